@@ -132,10 +132,10 @@ Angle PlaceAngle(const QString& option, const QString& text, int maxDeg)
     return *a;
 }
 
-Request Parse(const QStringList& args)
+Invocation Parse(const QStringList& args)
 {
     const qsizetype optionsEnd = args.indexOf(QStringLiteral("--"));
-    if (args.mid(0, optionsEnd < 0 ? args.size() : optionsEnd).contains(QStringLiteral("--help"))) return Request{};
+    if (args.mid(0, optionsEnd < 0 ? args.size() : optionsEnd).contains(QStringLiteral("--help"))) return Invocation{};
     if (args.isEmpty()) throw Failure{QStringLiteral(u"не указана команда (справка: dirirezud-cli --help)")};
     const auto command = Commands().find(args[0]);
     if (command == Commands().end()) {
@@ -143,7 +143,7 @@ Request Parse(const QStringList& args)
             throw Failure{QStringLiteral(u"сначала нужна команда, а не параметр %1").arg(Quoted(args[0]))};
         throw Failure{QStringLiteral(u"неизвестная команда %1 (справка: dirirezud-cli --help)").arg(Quoted(args[0]))};
     }
-    Request r;
+    Invocation r;
     r.command = command->second.command;
     const QString& name = command->first;
 

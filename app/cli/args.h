@@ -12,7 +12,7 @@ struct Ymd {
     int y = 0, m = 1, d = 1;
 };
 
-struct Request {
+struct Invocation {
     Command command = Command::Help;
     bool julian = false, json = false, holidays = false;
     Ymd from;                // day: Y-M-D, month: Y-M, year and sun: Y
@@ -24,7 +24,7 @@ struct Request {
 
 // A request, or a one-line message in Russian for standard error.
 struct Parsed {
-    std::optional<Request> request;
+    std::optional<Invocation> request;
     QString error;
 };
 Parsed ParseArguments(const QStringList& args);  // without the program's name

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "cli/place.h"
-#include "window/frm_main_model.h"
+#include "window/form_host.h"
 
 struct MonthView {
     bool julian = false;
@@ -85,6 +85,8 @@ public:
     SearchView Search(const QString& text, int y, bool holidays);
     // Today as the style shows it.
     DateFields Today() const { return today_; }
+    // What the procedures asked of a screen the companion does not have: none, on every path.
+    const std::vector<Request>& Requests() const { return host_.requests; }
 
 private:
     struct State {
@@ -96,7 +98,8 @@ private:
     void ShowYear(int y);
     void ShowMonth(int y, int m);
 
-    FrmMainModel model_;
+    FormHost host_;
+    FrmMainModel& model_ = host_.frmMain;
     Place place_;
     DateFields today_;
     std::optional<State> fresh_;

@@ -2,6 +2,7 @@
 
 #include "cli/format.h"
 
+#include <cstdio>
 #include <tuple>
 
 namespace {
@@ -33,7 +34,7 @@ bool After(const Ymd& a, const Ymd& b) { return std::tie(a.y, a.m, a.d) > std::t
 
 }  // namespace
 
-int RunRequest(const Request& r, QByteArray& out, const std::function<void(QByteArray&)>& drain)
+int RunRequest(const Invocation& r, QByteArray& out, const std::function<void(QByteArray&)>& drain)
 {
     // Elements of a range are parted by a blank line when they are read, not parsed.
     bool first = true;
@@ -76,5 +77,10 @@ int RunRequest(const Request& r, QByteArray& out, const std::function<void(QByte
         break;
     }
     drain(out);
+    if (!c.Requests().empty()) {
+        // A procedure wanted a message box or a dialog: on this path that is a fault of ours.
+        std::fputs("dirirezud-cli: внутренняя ошибка: процедура обратилась к экрану\n", stderr);
+        return 70;
+    }
     return 0;
 }

@@ -7,4 +7,4 @@
 
 // Appends what the request prints to out; calls drain whenever out has grown large, so that a
 // long range streams instead of piling up. Returns the exit status.
-int RunRequest(const Request& r, QByteArray& out, const std::function<void(QByteArray&)>& drain);
+int RunRequest(const Invocation& r, QByteArray& out, const std::function<void(QByteArray&)>& drain);

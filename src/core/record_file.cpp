@@ -2,11 +2,23 @@
 
 #include <QFile>
 
+namespace {
+OpenFault openFault;
+WriteFault writeFault;
+}  // namespace
+
+void SetRecordFaults(OpenFault open, WriteFault write)
+{
+    openFault = std::move(open);
+    writeFault = std::move(write);
+}
+
 bool OpenRecordFile(RecordFile& rf, const QString& name, int recordLength, bool readOnly)
 {
     rf.recordLength = recordLength;
     rf.file = std::make_shared<QFile>(name);
-    rf.writable = !readOnly && rf.file->open(QIODevice::ReadWrite);
+    const bool refused = !readOnly && openFault && openFault(name);
+    rf.writable = !readOnly && !refused && rf.file->open(QIODevice::ReadWrite);
     if (!rf.writable && !rf.file->open(QIODevice::ReadOnly)) {
         rf.file.reset();
         return false;
@@ -36,6 +48,14 @@ bool WriteRecord(RecordFile& rf, int n, const QByteArray& slot)
 {
     if (!IsOpen(rf) || !rf.writable || n < 1 || slot.size() != rf.recordLength) return false;
     if (!rf.file->seek(qint64(n - 1) * rf.recordLength)) return false;
+    if (writeFault) {
+        const int k = writeFault(rf.file->fileName(), n);
+        if (k >= 0) {
+            if (k > 0) rf.file->write(slot.left(std::min<qsizetype>(k, slot.size() - 1)));
+            rf.file->flush();
+            return false;
+        }
+    }
     if (rf.file->write(slot) != slot.size()) return false;
     return rf.file->flush();
 }

@@ -3,6 +3,7 @@
 // Every write is one whole slot, flushed at once; a failed write is reported, never hidden.
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <memory>
 
 class QFile;
@@ -24,3 +25,11 @@ qint64 FileLength(const RecordFile& rf);
 QByteArray ReadRecord(const RecordFile& rf, int n);
 // Writes the slot of record n; slot must be exactly recordLength bytes.
 bool WriteRecord(RecordFile& rf, int n, const QByteArray& slot);
+
+// Stand-ins for a disk that refuses, for tests (as root, permissions refuse nothing).
+// open: true refuses opening that file for writing; it is then opened read-only when it exists.
+// write: how many bytes of the slot reach the disk before the write fails (0: refused at once,
+// a part: a full disk); a negative value lets the write through. nullptr for none.
+using OpenFault = std::function<bool(const QString& name)>;
+using WriteFault = std::function<int(const QString& name, int record)>;
+void SetRecordFaults(OpenFault open, WriteFault write);

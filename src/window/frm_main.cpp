@@ -3,16 +3,23 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QDialog>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QUrl>
 
+#include "help/frm_about.h"
+#include "settings/frm_options.h"
 #include "window/widgets.h"
 
 namespace {
@@ -60,6 +67,8 @@ QString DisplayText(const QString& caption)
 void MirrorLabel(QLabel* w, const Label& m)
 {
     const QString text = DisplayText(m.caption);
+    // Captions are never markup: the search marks "<" and ">" must show as they are.
+    w->setTextFormat(Qt::PlainText);
     if (w->text() != text) w->setText(text);
     if (w->toolTip() != m.toolTip) w->setToolTip(m.toolTip);
     w->setGeometry(Px(m.g));
@@ -79,14 +88,16 @@ void MirrorShape(ShapeWidget* w, const Shape& m)
 
 }  // namespace
 
-FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent)
+FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent), model(host.frmMain)
 {
     setObjectName("frmMain");
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     BuildMenus();
     BuildControls();
-    Handle([this] { model.Form_Load(); });
+    // What start-up asks of the screen waits until the window is there (showEvent).
+    host.Run([this] { model.Form_Load(); });
+    Mirror();
     // Centred on the screen at start.
     if (QScreen* s = QGuiApplication::primaryScreen()) {
         adjustSize();
@@ -100,19 +111,131 @@ FrmMain::~FrmMain()
     if (!unloaded) model.Form_Unload();
 }
 
-template <typename F> void FrmMain::Handle(F&& f)
+void FrmMain::Handle(const std::function<void()>& f)
 {
     if (mirroring) return;
-    f();
+    host.Run(f);
     Mirror();
-    if (model.closeRequested) close();
+    for (auto& [name, w] : forms) w->Mirror();
+    CarryOut();
+}
+
+FormWindow* FrmMain::Form(const QString& name) const
+{
+    const auto it = forms.find(name);
+    return it == forms.end() ? nullptr : it->second.get();
+}
+
+void FrmMain::CarryOut()
+{
+    const EventRunner run = [this](const std::function<void()>& f) { Handle(f); };
+    for (Request& r : host.TakeRequests()) {
+        switch (r.kind) {
+        case Request::MessageBox:
+            boxes.push_back(std::move(r));
+            break;
+        case Request::OpenAddress: {
+            const QUrl url = r.text.contains(u':') && !QDir::isAbsolutePath(r.text)
+                                 ? QUrl(r.text)
+                                 : QUrl::fromLocalFile(r.text);
+            if (!QDesktopServices::openUrl(url)) {
+                const QString address = r.text;
+                Handle([this, address] {
+                    host.MsgBox(QStringLiteral("Не удалось открыть адрес:\r%1").arg(address), model.caption,
+                                vbExclamation);
+                });
+            }
+            break;
+        }
+        case Request::ShowForm: {
+            std::unique_ptr<FormWindow> w;
+            if (r.text == QLatin1String("frmOptions")) w = MakeFrmOptionsWindow(host, run, this);
+            else if (r.text == QLatin1String("frmAbout")) w = MakeFrmAboutWindow(host, run, this);
+            if (!w) break;
+            FormWindow* shown = w.get();
+            forms[r.text] = std::move(w);
+            shown->Mirror();
+            if (auto* d = qobject_cast<QDialog*>(shown->widget())) d->open();
+            else shown->widget()->show();
+            break;
+        }
+        case Request::UnloadForm: {
+            const auto it = forms.find(r.text);
+            if (it == forms.end()) break;
+            QWidget* w = it->second->widget();
+            w->hide();
+            w->deleteLater();  // the widget may be inside its own event
+            it->second.release();
+            forms.erase(it);
+            break;
+        }
+        case Request::Focus:
+            if (r.caption == QLatin1String("frmMain")) {
+                if (auto* w = findChild<QWidget*>(r.text)) w->setFocus();
+            } else if (FormWindow* f = Form(r.caption)) {
+                f->FocusControl(r.text);
+            }
+            break;
+        case Request::Close:
+            close();
+            break;
+        }
+    }
+    ShowNextBox();
+}
+
+void FrmMain::ShowNextBox()
+{
+    if (boxOpen || boxes.empty()) return;
+    Request r = std::move(boxes.front());
+    boxes.pop_front();
+    const int icon = r.style & 0x70;
+    const QMessageBox::Icon qicon = icon == vbCritical      ? QMessageBox::Critical
+                                    : icon == vbQuestion    ? QMessageBox::Question
+                                    : icon == vbExclamation ? QMessageBox::Warning
+                                    : icon == vbInformation ? QMessageBox::Information
+                                                            : QMessageBox::NoIcon;
+    const int buttons = r.style & 0x0F;
+    QMessageBox::StandardButtons qbuttons = buttons == vbOKCancel ? QMessageBox::Ok | QMessageBox::Cancel
+                                            : buttons == vbYesNo  ? QMessageBox::Yes | QMessageBox::No
+                                                                  : QMessageBox::StandardButtons(QMessageBox::Ok);
+    QWidget* parent = this;
+    for (auto& [name, w] : forms)
+        if (w->widget()->isVisible()) parent = w->widget();
+    auto* box = new QMessageBox(qicon, r.caption, DisplayText(r.text), qbuttons, parent);
+    box->setObjectName("MsgBox");
+    box->setTextFormat(Qt::PlainText);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    boxOpen = true;
+    auto answered = r.answered;
+    connect(box, &QMessageBox::finished, this, [this, box, answered](int) {
+        const QAbstractButton* b = box->clickedButton();
+        const QMessageBox::StandardButton sb = b ? box->standardButton(const_cast<QAbstractButton*>(b)) : QMessageBox::NoButton;
+        const int answer = sb == QMessageBox::Cancel ? vbCancel
+                           : sb == QMessageBox::Yes  ? vbYes
+                           : sb == QMessageBox::No   ? vbNo
+                                                     : vbOK;
+        boxOpen = false;
+        if (answered) Handle([answered, answer] { answered(answer); });
+        else ShowNextBox();
+    });
+    box->open();
+}
+
+void FrmMain::showEvent(QShowEvent* e)
+{
+    QMainWindow::showEvent(e);
+    if (!shownOnce) {
+        shownOnce = true;
+        QMetaObject::invokeMethod(this, [this] { CarryOut(); }, Qt::QueuedConnection);
+    }
 }
 
 void FrmMain::closeEvent(QCloseEvent* e)
 {
     if (!unloaded) {
-        model.Form_Unload();
         unloaded = true;
+        Handle([this] { model.Form_Unload(); });
     }
     e->accept();
 }
@@ -436,8 +559,13 @@ void FrmMain::Mirror()
     cmdSearch->setText(m.cmdSearch.caption);
     cmdSearch->setGeometry(Px(m.cmdSearch.g));
 
-    menuGrig->setChecked(Calendar::GrigStyle != 0);
-    menuJuly->setChecked(Calendar::GrigStyle == 0);
-    menuVost->setChecked(m.menuVost.checked);
+    for (auto [a, e] : {std::pair{menuJuly, &m.menuJuly}, {menuGrig, &m.menuGrig}, {menuPrav, &m.menuPrav},
+                        {menuPraz, &m.menuPraz}, {menuVost, &m.menuVost}, {menuExit, &m.menuExit},
+                        {MenuOption, &m.MenuOption}, {menuHollday, &m.menuHollday}, {menuHelp, &m.menuHelp},
+                        {menuUpdate, &m.menuUpdate}, {menuAbout, &m.menuAbout}}) {
+        QSignalBlocker b(a);
+        if (a->isCheckable()) a->setChecked(e->checked);
+        a->setEnabled(e->enabled);
+    }
     mirroring = false;
 }

@@ -2,10 +2,14 @@
 // The main window: builds its widgets once, hands every user event to the model's handler,
 // then mirrors the model back into the widgets. No behaviour of its own.
 #include <QMainWindow>
+#include <QString>
 #include <array>
+#include <deque>
+#include <map>
 #include <memory>
 
-#include "window/frm_main_model.h"
+#include "window/form_host.h"
+#include "window/form_window.h"
 
 class QAction;
 class QComboBox;
@@ -26,17 +30,25 @@ public:
     explicit FrmMain(QWidget* parent = nullptr);
     ~FrmMain() override;
 
-    FrmMainModel model;
+    FormHost host;
+    FrmMainModel& model;
 
     // Copies every field of the model that can change into its widget.
     void Mirror();
+    // The one path of every user event, of this window and of the dialogs: the handler runs,
+    // every open form is mirrored, then the requests are carried out.
+    void Handle(const std::function<void()>& f);
+    // The Qt window of a loaded dialog form, or nullptr.
+    FormWindow* Form(const QString& name) const;
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* obj, QEvent* e) override;
 
 private:
-    template <typename F> void Handle(F&& f);
+    void CarryOut();
+    void ShowNextBox();
     void BuildMenus();
     void BuildControls();
     ClickLabel* MakeLabel(QWidget* parent, const char* name, int index = -1);
@@ -70,4 +82,8 @@ private:
             *menuHelp = nullptr, *menuUpdate = nullptr, *menuAbout = nullptr;
     bool mirroring = false;
     bool unloaded = false;
+    bool boxOpen = false;
+    bool shownOnce = false;
+    std::deque<Request> boxes;
+    std::map<QString, std::unique_ptr<FormWindow>> forms;
 };

@@ -312,6 +312,8 @@ void FrmMainModel::menuGrig_Click()
     if (GrigStyle) return;
     lblStyle.caption = QStringLiteral("Новый стиль");
     GrigStyle = True;
+    menuGrig.checked = true;
+    menuJuly.checked = false;
     AutoGrid = False;
     CurYear = YearOf(CurDate) - YearOffset();
     cboYear.select(YearOf(CurDate) - 1 - YearOffset());
@@ -327,6 +329,8 @@ void FrmMainModel::menuJuly_Click()
     if (!GrigStyle) return;
     lblStyle.caption = QStringLiteral("Старый стиль");
     GrigStyle = False;
+    menuGrig.checked = false;
+    menuJuly.checked = true;
     AutoGrid = False;
     CurYear = YearOf(CurDate) - YearOffset();
     DateValue jan1 = MakeDate(CurYear, 1, 1);

@@ -1,7 +1,10 @@
 #include "window/frm_main_model.h"
 
+#include <QDir>
+
 #include "core/location_file.h"
 #include "holidays/holiday_records.h"
+#include "window/form_host.h"
 
 namespace {
 
@@ -28,6 +31,8 @@ void FrmMainModel::BindHandlers()
 {
     cboYear.click = [this] { cboYear_Click(); };
     cboMonth.click = [this] { cboMonth_Click(); };
+    chkPrazConst.click = [this] { chkPrazConst_Click(); };
+    chkPrazVar.click = [this] { chkPrazVar_Click(); };
 }
 
 // The form as designed: the Eastern panel shown and menuVost ticked; start-up folds it.
@@ -215,7 +220,13 @@ void FrmMainModel::Form_Load()
 {
     using namespace Calendar;
     // Files the user's holidays live in; a folder that cannot hold them still lets the program run.
-    if (!OpenHolidayFiles(readOnlyFiles)) storeFailed = true;
+    QStringList unwritable;
+    if (!OpenHolidayFiles(readOnlyFiles)) {
+        storeFailed = true;
+        for (auto [rf, name] : {std::pair{&HolidayFiles::Const, "Constprz.dat"}, {&HolidayFiles::Var, "Varprz.dat"}})
+            if (!IsOpen(*rf) || !rf->writable) unwritable << QString::fromLatin1(name);
+        if (unwritable.isEmpty()) unwritable << QStringLiteral("Constprz.dat") << QStringLiteral("Varprz.dat");
+    }
     menuVost_Click();
     SelCell = 37;
     CurDate = Today();
@@ -226,7 +237,10 @@ void FrmMainModel::Form_Load()
     DayNames = {QStringLiteral("Воскресенье"), QStringLiteral("Понедельник"), QStringLiteral("Вторник"),
                 QStringLiteral("Среда"),       QStringLiteral("Четверг"),     QStringLiteral("Пятница"),
                 QStringLiteral("Суббота"),     QStringLiteral("Воскресенье")};
-    if (!LoadLocation(readOnlyFiles)) storeFailed = true;
+    if (!LoadLocation(readOnlyFiles)) {
+        storeFailed = true;
+        unwritable << QStringLiteral("Calendar.ini");
+    }
     cboYear.items.clear();
     cboYear.items.reserve(3000);
     for (int y = 1; y <= 3000; ++y) cboYear.items.append(QString::number(y));
@@ -237,15 +251,49 @@ void FrmMainModel::Form_Load()
     AutoGrid = False;
     DaySet(true, true);
     AutoGrid = True;
+    menuGrig.checked = GrigStyle != 0;
+    menuJuly.checked = GrigStyle == 0;
+    if (!unwritable.isEmpty() && !readOnlyFiles) ReportUnwritable(unwritable);
 }
 
-void FrmMainModel::Form_Unload() { CloseHolidayFiles(); }
+// The program runs on without them; the user must know that nothing will be kept.
+void FrmMainModel::ReportUnwritable(const QStringList& names)
+{
+    if (!host) return;
+    QStringList quoted;
+    for (const QString& n : names) quoted << QStringLiteral("«%1»").arg(n);
+    const QString folder = QDir::toNativeSeparators(QDir::currentPath());
+    const QString text =
+        names.size() == 1
+            ? QStringLiteral("Файл %1 в папке «%2» не удалось создать или записать.\r"
+                             "Изменения, которые вы сделаете, в нём не сохранятся.")
+                  .arg(quoted.join(QString()), folder)
+            : QStringLiteral("Файлы %1 в папке «%2» не удалось создать или записать.\r"
+                             "Изменения, которые вы сделаете, в них не сохранятся.")
+                  .arg(quoted.join(QStringLiteral(", ")), folder);
+    host->MsgBox(text, caption, vbExclamation);
+}
 
-void FrmMainModel::menuExit_Click() { closeRequested = true; }
+void FrmMainModel::Form_Unload()
+{
+    if (host) host->UnloadForm(QStringLiteral("frmOptions"));
+    CloseHolidayFiles();
+}
 
-void FrmMainModel::MenuOption_Click() {}
+void FrmMainModel::menuExit_Click()
+{
+    if (host) host->Close();
+}
 
-void FrmMainModel::menuAbout_Click() {}
+void FrmMainModel::MenuOption_Click()
+{
+    if (host) host->ShowForm(QStringLiteral("frmOptions"));
+}
+
+void FrmMainModel::menuAbout_Click()
+{
+    if (host) host->ShowForm(QStringLiteral("frmAbout"));
+}
 
 void FrmMainModel::menuVost_Click()
 {
@@ -269,5 +317,8 @@ void FrmMainModel::lblPrazDay_Click() {}
 void FrmMainModel::menuHollday_Click() {}
 void FrmMainModel::Vscroll1_Change(int value) { Vscroll1.value = value; }
 void FrmMainModel::txtPrazdnik_Change(const QString& text) { txtPrazdnik.text = text; }
+void FrmMainModel::txtSearch_Change(const QString& text) { txtSearch.text = text; }
+void FrmMainModel::chkPrazConst_Click() {}
+void FrmMainModel::chkPrazVar_Click() {}
 void FrmMainModel::menuHelp_Click() {}
 void FrmMainModel::menuUpdate_Click() {}

@@ -6,6 +6,8 @@
 #include "core/calendar_state.h"
 #include "window/controls.h"
 
+class FormHost;
+
 // The form's state: what the procedures read and write.
 struct FrmMainForm {
     // The form.
@@ -13,7 +15,9 @@ struct FrmMainForm {
     Geometry g;  // width and height: the client area below the menu bar
     Rgb backColor = 0x00B9C0B6;
     bool enabled = true;
-    bool closeRequested = false;  // set by "Вы&ход"; the window then closes
+    // The owner of every form, which carries the requests to the screen; nullptr for a
+    // model on its own, which can ask nothing of the screen.
+    FormHost* host = nullptr;
 
     // Form variables.
     Boolean AutoGrid = False;
@@ -97,6 +101,9 @@ public:
     void Vscroll1_Change(int value);
     void txtPrazdnik_Change(const QString& text);
     void cmdSearch_Click();
+    void txtSearch_Change(const QString& text);
+    void chkPrazConst_Click();
+    void chkPrazVar_Click();
     void menuHelp_Click();
     void menuUpdate_Click();
 
@@ -120,4 +127,5 @@ private:
     // The shown reading of CurDate, also while the four-year device has moved it.
     DateValue Shown() const;
     void StorePendingEdit();
+    void ReportUnwritable(const QStringList& names);
 };

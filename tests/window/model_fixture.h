@@ -5,7 +5,7 @@
 #include "core/style_shift.h"
 #include "holidays/holiday_records.h"
 #include "test_support.h"
-#include "window/frm_main_model.h"
+#include "window/form_host.h"
 
 class StartedModel : public ::testing::Test {
 protected:
@@ -13,7 +13,8 @@ protected:
     {
         Calendar::Reset();
         SetTodayClock([=] { return MakeDate(y, m, d); });
-        model = std::make_unique<FrmMainModel>();
+        host = std::make_unique<FormHost>();
+        model = &host->frmMain;
         model->Form_Load();
     }
     void SetUp() override { Start(2002, 1, 15); }
@@ -52,5 +53,6 @@ protected:
     }
 
     ScopedTempCwd cwd;
-    std::unique_ptr<FrmMainModel> model;
+    std::unique_ptr<FormHost> host;
+    FrmMainModel* model = nullptr;
 };

@@ -1,0 +1,51 @@
+#pragma once
+// The one owner of every form's model. Forms reach each other through it, and handlers post
+// to it what the screen must do. Never copied: the models hold a pointer to it.
+#include <memory>
+#include <vector>
+
+#include "window/frm_main_model.h"
+#include "window/requests.h"
+
+class FrmOptionsModel;
+class FrmAboutModel;
+
+class FormHost {
+public:
+    FormHost();
+    ~FormHost();
+    FormHost(const FormHost&) = delete;
+    FormHost& operator=(const FormHost&) = delete;
+
+    FrmMainModel frmMain;
+    // Loaded while shown; nullptr otherwise.
+    std::unique_ptr<FrmOptionsModel> frmOptions;
+    std::unique_ptr<FrmAboutModel> frmAbout;
+
+    // Runs one event's handler. A form unloaded by the handler is destroyed afterwards, never
+    // under its own running handler.
+    void Run(const std::function<void()>& handler);
+
+    // Requests, in the order posted; the window (or a test) takes them after each event.
+    std::vector<Request> requests;
+    std::vector<Request> TakeRequests();
+
+    void MsgBox(const QString& text, const QString& caption, int style = vbOKOnly,
+                std::function<void(int)> answered = {});
+    void OpenAddress(const QString& address);
+    void Focus(const QString& form, const QString& control);
+    void Close();
+
+    // Loads a dialog form ("frmOptions", "frmAbout"): its model is made and its Form_Load run;
+    // the main window is disabled while it is loaded.
+    void ShowForm(const QString& name);
+    // Unloads it: the main window is enabled again; the model goes once the handler is done.
+    void UnloadForm(const QString& name);
+    bool IsLoaded(const QString& name) const;
+
+private:
+    void Post(Request r);
+    void Settle();
+    std::vector<std::unique_ptr<FrmOptionsModel>> unloadedOptions_;
+    std::vector<std::unique_ptr<FrmAboutModel>> unloadedAbout_;
+};
