@@ -309,16 +309,6 @@ void FrmMainModel::menuVost_Click()
     fraChina.visible = shaCal[2].visible = labelVost.visible = menuVost.checked;
 }
 
-void FrmMainModel::lblDay_MouseDown(int, int) {}
-void FrmMainModel::menuPrav_Click() { lblPrav_Click(); }
-void FrmMainModel::lblPrav_Click() {}
-void FrmMainModel::menuPraz_Click() { lblPrazDay_Click(); }
-void FrmMainModel::lblPrazDay_Click() {}
-void FrmMainModel::menuHollday_Click() {}
-void FrmMainModel::Vscroll1_Change(int value) { Vscroll1.value = value; }
-void FrmMainModel::txtPrazdnik_Change(const QString& text) { txtPrazdnik.text = text; }
 void FrmMainModel::txtSearch_Change(const QString& text) { txtSearch.text = text; }
-void FrmMainModel::chkPrazConst_Click() {}
-void FrmMainModel::chkPrazVar_Click() {}
 void FrmMainModel::menuHelp_Click() {}
 void FrmMainModel::menuUpdate_Click() {}

@@ -63,9 +63,10 @@ struct FrmMainForm {
 protected:
     // Set while DaySet itself moves the boxes: their handlers then store nothing.
     bool daySetMovesBoxes = false;
-    // While the four-year device is in force: CurDate is moved, this is the true day.
-    bool curDateMoved = false;
-    DateValue trueCurDate = 0;
+    // While the four-year device is in force: CurDate is moved four years on, and this is the
+    // selected day itself.
+    bool fourYearsMoved = false;
+    DateValue unmovedCurDate = 0;
 };
 
 // The form with its procedures. A copy is a form of its own: its boxes run its own handlers.
