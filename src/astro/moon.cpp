@@ -37,11 +37,12 @@ float MoonTerm(int16_t place, uint8_t digit)
     }
 }
 
-float MoonDay(uint8_t kind)
+float MoonDay(uint8_t kind) { return MoonDayOf(Calendar::CurYear, Calendar::CurMonth, kind); }
+
+float MoonDayOf(int32_t year, int32_t month, uint8_t kind)
 {
-    const int32_t month = Calendar::CurMonth;
     // January and February belong to the year before, as in a year that starts in March.
-    const int32_t y = month <= 2 ? Calendar::CurYear - 1 : Calendar::CurYear;
+    const int32_t y = month <= 2 ? year - 1 : year;
     const int a = y / 1000;
     const int b = (y - 1000 * a) / 100;
     const int c = (y - 1000 * a - 100 * b) / 10;

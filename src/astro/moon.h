@@ -7,6 +7,8 @@
 // Julian-calendar day of one occurrence of the phase in Calendar::CurMonth of
 // Calendar::CurYear, 0 < v <= 29.58. kind 0 new moon, 2 full moon.
 float MoonDay(uint8_t kind);
+// The same for any year and month.
+float MoonDayOf(int32_t year, int32_t month, uint8_t kind);
 // place 1000, 100, 10 or 1: the term of that digit of the year; place 0 (new moon) or
 // 2 (full moon): the term of month `digit` 1..12. Anything else gives 0.
 float MoonTerm(int16_t place, uint8_t digit);

@@ -18,9 +18,8 @@ QString DayText(DateValue d) { return QString::number(DayOf(d)) + MonthWord(Mont
 
 }  // namespace
 
-DateValue PaschaDate(Boolean convert, Boolean julian)
+DateValue PaschaOf(int y, bool julian)
 {
-    const int y = Calendar::CurYear;
     int m = 15, n = 6;
     if (!julian) {
         // Gauss's secular terms: the solar and lunar corrections of the Gregorian reform.
@@ -38,12 +37,21 @@ DateValue PaschaDate(Boolean convert, Boolean julian)
         if (d + e == 35) date = MakeDate(y, 4, 19);
         else if (d == 28 && e == 6 && (11 * m + 11) % 30 < 19) date = MakeDate(y, 4, 18);
     }
-    if (convert) {
-        const int shift = JulianLag(y);
-        if (julian && Calendar::GrigStyle) date = AddDays(date, shift);
-        else if (!julian && !Calendar::GrigStyle) date = AddDays(date, -shift);
-    }
     return date;
+}
+
+DateValue PaschaShown(int y, bool julian, bool gregorianShown)
+{
+    const DateValue date = PaschaOf(y, julian);
+    if (julian && gregorianShown) return AddDays(date, JulianLag(y));
+    if (!julian && !gregorianShown) return AddDays(date, -JulianLag(y));
+    return date;
+}
+
+DateValue PaschaDate(Boolean convert, Boolean julian)
+{
+    const int y = Calendar::CurYear;
+    return convert ? PaschaShown(y, julian, Calendar::GrigStyle) : PaschaOf(y, julian);
 }
 
 PaschaTexts PaschaSet()

@@ -14,9 +14,10 @@ int16_t StyleShift(Boolean force, DateValue& d)
     using namespace Calendar;
     if (d == 0) d = MakeDate(CurYear, 1, 1);
     if (!force && !GrigStyle) return 0;
-    const int y = MonthOf(d) > 2 ? CurYear : CurYear - 1;
-    return int16_t(JulianLag(y));
+    return int16_t(StyleShiftOf(CurYear, MonthOf(d)));
 }
+
+int StyleShiftOf(int year, int month) { return JulianLag(month > 2 ? year : year - 1); }
 
 int16_t ShownShift(DateValue d)
 {

@@ -8,6 +8,8 @@ int JulianLag(int year);
 // Days to add to a Julian reading to get the Gregorian date. Only the month of d is used;
 // the year is CurYear. A zero d is replaced by 1 January of CurYear in the caller's variable.
 int16_t StyleShift(Boolean force, DateValue& d);
+// The Julian lag for a Julian reading of that month of that year.
+int StyleShiftOf(int year, int month);
 // The shift of the style being shown: 0 in the Gregorian style.
 int16_t ShownShift(DateValue d);
 // A date whose Gregorian fields read as the Julian date of d.

@@ -10,7 +10,7 @@
 #include "holidays/holiday_records.h"
 #include "window/frm_main_model.h"
 #include "window/moon_caption.h"
-#include "window/typed_year.h"
+#include "core/typed_number.h"
 
 using namespace Calendar;
 

@@ -192,16 +192,21 @@ int16_t DayOfLeapYear(DateValue d)
 
 bool VarItemMatches(const PrazVarItem& slot, DateValue d)
 {
+    return VarItemMatchesIn(slot, d, Calendar::MonthLen[MonthOf(d)]);
+}
+
+bool VarItemMatchesIn(const PrazVarItem& slot, DateValue d, int n)
+{
     const int day = DayOf(d);
-    const int n = Calendar::MonthLen[MonthOf(d)];
     if (slot.WeekDay != WeekdayOf(d)) return false;
     return slot.WeekNo == (day - 1) / 7 + 1 || (slot.WeekNo == 5 && day + 7 > n);
 }
 
-int WeekNoOf(DateValue d)
+int WeekNoOf(DateValue d) { return WeekNoIn(d, Calendar::MonthLen[MonthOf(d)]); }
+
+int WeekNoIn(DateValue d, int n)
 {
     const int day = DayOf(d);
-    const int n = Calendar::MonthLen[MonthOf(d)];
     return day + 7 > n ? 5 : (day - 1) / 7 + 1;
 }
 

@@ -77,5 +77,8 @@ int16_t DayOfLeapYear(DateValue d);
 // Reads the month length of the displayed year from Calendar::MonthLen.
 bool VarItemMatches(const PrazVarItem& slot, DateValue d);
 int WeekNoOf(DateValue d);
+// The same for a month of monthLen days.
+bool VarItemMatchesIn(const PrazVarItem& slot, DateValue d, int monthLen);
+int WeekNoIn(DateValue d, int monthLen);
 // The text of the first matching slot of the month's record, or empty.
 QString MovableHolidayOf(const PrazVarRec& rec, DateValue d);

@@ -10,7 +10,7 @@
 #include "holidays/holiday_records.h"
 #include "window/frm_main_model.h"
 #include "window/moon_caption.h"
-#include "window/typed_year.h"
+#include "core/typed_number.h"
 
 using namespace Calendar;
 
@@ -31,13 +31,8 @@ void FrmMainModel::cboMonth_Click()
 
 void FrmMainModel::cboYear_LostFocus()
 {
-    double v = LeadingNumber(cboYear.text);
-    if (std::fabs(v) > 3000) {
-        cboYear.text = QStringLiteral("3000");
-        v = 3000;
-    }
-    int i = int(std::nearbyint(v - 1));  // the default rounding mode: a half goes to the even side
-    if (i < 0) i = 0;
+    static const TypedRule year{3000, QStringLiteral("3000"), -1};
+    const int i = AcceptTyped(cboYear.text, year);
     if (cboYear.listIndex != i) cboYear.select(i);
     else cboYear.text = cboYear.items.value(i);
 }

@@ -1,13 +1,13 @@
-#include "window/typed_year.h"
+#include "core/typed_number.h"
 
 #include <cmath>
 #include <stdexcept>
 #include <string>
 
-double LeadingNumber(const QString& text)
+double LeadingNumber(const QString& text, bool exponent)
 {
     std::string s;
-    bool digits = false, point = false, exponent = false;
+    bool digits = false, point = false, inExponent = false;
     for (QChar c : text) {
         if (c == u' ' || c == u'\t') continue;
         if (s.empty() && (c == u'-' || c == u'\u2212' || c == u'+')) {
@@ -15,13 +15,13 @@ double LeadingNumber(const QString& text)
         } else if (c.isDigit() && c.unicode() < 128) {
             s += char(c.unicode());
             digits = true;
-        } else if (c == u'.' && !point && !exponent) {
+        } else if (c == u'.' && !point && !inExponent) {
             s += '.';
             point = true;
-        } else if ((c == u'e' || c == u'E') && digits && !exponent) {
+        } else if (exponent && (c == u'e' || c == u'E') && digits && !inExponent) {
             s += 'e';
-            exponent = true;
-        } else if (exponent && (c == u'-' || c == u'+') && s.back() == 'e') {
+            inExponent = true;
+        } else if (inExponent && (c == u'-' || c == u'+') && s.back() == 'e') {
             s += char(c.unicode());
         } else {
             break;
@@ -39,4 +39,15 @@ double LeadingNumber(const QString& text)
     } catch (...) {
         return 0;
     }
+}
+
+int AcceptTyped(QString& text, const TypedRule& rule)
+{
+    double v = LeadingNumber(text, rule.exponent);
+    if (rule.atLimit ? std::fabs(v) >= rule.limit : std::fabs(v) > rule.limit) {
+        text = rule.replacement;
+        v = LeadingNumber(text, rule.exponent);
+    }
+    const double i = std::nearbyint(v + rule.offset);  // the default rounding mode: a half to the even side
+    return i < 0 ? 0 : i > 1e9 ? 1000000000 : int(i);
 }
