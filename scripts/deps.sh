@@ -1,8 +1,22 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the build, the tests and the program need, if missing.
+# Installs the Debian 12 packages that the build and the program need, if missing.
+# With --tests: also those that the tests, fuzzing and benchmarks need.
 set -euo pipefail
-pkgs=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-translations-l10n libgtest-dev
-      libbenchmark-dev fonts-liberation2 fonts-dejavu-core)
+pkgs=(
+  g++
+  cmake
+  ninja-build
+  pkg-config
+  qt6-base-dev
+  qt6-translations-l10n
+  fonts-liberation2
+  fonts-dejavu-core
+)
+test_pkgs=(
+  libgtest-dev
+  libbenchmark-dev
+)
+[ "${1:-}" = "--tests" ] && pkgs+=("${test_pkgs[@]}")
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

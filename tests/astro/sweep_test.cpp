@@ -49,9 +49,9 @@ void CheckMoonPair(const std::array<float, 2>& p, int len, const std::string& at
         ASSERT_FALSE(std::isnan(v)) << at;
         ASSERT_TRUE(v == 32.0f || (v >= 1 && v < 61)) << at << " " << v;
     }
-    if (p[1] != 32.0f) ASSERT_NEAR(p[1] - p[0], 29.53059f, 1e-3) << at;
+    if (p[1] != 32.0f) { ASSERT_NEAR(p[1] - p[0], 29.53059f, 1e-3) << at; }
     // A month of 30 or 31 days always holds one occurrence of each phase.
-    if (len >= 30) ASSERT_LE(int(std::floor(p[0])), len) << at << " " << p[0];
+    if (len >= 30) { ASSERT_LE(int(std::floor(p[0])), len) << at << " " << p[0]; }
 }
 
 TEST_F(SweepTest, EveryYearAndMonthInBothStyles)

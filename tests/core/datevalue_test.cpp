@@ -49,7 +49,7 @@ TEST(DateValue, RoundTripsEveryDayOfTheSupportedRange)
         ASSERT_EQ(MonthOf(v), m);
         ASSERT_EQ(DayOf(v), d);
         ASSERT_EQ(WeekdayOf(v), weekday);
-        if (y >= 100) ASSERT_EQ(MakeDate(y, m, d), v);
+        if (y >= 100) { ASSERT_EQ(MakeDate(y, m, d), v); }
         const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
         const int ml = (m == 2 && leap) ? 29 : len[m];
         if (++d > ml) { d = 1; if (++m > 12) { m = 1; ++y; } }

@@ -48,7 +48,7 @@ TEST_F(FrmMainModelTest, StartUpInAnEmptyFolder)
     EXPECT_EQ(model.DayNames[WeekdayOf(MakeDate(2002, 1, 1))], QStringLiteral("Вторник"));
     const std::array<int, 13> len = {0, 31, 0, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     for (int m = 1; m <= 12; ++m)
-        if (m != 2) EXPECT_EQ(Calendar::MonthLen[m], len[m]) << m;
+        if (m != 2) { EXPECT_EQ(Calendar::MonthLen[m], len[m]) << m; }
 }
 
 TEST_F(FrmMainModelTest, SecondStartLeavesTheFilesAsTheyWere)

@@ -48,7 +48,7 @@ TEST_F(Nav, MonthLayouts)
         EXPECT_EQ(Calendar::MonthLen[c.m], c.len) << c.y << "-" << c.m;
         const int lastCell = c.first + c.len - 2;
         EXPECT_EQ(model->lblDay[lastCell].caption, QString::number(c.len));
-        if (lastCell < 36) EXPECT_TRUE(model->lblDay[lastCell + 1].caption.isEmpty());
+        if (lastCell < 36) { EXPECT_TRUE(model->lblDay[lastCell + 1].caption.isEmpty()); }
         EXPECT_EQ(model->lblDay[c.first - 1].caption, "1");
     }
 }
