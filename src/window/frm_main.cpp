@@ -263,7 +263,8 @@ void FrmMain::BuildMenus()
         a->setObjectName(QString::fromLatin1(name));
         if (!m.shortcut.isEmpty()) a->setShortcut(QKeySequence(m.shortcut));
         a->setCheckable(true);
-        connect(a, &QAction::triggered, this, [this, handler] { Handle([this, handler] { (model.*handler)(); }); });
+        FrmMainModel* f = &model;
+        connect(a, &QAction::triggered, this, [this, f, handler] { Handle([f, handler] { (f->*handler)(); }); });
     };
     QMenu* cal = menuBar()->addMenu(model.menuCal.caption);
     cal->setObjectName("menuCal");
