@@ -3,6 +3,7 @@
 # Debian's tools see it. Usage: install_test.sh files|launcher|deb BUILD_DIR SOURCE_DIR WORK_DIR
 set -uo pipefail
 what="$1" build="$2" source="$3" work="$4"
+cmake="${CMAKE:-cmake}" cpack="${CPACK:-cpack}"
 id=io.github.dirirezud.Dirirezud
 failures=0
 pass() { echo "ok - $*"; }
@@ -13,7 +14,7 @@ rm -rf "$work" && mkdir -p "$work" || exit 1
 cd "$work" || exit 1
 
 install_to() {   # install_to PREFIX [DESTDIR]
-  DESTDIR="${2:-}" cmake --install "$build" --prefix "$1" >"$work/install.log" 2>&1 ||
+  DESTDIR="${2:-}" "$cmake" --install "$build" --prefix "$1" >"$work/install.log" 2>&1 ||
     { cat "$work/install.log"; echo "not ok - cmake --install --prefix $1"; exit 1; }
 }
 
@@ -184,7 +185,7 @@ launcher)
   ;;
 
 deb)
-  (cd "$build" && cpack -G DEB -B "$work/out" >"$work/cpack.log" 2>&1) ||
+  (cd "$build" && "$cpack" -G DEB -B "$work/out" >"$work/cpack.log" 2>&1) ||
     { cat "$work/cpack.log"; echo "not ok - cpack -G DEB"; exit 1; }
   deb=$(ls "$work"/out/dirirezud_*.deb 2>/dev/null | head -n1)
   check "cpack made a .deb" test -f "$deb"
