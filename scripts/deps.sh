@@ -16,6 +16,7 @@ pkgs=(
 test_pkgs=(
   libgtest-dev
   libbenchmark-dev
+  libical-dev
   desktop-file-utils
   appstream
   man-db
