@@ -136,6 +136,13 @@ files)
          "/opt/dirirezud-test/libexec/dirirezud/dirirezud-start"
   check "the staged launcher still runs the program beside it" \
     grep -q '"\$here/../../bin/dirirezud"' "$staged/libexec/dirirezud/dirirezud-start"
+
+  # A prefix with a blank: the menu entry quotes the launcher's path, and stays valid.
+  install_to "$work/with blank"
+  spaced="$work/with blank/share/applications/$id.desktop"
+  check "a prefix with a blank gives a valid menu entry" desktop-file-validate "$spaced"
+  check "and its Exec quotes the launcher's path" \
+    test "$(desktop_key "$spaced" Exec)" = "\"$work/with blank/libexec/dirirezud/dirirezud-start\""
   ;;
 
 launcher)
