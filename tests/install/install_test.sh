@@ -4,6 +4,7 @@
 set -uo pipefail
 what="$1" build="$2" source="$3" work="$4"
 cmake="${CMAKE:-cmake}" cpack="${CPACK:-cpack}"
+CONFIGURED_DATA="${CONFIGURED_DATA:-/usr/local/share/dirirezud}"
 id=io.github.dirirezud.Dirirezud
 failures=0
 pass() { echo "ok - $*"; }
@@ -82,6 +83,13 @@ files)
       check "the help page is installed" cmp -s "$source/$page" "$p/share/dirirezud/Help/about.htm"
       break
     fi
+  done
+
+  # Installed anywhere (and packaged for /usr), the programs must find their data relative to
+  # themselves: a data folder fixed when building names the wrong place.
+  for f in bin/dirirezud bin/dirirezud-cli; do
+    check "$f does not name the data folder of the build's own prefix" \
+      bash -c '! grep -qaF "$0" "$1"' "$CONFIGURED_DATA" "$p/$f"
   done
 
   desktop="$p/share/applications/$id.desktop"
