@@ -276,6 +276,8 @@ void FrmMainModel::ReportUnwritable(const QStringList& names)
 
 void FrmMainModel::Form_Unload()
 {
+    // Nothing typed is lost by closing; a refused store has said so by now.
+    StorePendingEdit();
     if (host) host->UnloadForm(QStringLiteral("frmOptions"));
     CloseHolidayFiles();
 }
