@@ -258,6 +258,7 @@ TEST_F(HolidayEditing, EveryPathStoresThePendingEdit)
         SCOPED_TRACE(p.name);
         TearDown();
         SetUp();
+        ASSERT_TRUE(WritePrazConstRec(No(1, 15), EmptyConstRec(No(1, 15))));
         model->chkPrazConst.set(true);
         Type(QStringLiteral("Набрано"));
         p.go();
