@@ -217,6 +217,11 @@ TEST_F(HolidayEditing, RightClickMarksAndUnmarksADayAtOnce)
     EXPECT_EQ(Record(12, 31).left(4), QByteArray::fromHex("6e01ffff"));
     RightClick(0);
     EXPECT_EQ(Record(12, 31).left(4), QByteArray::fromHex("6e010000"));
+
+    // In the Julian style a cell stands for its Gregorian day: Julian 3 January is 16 January.
+    model->menuJuly_Click();
+    RightClick(CellOf(3));
+    EXPECT_EQ(Record(1, 16).left(6), QByteArray::fromHex("1000ffff0000"));
 }
 
 TEST_F(HolidayEditing, AStoreKeepsTheMarkOfAWeekdayAndClearsASunday)

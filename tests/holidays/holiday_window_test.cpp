@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include "app/cli_support.h"
+#include "core/record_file.h"
 #include "window/app_setup.h"
 #include "window/frm_main.h"
 #include "window/widgets.h"
@@ -128,6 +129,24 @@ private slots:
         QTRY_VERIFY((msg = w.findChild<QMessageBox*>("MsgBox")) && msg->isVisible());
         QVERIFY(msg->text().contains(QStringLiteral("обрезан")));
         msg->accept();
+    }
+
+    // Closing with a text that cannot be stored: the window stays until the message is read.
+    void closingWaitsForTheMessageOfARefusedStore()
+    {
+        FrmMain w;
+        w.show();
+        w.Handle([&] { w.model.menuHollday_Click(); });
+        w.Handle([&] { w.model.txtPrazdnik_Change(QStringLiteral("Не сохранится")); });
+        SetRecordFaults(nullptr, [](const QString&, int) { return 0; });
+        w.close();
+        SetRecordFaults(nullptr, nullptr);
+        QVERIFY(w.isVisible());
+        QMessageBox* msg = nullptr;
+        QTRY_VERIFY((msg = w.findChild<QMessageBox*>("MsgBox")) && msg->isVisible());
+        QVERIFY(msg->text().startsWith(QStringLiteral("Праздник не сохранён")));
+        msg->accept();
+        QTRY_VERIFY(!w.isVisible());
     }
 
 private:
