@@ -1,8 +1,6 @@
 #include "holidays/holiday_records.h"
 
 #include <QFile>
-#include <QStringDecoder>
-#include <QStringEncoder>
 #include <QtEndian>
 
 #include "core/calendar_state.h"
@@ -28,25 +26,13 @@ QByteArray Padded(QByteArray data, int length)
 
 }  // namespace
 
-std::optional<QByteArray> EncodeCp1251(const QString& text)
-{
-    QStringEncoder enc("windows-1251");
-    QByteArray bytes = enc.encode(text);
-    if (enc.hasError()) return std::nullopt;
-    return bytes;
-}
-
-QString DecodeCp1251(const QByteArray& bytes)
-{
-    QStringDecoder dec("windows-1251");
-    return dec.decode(bytes);
-}
-
 int Cp1251Size(const QString& text)
 {
-    QStringEncoder enc("windows-1251");
-    const QByteArray bytes = enc.encode(text);
-    return int(bytes.size());
+    if (const auto bytes = EncodeCp1251(text)) return int(bytes->size());
+    int n = 0;
+    for (qsizetype i = 0; i < text.size(); ++i, ++n)
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) ++i;
+    return n;
 }
 
 QString HolidayBoxText(const QString& text, bool dropUnencodable)
