@@ -379,7 +379,7 @@ TEST_F(HolidayEditing, ARefusedStoreIsReportedAndKeepsTheText)
         Type(QStringLiteral("Не записать"));
         for (const auto& leave : std::vector<std::function<void()>>{
                  [&] { mode.set(false); }, [&] { Click(20); }, [&] { model->cmdToday_Click(); },
-                 [&] { model->menuJuly_Click(); }}) {
+                 [&] { model->menuJuly_Click(); }, [&] { (movable ? model->chkPrazConst : model->chkPrazVar).set(true); }}) {
             leave();
             const std::vector<Request> m = Messages();
             ASSERT_EQ(m.size(), 1u);
@@ -387,6 +387,7 @@ TEST_F(HolidayEditing, ARefusedStoreIsReportedAndKeepsTheText)
             EXPECT_TRUE(m[0].text.startsWith(QStringLiteral("Праздник не сохранён"))) << m[0].text.toStdString();
             EXPECT_TRUE(m[0].text.contains(QStringLiteral("диск заполнен"))) << m[0].text.toStdString();
             EXPECT_TRUE(Editing(mode));
+            EXPECT_FALSE((movable ? model->chkPrazConst : model->chkPrazVar).value);
             EXPECT_EQ(model->txtPrazdnik.text, QStringLiteral("Не записать"));
             EXPECT_EQ(Calendar::SelCell, CellOf(15));
             EXPECT_TRUE(Calendar::GrigStyle);
