@@ -8,6 +8,7 @@ pkgs=(
   ninja-build
   pkg-config
   qt6-base-dev
+  libfontconfig-dev
   qt6-translations-l10n
   fonts-liberation2
   fonts-dejavu-core

@@ -6,7 +6,8 @@
 QIcon AppIcon()
 {
     QIcon icon;
-    QDirIterator it(QStringLiteral(":/dirirezud/icons"), {QStringLiteral("*.png")}, QDir::Files);
+    // The folder holds only the PNG sizes; a name filter would start a regular expression engine.
+    QDirIterator it(QStringLiteral(":/dirirezud/icons"), QDir::Files);
     while (it.hasNext()) icon.addFile(it.next());
     return icon;
 }

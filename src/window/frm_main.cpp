@@ -1,5 +1,6 @@
 #include "window/frm_main.h"
 
+#include <QAbstractListModel>
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -9,6 +10,7 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPainter>
@@ -161,6 +163,30 @@ QIcon HolidayGlyph(bool movable, qreal dpr)
     p.end();
     return QIcon(pm);
 }
+
+// The year box shows the form's own list of 3000 entries: no item of its own for each, and rows
+// of one height, so that its list opens without laying out every row.
+class EntriesModel : public QAbstractListModel {
+public:
+    EntriesModel(const QStringList& entries, QObject* parent) : QAbstractListModel(parent), entries(entries) {}
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(rows); }
+    QVariant data(const QModelIndex& i, int role) const override
+    {
+        if (!i.isValid() || i.row() >= rows || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
+        return entries.at(i.row());
+    }
+    // After a procedure filled the list anew.
+    void Refill()
+    {
+        beginResetModel();
+        rows = entries.size();
+        endResetModel();
+    }
+
+private:
+    const QStringList& entries;
+    qsizetype rows = 0;
+};
 
 void MirrorButton(QPushButton* w, const Button& m)
 {
@@ -419,7 +445,9 @@ void FrmMain::BuildControls()
 
     cboYear = new QComboBox(central);
     cboYear->setObjectName("cboYear");
+    cboYear->setModel(new EntriesModel(model.cboYear.items, cboYear));
     cboYear->setEditable(true);
+    if (auto* list = qobject_cast<QListView*>(cboYear->view())) list->setUniformItemSizes(true);
     cboYear->setInsertPolicy(QComboBox::NoInsert);
     cboYear->setMaxVisibleItems(20);
     cboYear->installEventFilter(this);
@@ -569,10 +597,7 @@ void FrmMain::Mirror()
 
     {
         QSignalBlocker b1(cboYear), b2(cboMonth);
-        if (cboYear->count() != m.cboYear.items.size()) {
-            cboYear->clear();
-            cboYear->addItems(m.cboYear.items);
-        }
+        if (cboYear->count() != m.cboYear.items.size()) static_cast<EntriesModel*>(cboYear->model())->Refill();
         if (cboMonth->count() != m.cboMonth.items.size()) {
             cboMonth->clear();
             cboMonth->addItems(m.cboMonth.items);

@@ -10,6 +10,26 @@ namespace {
 
 Geometry G(int left, int top, int width, int height) { return {left, top, width, height}; }
 
+// The years 1..3000 of the year box, built once: every entry points into one buffer of digits,
+// so that no entry needs memory or number formatting of its own.
+const QStringList& YearNumbers()
+{
+    static char16_t digits[5 * 3000];
+    static const QStringList years = [] {
+        QStringList l;
+        l.reserve(3000);
+        char16_t* p = digits;
+        for (int y = 1; y <= 3000; ++y) {
+            const char16_t* start = p;
+            for (int d = y >= 1000 ? 1000 : y >= 100 ? 100 : y >= 10 ? 10 : 1; d; d /= 10) *p++ = char16_t(u'0' + y / d % 10);
+            l.append(QString::fromRawData(reinterpret_cast<const QChar*>(start), p - start));
+            *p++ = 0;
+        }
+        return l;
+    }();
+    return years;
+}
+
 }  // namespace
 
 FrmMainModel::FrmMainModel()
@@ -241,9 +261,7 @@ void FrmMainModel::Form_Load()
         storeFailed = true;
         unwritable << QStringLiteral("Calendar.ini");
     }
-    cboYear.items.clear();
-    cboYear.items.reserve(3000);
-    for (int y = 1; y <= 3000; ++y) cboYear.items.append(QString::number(y));
+    cboYear.items = YearNumbers();
     cboYear.select(YearOf(Today()) - 1);
     cboMonth.select(MonthOf(Today()) - 1);
     AutoGrid = True;
