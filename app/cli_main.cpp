@@ -1,6 +1,7 @@
 // dirirezud-cli: the calendar of any day, month or year in a terminal or as JSON.
 #include <QStringList>
 #include <cstdio>
+#include <cstdlib>
 
 #include "cli/args.h"
 #include "cli/run.h"
@@ -20,5 +21,12 @@ int main(int argc, char** argv)
         std::fwrite(chunk.constData(), 1, size_t(chunk.size()), stdout);
         chunk.clear();
     });
-    return std::fflush(stdout) == 0 ? status : 1;
+    const int code = std::fflush(stdout) == 0 ? status : 1;
+#ifdef __SANITIZE_ADDRESS__
+    return code;  // the leak check runs at a normal exit
+#else
+    // Everything is written and nothing was opened for writing: tearing down QtCore and the
+    // form would take longer than the work itself.
+    std::_Exit(code);
+#endif
 }
