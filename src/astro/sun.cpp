@@ -78,8 +78,22 @@ double LatitudeOf(const LocRecord& rec)
 
 void SunYear()
 {
-    const SummerWindow w = SummerWindowOf(Calendar::CurYear);
-    for (int i = 0; i < int(Calendar::SunTab.size()); ++i) Calendar::SunTab[i] = Entry(Calendar::CurYear, i, w);
+    // The table of the last year and place filled: another month of the same year, or the
+    // year shown again, takes it as it is.
+    static struct {
+        bool filled = false;
+        int32_t year = 0;
+        LocRecord loc;
+        Calendar::SunTable tab;
+    } last;
+    if (!last.filled || last.year != Calendar::CurYear || !(last.loc == Calendar::LocRec)) {
+        last.filled = true;
+        last.year = Calendar::CurYear;
+        last.loc = Calendar::LocRec;
+        const SummerWindow w = SummerWindowOf(last.year);
+        for (int i = 0; i < int(last.tab.size()); ++i) last.tab[i] = Entry(last.year, i, w);
+    }
+    Calendar::SunTab = last.tab;
 }
 
 SunPair SunEntry(int32_t year, int index) { return Entry(year, index, SummerWindowOf(year)); }
