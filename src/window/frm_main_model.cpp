@@ -206,6 +206,7 @@ void FrmMainModel::LayOut()
     menuPrav = {QStringLiteral("&Православный"), QStringLiteral("F7")};
     menuPraz = {QStringLiteral("Праздник &дня"), QStringLiteral("F8")};
     menuVost = {QStringLiteral("&Восточный"), QStringLiteral("F9"), true};
+    menuPrint = {QStringLiteral("&Печать…"), QStringLiteral("Ctrl+P")};
     menuExit = {QStringLiteral("Вы&ход"), QStringLiteral("Ctrl+X")};
     menuTool = {QStringLiteral("&Дополнительно"), {}};
     MenuOption = {QStringLiteral("&Настройка"), QStringLiteral("F11")};
@@ -293,6 +294,11 @@ void FrmMainModel::MenuOption_Click()
 void FrmMainModel::menuAbout_Click()
 {
     if (host) host->ShowForm(QStringLiteral("frmAbout"));
+}
+
+void FrmMainModel::menuPrint_Click()
+{
+    if (host) host->ShowForm(QStringLiteral("frmPrint"));
 }
 
 void FrmMainModel::menuVost_Click()

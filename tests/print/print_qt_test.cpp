@@ -1,0 +1,230 @@
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QImage>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QtTest>
+
+#include "print/frm_print_model.h"
+#include "print/page_painter.h"
+#include "print/print_pages.h"
+#include "print/save_whole.h"
+#include "print_fixture.h"
+#include "test_support.h"
+#include "window/app_setup.h"
+#include "window/form_host.h"
+#include "window/frm_main.h"
+
+namespace {
+
+// A poppler tool's output; nullopt when it failed or is missing.
+std::optional<QString> Run(const QString& name, const QStringList& args)
+{
+    const QString exe = QStandardPaths::findExecutable(name);
+    if (exe.isEmpty()) {
+        qWarning("%s is missing: scripts/deps.sh --tests installs it", qPrintable(name));
+        return std::nullopt;
+    }
+    QProcess p;
+    p.start(exe, args);
+    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return std::nullopt;
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+QString Tool(const QString& name, const QStringList& args) { return Run(name, args).value_or(QString()); }
+
+// "595 x 842 pts (A4)": whether it is A4 and stands upright.
+bool A4(const QString& size, bool portrait)
+{
+    const QStringList f = size.split(' ');
+    return size.endsWith("pts (A4)") && f.size() > 3 && (f[0].toDouble() < f[2].toDouble()) == portrait;
+}
+
+// The page's words, with every run of blanks and line breaks made one blank.
+QString Words(const QString& pdf)
+{
+    return Tool("pdftotext", {pdf, "-"}).simplified();
+}
+
+QString Simple(const QString& s) { return s.simplified(); }
+
+// Fonts listed by pdffonts, each with whether it is embedded.
+struct FontRow {
+    QString name;
+    bool embedded;
+};
+QList<FontRow> Fonts(const QString& pdf)
+{
+    QList<FontRow> rows;
+    const QStringList lines = Tool("pdffonts", {pdf}).split('\n', Qt::SkipEmptyParts);
+    // name type encoding emb sub uni object ID: the three yes/no columns stand before the id.
+    for (qsizetype i = 2; i < lines.size(); ++i) {
+        const QStringList f = lines[i].split(' ', Qt::SkipEmptyParts);
+        if (f.size() < 6) continue;
+        rows.push_back({f[0], f[f.size() - 5] == "yes"});
+    }
+    return rows;
+}
+
+QString Info(const QString& pdf, const QString& key)
+{
+    for (const QString& l : Tool("pdfinfo", {pdf}).split('\n'))
+        if (l.startsWith(key + ':')) return l.mid(key.size() + 1).trimmed();
+    return QString();
+}
+
+int RedPixels(const QImage& img, const QRect& r)
+{
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QColor c = img.pixelColor(x, y);
+            // The red of red days over white paper, and not the darker red of the holidays:
+            // blended with white, that loses red twice as fast as it gains green.
+            if (c.green() < 128 && 255 - c.red() < 0.35 * (255 - c.green())) ++n;
+        }
+    return n;
+}
+
+}  // namespace
+
+class PrintTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        Calendar::Reset();
+        SetTodayClock([] { return MakeDate(2026, 12, 22); });
+        cwd = std::make_unique<ScopedTempCwd>();
+        host = std::make_unique<FormHost>();
+        host->frmMain.Form_Load();
+        QVERIFY(HolidayFixture::Write());
+    }
+    void cleanup()
+    {
+        host->frmMain.Form_Unload();
+        host.reset();
+        cwd.reset();
+        SetTodayClock(nullptr);
+        Calendar::Reset();
+    }
+
+    void monthPdf_data()
+    {
+        QTest::addColumn<bool>("julian");
+        QTest::addColumn<int>("year");
+        QTest::addColumn<int>("month");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("days");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("December 2026") << false << 2026 << 12 << "Декабрь 2026" << 31
+                                       << QStringList{QString::fromUtf16(HolidayFixture::kDecember25),
+                                                      QString::fromUtf16(HolidayFixture::kSecondThursday),
+                                                      "Новый стиль (григорианский календарь)",
+                                                      "Новолуние - 9 декабря", "Полнолуние - 24 декабря",
+                                                      "Пасха 2026 года", "Православная - 12 апреля",
+                                                      "Католическая - 5 апреля"};
+        QTest::newRow("February 1900, old style")
+            << true << 1900 << 2 << "Февраль 1900" << 29
+            << QStringList{QString::fromUtf16(HolidayFixture::kFebruary14), QString::fromUtf16(HolidayFixture::kMarch13),
+                           "Старый стиль (юлианский календарь)", "Пасха 1900 года", "Православная - 9 апреля",
+                           "Католическая - 2 апреля"};
+    }
+    void monthPdf()
+    {
+        QFETCH(bool, julian);
+        QFETCH(int, year);
+        QFETCH(int, month);
+        QFETCH(QString, title);
+        QFETCH(int, days);
+        QFETCH(QStringList, texts);
+        if (julian) host->frmMain.menuJuly_Click();
+        PrintJob job;
+        job.month = MonthPageOf(host->frmMain, year, month);
+        QVERIFY(SaveWhole("month.pdf", PdfOf(job)));
+
+        const QString words = Words("month.pdf");
+        QVERIFY2(words.startsWith(title), qPrintable(words.left(80)));
+        const QStringList tokens = words.split(' ');
+        for (int d = 1; d <= days; ++d) QVERIFY2(tokens.contains(QString::number(d)), qPrintable(QString::number(d)));
+        QVERIFY2(!tokens.contains(QString::number(days + 1)), qPrintable(words));
+        for (const QString& t : texts) QVERIFY2(words.contains(Simple(t)), qPrintable(t + " in: " + words));
+
+        QCOMPARE(Info("month.pdf", "Pages"), QString("1"));
+        QVERIFY2(A4(Info("month.pdf", "Page size"), true),
+                 qPrintable(Info("month.pdf", "Page size")));
+        const QList<FontRow> fonts = Fonts("month.pdf");
+        QVERIFY(!fonts.isEmpty());
+        for (const FontRow& f : fonts) {
+            QVERIFY2(f.embedded, qPrintable(f.name));
+            QVERIFY2(f.name.contains("Liberation") || f.name.contains("DejaVu"), qPrintable(f.name));
+        }
+    }
+
+    void yearPdfIsOneLandscapeSheet()
+    {
+        PrintJob job;
+        job.kind = PrintJob::Year;
+        job.year = YearPageOf(host->frmMain, 2027);
+        QVERIFY(SaveWhole("year.pdf", PdfOf(job)));
+        if (const QByteArray keep = qgetenv("DIRIREZUD_KEEP_PAGES"); !keep.isEmpty())
+            QFile::copy("year.pdf", QString::fromLocal8Bit(keep) + "/year.pdf");
+        QCOMPARE(Info("year.pdf", "Pages"), QString("1"));
+        QVERIFY2(A4(Info("year.pdf", "Page size"), false),
+                 qPrintable(Info("year.pdf", "Page size")));
+        const QString words = Words("year.pdf");
+        QVERIFY2(words.startsWith("2027"), qPrintable(words.left(80)));
+        for (const QString& m : host->frmMain.cboMonth.items) QVERIFY2(words.contains(m), qPrintable(m));
+        for (const char* t : {"Православная - 2 мая", "Католическая - 28 марта", "Год Красной Овцы",
+                              "Стихия года - Огонь"})
+            QVERIFY2(words.contains(Simple(QString::fromUtf8(t))), qPrintable(QString::fromUtf8(t) + " in: " + words));
+        for (const FontRow& f : Fonts("year.pdf")) QVERIFY2(f.embedded, qPrintable(f.name));
+    }
+
+    // The PDF's page as a picture, beside the same page drawn straight into an image: the
+    // Sunday column is red in both, and nothing red stands in the other columns but the red day.
+    void pageAsPicture()
+    {
+        PrintJob job;
+        job.month = MonthPageOf(host->frmMain, 2026, 12);
+        QVERIFY(SaveWhole("month.pdf", PdfOf(job)));
+        QVERIFY(Run("pdftoppm", {"-r", "50", "-png", "-singlefile", "month.pdf", "page"}));
+        const QImage fromPdf("page.png");
+        QVERIFY(!fromPdf.isNull());
+        const QImage drawn = ImageOf(job, 50);
+        QVERIFY(std::abs(drawn.width() - fromPdf.width()) <= 1 && std::abs(drawn.height() - fromPdf.height()) <= 1);
+        if (const QByteArray keep = qgetenv("DIRIREZUD_KEEP_PAGES"); !keep.isEmpty()) {
+            fromPdf.save(QString::fromLocal8Bit(keep) + "/month-from-pdf.png");
+            drawn.save(QString::fromLocal8Bit(keep) + "/month-drawn.png");
+        }
+        // The grid runs from 12 mm to 198 mm across; Sunday is its last seventh.
+        const double mm = fromPdf.width() / 210.0;
+        const int gridTop = int(45 * mm), gridBottom = int(255 * mm);
+        const int sundayLeft = int((12 + 186.0 * 6 / 7) * mm) + 2;
+        const QRect sundays(sundayLeft, gridTop, int(198 * mm) - sundayLeft - 2, gridBottom - gridTop);
+        const QRect weekdays(int(12 * mm) + 2, gridTop, int(186.0 * 4 / 7 * mm), gridBottom - gridTop);
+        for (const QImage* img : {&fromPdf, &drawn}) {
+            QVERIFY(RedPixels(*img, sundays) > 40);
+            QCOMPARE(RedPixels(*img, weekdays), 0);  // 25 December is a Friday: column five
+        }
+    }
+
+private:
+    std::unique_ptr<ScopedTempCwd> cwd;
+    std::unique_ptr<FormHost> host;
+};
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    SetUpApplication(app);
+    PrintTest t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "print_qt_test.moc"
