@@ -2,7 +2,9 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -77,6 +79,13 @@ QString Info(const QString& pdf, const QString& key)
     return QString();
 }
 
+// Typing, Cyrillic letters too (QTest's keyClicks takes Latin letters only).
+void Type(QWidget* w, const QString& text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, w, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
+}
+
 int RedPixels(const QImage& img, const QRect& r)
 {
     int n = 0;
@@ -106,7 +115,7 @@ private slots:
     }
     void cleanup()
     {
-        host->frmMain.Form_Unload();
+        if (host) host->frmMain.Form_Unload();
         host.reset();
         cwd.reset();
         SetTodayClock(nullptr);
@@ -185,6 +194,23 @@ private slots:
         for (const FontRow& f : Fonts("year.pdf")) QVERIFY2(f.embedded, qPrintable(f.name));
     }
 
+    // The printer gets the same drawing, fitted to the paper it has.
+    void printerGetsTheSamePage()
+    {
+        PrintJob job;
+        job.kind = PrintJob::Year;
+        job.year = YearPageOf(host->frmMain, 2027);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName("printed.pdf");
+        printer.setPageSize(QPageSize(QPageSize::Letter));
+        QVERIFY(PrintOn(printer, job));
+        QCOMPARE(Info("printed.pdf", "Pages"), QString("1"));
+        QVERIFY2(Info("printed.pdf", "Page size").contains("letter"), qPrintable(Info("printed.pdf", "Page size")));
+        const QString words = Words("printed.pdf");
+        QVERIFY2(words.startsWith("2027") && words.contains("Год Красной Овцы"), qPrintable(words.left(200)));
+    }
+
     // The PDF's page as a picture, beside the same page drawn straight into an image: the
     // Sunday column is red in both, and nothing red stands in the other columns but the red day.
     void pageAsPicture()
@@ -213,7 +239,111 @@ private slots:
         }
     }
 
+    // The user's way, by keyboard alone: Ctrl+P, "&Год", "В &PDF…", a file name, Enter.
+    void keyboardAloneToYearPdf()
+    {
+        WindowOnly();
+        FrmMain w;
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QDialog* d = OpenByKeys(w);
+        QVERIFY(d);
+        QCOMPARE(d->findChild<QLabel*>("lblStyle")->text(), QString("Новый стиль (григорианский календарь)"));
+        QCOMPARE(d->findChild<QLabel*>("lblMonth")->text(), QString("Декабрь 2026"));
+        auto* year = d->findChild<QRadioButton*>("optYear");
+        QVERIFY(d->findChild<QRadioButton*>("optMonth")->isChecked());
+        // Alt+Г; QTest knows no text for a Cyrillic key, so it is given.
+        QTest::sendKeyEvent(QTest::Click, d, Qt::Key(QChar(u'Г').unicode()), QStringLiteral("г"), Qt::AltModifier);
+        QTRY_VERIFY(year->isChecked());
+        QVERIFY(w.host.frmPrint->optYear.value);
+
+        QTest::keyClick(d, Qt::Key_P, Qt::AltModifier);
+        QFileDialog* f = nullptr;
+        QTRY_VERIFY((f = d->findChild<QFileDialog*>("dlgPdf")) && f->isVisible());
+        QCOMPARE(f->windowTitle(), QString("Сохранить в PDF"));
+        QCOMPARE(QDir(f->directory()).canonicalPath(), QDir::current().canonicalPath());
+        f->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), f);
+        auto* name = f->findChild<QLineEdit*>("fileNameEdit");
+        QVERIFY(name);
+        QCOMPARE(name->text(), QString("Календарь-2026.pdf"));
+        QTRY_COMPARE(QApplication::focusWidget(), name);
+        QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+        Type(QApplication::focusWidget(), QStringLiteral("На стену"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+
+        QTRY_VERIFY(QFile::exists("На стену.pdf"));
+        QTRY_VERIFY(!w.findChild<QDialog*>("frmPrint"));
+        QVERIFY(!w.host.IsLoaded("frmPrint"));
+        QVERIFY(w.isEnabled());
+        QCOMPARE(QDir().entryList({"*.pdf"}, QDir::Files), QStringList{"На стену.pdf"});
+        QCOMPARE(Info("На стену.pdf", "Pages"), QString("1"));
+        QVERIFY(A4(Info("На стену.pdf", "Page size"), false));
+        const QString words = Words("На стену.pdf");
+        QVERIFY2(words.startsWith("2026") && words.contains("Декабрь"), qPrintable(words.left(200)));
+    }
+
+    // Qt's own print dialog, in Russian; closing it leaves the form open.
+    void printDialogInRussian()
+    {
+        WindowOnly();
+        FrmMain w;
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QDialog* d = OpenByKeys(w);
+        QVERIFY(d);
+        QTest::sendKeyEvent(QTest::Click, d, Qt::Key(QChar(u'П').unicode()), QStringLiteral("п"), Qt::AltModifier);
+        QDialog* p = nullptr;
+        QTRY_VERIFY((p = d->findChild<QDialog*>("dlgPrint")) && p->isVisible());
+        QVERIFY2(p->windowTitle().startsWith("Печать"), qPrintable(p->windowTitle()));
+        QStringList texts;
+        for (QAbstractButton* b : p->findChildren<QAbstractButton*>()) texts << b->text();
+        QVERIFY2(texts.contains("Отмена"), qPrintable(texts.join('|')));
+        p->reject();
+        QTRY_VERIFY(!d->findChild<QDialog*>("dlgPrint"));
+        QVERIFY(w.host.IsLoaded("frmPrint"));
+        QVERIFY(d->isVisible());
+    }
+
+    void escapeCancels()
+    {
+        WindowOnly();
+        FrmMain w;
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QDialog* d = OpenByKeys(w);
+        QVERIFY(d);
+        QVERIFY(!w.isEnabled());
+        QTest::keyClick(d, Qt::Key_Escape);
+        QTRY_VERIFY(!w.findChild<QDialog*>("frmPrint"));
+        QVERIFY(!w.host.IsLoaded("frmPrint"));
+        QVERIFY(w.isEnabled());
+        QVERIFY(QDir().entryList({"*.pdf"}, QDir::Files).isEmpty());
+    }
+
 private:
+    // The window opens the holiday files itself.
+    void WindowOnly()
+    {
+        host->frmMain.Form_Unload();
+        host.reset();
+    }
+    static QDialog* OpenByKeys(FrmMain& w)
+    {
+        QTest::keyClick(&w, Qt::Key_P, Qt::ControlModifier);
+        QDialog* d = nullptr;
+        if (!QTest::qWaitFor([&] { return (d = w.findChild<QDialog*>("frmPrint")) && d->isVisible(); })) return nullptr;
+        // What a window manager does for a new window; the offscreen platform has none.
+        d->activateWindow();
+        if (d->windowTitle() != QStringLiteral("Печать календаря") ||
+            !QTest::qWaitFor([d] { return QApplication::activeWindow() == d; }))
+            return nullptr;
+        return d;
+    }
+
     std::unique_ptr<ScopedTempCwd> cwd;
     std::unique_ptr<FormHost> host;
 };
