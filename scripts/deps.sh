@@ -15,6 +15,7 @@ pkgs=(
 test_pkgs=(
   libgtest-dev
   libbenchmark-dev
+  libical-dev
   poppler-utils
 )
 [ "${1:-}" = "--tests" ] && pkgs+=("${test_pkgs[@]}")
