@@ -296,8 +296,10 @@ void FrmMainModel::menuAbout_Click()
     if (host) host->ShowForm(QStringLiteral("frmAbout"));
 }
 
+// The page shows the holiday being typed, as a move to another day would have stored it.
 void FrmMainModel::menuPrint_Click()
 {
+    StorePendingEdit();
     if (host) host->ShowForm(QStringLiteral("frmPrint"));
 }
 
