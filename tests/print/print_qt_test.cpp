@@ -155,6 +155,8 @@ private slots:
         PrintJob job;
         job.month = MonthPageOf(host->frmMain, year, month);
         QVERIFY(SaveWhole("month.pdf", PdfOf(job)));
+        if (const QByteArray keep = qgetenv("DIRIREZUD_KEEP_PAGES"); !keep.isEmpty())
+            QFile::copy("month.pdf", QString::fromLocal8Bit(keep) + QStringLiteral("/month-%1-%2.pdf").arg(year).arg(month));
 
         const QString words = Words("month.pdf");
         QVERIFY2(words.startsWith(title), qPrintable(words.left(80)));
