@@ -3,7 +3,7 @@
 #include <QRegularExpression>
 
 #include "core/calendar_state.h"
-#include "window/form_host.h"
+#include "window/frm_main_model.h"
 
 using namespace Calendar;
 
@@ -29,24 +29,29 @@ QString Tidy(const QString& text)
     return lines.join(u'\n');
 }
 
-// A copy of the window's form in a host of its own: what its handlers ask of the screen
-// goes nowhere, and the calendar state is put back when it is done.
+// A copy of the window's form with no host: what its handlers would ask of the screen goes
+// nowhere, an edit in progress is neither shown nor stored from here, and the calendar state
+// is put back when it is done.
+class ScratchForm : public FrmMainModel {
+public:
+    explicit ScratchForm(const FrmMainModel& shown) : FrmMainModel(shown)
+    {
+        host = nullptr;
+        editing = 0;
+        chkPrazConst.value = false;
+        chkPrazVar.value = false;
+        txtSearch.text.clear();
+    }
+};
+
 class Scratch {
 public:
-    explicit Scratch(const FrmMainModel& shown) : saved_(Save())
-    {
-        host_.frmMain = shown;
-        f().host = &host_;
-        // Nothing half-typed is stored from here, and each day shows both kinds of holiday.
-        f().chkPrazConst.value = false;
-        f().chkPrazVar.value = false;
-        f().txtSearch.text.clear();
-    }
+    explicit Scratch(const FrmMainModel& shown) : saved_(Save()), form_(shown) {}
     ~Scratch() { Restore(saved_); }
     Scratch(const Scratch&) = delete;
     Scratch& operator=(const Scratch&) = delete;
 
-    FrmMainModel& f() { return host_.frmMain; }
+    FrmMainModel& f() { return form_; }
 
     // As the user's choice in the two boxes.
     void Show(int year, int month)
@@ -72,7 +77,7 @@ public:
 
 private:
     Snapshot saved_;
-    FormHost host_;
+    ScratchForm form_;
 };
 
 MonthGrid GridOf(const FrmMainModel& f)

@@ -71,6 +71,20 @@ TEST_F(FrmPrintModelTest, OpensOnTheMonthAsTheOldStyleShowsIt)
     EXPECT_EQ(j.month.grid.monthLen, 29);
 }
 
+// The page shows the holiday being typed: opening the dialog stores it, as a move to another
+// day would.
+TEST_F(FrmPrintModelTest, TheHolidayBeingTypedIsStoredAndPrinted)
+{
+    model->lblPrazDay_Click();
+    model->chkPrazConst.set(true);
+    model->txtPrazdnik_Change(QStringLiteral("Сдать отчёт"));
+    FrmPrintModel& f = Open();
+    EXPECT_EQ(ReadPrazConst(DayOfLeapYear(MakeDate(2026, 12, 22))).Text, QStringLiteral("Сдать отчёт"));
+    const MonthGrid g = f.Job().month.grid;
+    EXPECT_EQ(g.cells[1 + 21].holiday, QStringLiteral("Сдать отчёт"));
+    EXPECT_TRUE(model->chkPrazConst.value);
+}
+
 TEST_F(FrmPrintModelTest, PdfProposesANameInTheCurrentFolder)
 {
     FrmPrintModel& f = Open();

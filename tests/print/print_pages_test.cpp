@@ -75,6 +75,8 @@ TEST_F(PrintPages, JulianFebruary1900ReadsTheGregorianRecords)
 TEST_F(PrintPages, TheWindowIsLeftAsItWas)
 {
     model->chkPrazConst.set(true);  // a fixed holiday being edited
+    model->txtPrazdnik_Change(QStringLiteral("Набирается"));
+    const QByteArray fixed = ReadWholeFile("Constprz.dat"), movable = ReadWholeFile("Varprz.dat");
     const Calendar::Snapshot before = Calendar::Save();
     const QString holiday = model->txtPrazdnik.text, panel = model->lblShowDay.caption;
     const int month = model->cboMonth.listIndex, sel = Calendar::SelCell;
@@ -90,6 +92,9 @@ TEST_F(PrintPages, TheWindowIsLeftAsItWas)
     EXPECT_EQ(model->lblShowDay.caption, panel);
     EXPECT_TRUE(model->chkPrazConst.value);
     EXPECT_TRUE(host->requests.empty());
+    // Nothing is stored from the pages: not the text being typed, nor what a copy shows.
+    EXPECT_EQ(ReadWholeFile("Constprz.dat"), fixed);
+    EXPECT_EQ(ReadWholeFile("Varprz.dat"), movable);
 }
 
 TEST_F(PrintPages, YearOfTwelveGrids)
