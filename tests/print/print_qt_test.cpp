@@ -251,6 +251,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&w));
         QDialog* d = OpenByKeys(w);
         QVERIFY(d);
+        if (const QByteArray keep = qgetenv("DIRIREZUD_KEEP_PAGES"); !keep.isEmpty())
+            d->grab().save(QString::fromLocal8Bit(keep) + "/dialog.png");
         QCOMPARE(d->findChild<QLabel*>("lblStyle")->text(), QString("Новый стиль (григорианский календарь)"));
         QCOMPARE(d->findChild<QLabel*>("lblMonth")->text(), QString("Декабрь 2026"));
         auto* year = d->findChild<QRadioButton*>("optYear");
