@@ -123,4 +123,35 @@ TEST_F(PrintPages, YearOfTwelveGrids)
     EXPECT_TRUE(y.easternLines[2].startsWith(QStringLiteral("Год начинается"))) << y.easternLines[2].toStdString();
 }
 
+// Paper shows what the window shows after the same choice, at the ends of the range and in
+// the years of the two-digit-year rule and the century years too.
+TEST_F(PrintPages, EveryMonthAsTheWindowShowsIt)
+{
+    for (const bool julian : {false, true}) {
+        if (julian) Julian();
+        for (const int year : {1, 29, 30, 99, 100, 1900, 2000, 2100, 3000}) {
+            const YearPage y = YearPageOf(*model, year);
+            EXPECT_EQ(y.julian, julian);
+            for (int m = 1; m <= 12; ++m) {
+                SCOPED_TRACE(::testing::Message() << (julian ? "old style " : "new style ") << m << "/" << year);
+                const MonthPage p = MonthPageOf(*model, year, m);
+                Show(year, m);
+                for (int i = 0; i < 37; ++i) {
+                    const Label& c = model->lblDay[i];
+                    const int day = c.caption.isEmpty() ? 0 : c.caption.toInt();
+                    ASSERT_EQ(p.grid.cells[i].day, day) << i;
+                    ASSERT_EQ(y.months[m - 1].cells[i].day, day) << i;
+                    if (day) {
+                        ASSERT_EQ(p.grid.cells[i].red, c.foreColor == RedText) << i;
+                    }
+                }
+                EXPECT_EQ(p.paschaOrthodox, model->lblPaskhaPrav.caption);
+                EXPECT_EQ(p.newMoons.size(), int(!model->lblNewMoon[0].caption.isEmpty()) +
+                                                 int(!model->lblNewMoon[1].caption.isEmpty()));
+            }
+            EXPECT_EQ(y.eastern, model->lblVost[0].caption);
+        }
+    }
+}
+
 }  // namespace
