@@ -10,6 +10,8 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <algorithm>
+#include <map>
 #include <QtTest>
 
 #include "print/frm_print_model.h"
@@ -53,6 +55,69 @@ QString Words(const QString& pdf)
 }
 
 QString Simple(const QString& s) { return s.simplified(); }
+
+// The page's words with where they stand, in points from the top left corner.
+struct Word {
+    QString text;
+    QRectF box;
+};
+QList<Word> Boxes(const QString& pdf)
+{
+    QList<Word> words;
+    static const QRegularExpression re(
+        QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    for (const auto& m : re.globalMatch(Tool("pdftotext", {"-bbox", pdf, "-"}))) {
+        const QPointF a(m.captured(1).toDouble(), m.captured(2).toDouble());
+        const QPointF b(m.captured(3).toDouble(), m.captured(4).toDouble());
+        words.push_back({m.captured(5), QRectF(a, b)});
+    }
+    return words;
+}
+
+// Where each day number stands: the weekday head above it (0 Monday) and its week (row).
+struct Place {
+    int column = -1, row = -1;
+};
+std::map<QString, Place> Places(const QList<Word>& words, const QStringList& names)
+{
+    const QStringList heads{"Пн", "Вт", "Ср", "Чт", "Пт", "Сб", "Вс"};
+    std::vector<double> headX(7, -1), rows;
+    double headBottom = 0, gridBottom = 1e9;
+    for (const Word& w : words) {
+        if (w.text == QStringLiteral("Луна")) gridBottom = w.box.top();
+        const qsizetype c = heads.indexOf(w.text);
+        if (c >= 0 && headX[c] < 0) {
+            headX[c] = w.box.center().x();
+            headBottom = w.box.bottom();
+        }
+    }
+    std::map<QString, Place> places;
+    for (const Word& w : words) {
+        if (!names.contains(w.text) || w.box.top() < headBottom || w.box.top() >= gridBottom) continue;
+        if (places.count(w.text)) return {};  // a day twice on the grid
+        Place p;
+        double best = 1e9;
+        for (int c = 0; c < 7; ++c)
+            if (std::abs(w.box.center().x() - headX[c]) < best) {
+                best = std::abs(w.box.center().x() - headX[c]);
+                p.column = c;
+            }
+        places[w.text] = p;
+        rows.push_back(w.box.top());
+    }
+    // Weeks: the distinct heights of the day numbers, from the top.
+    std::sort(rows.begin(), rows.end());
+    std::vector<double> weeks;
+    for (double y : rows)
+        if (weeks.empty() || y - weeks.back() > 5) weeks.push_back(y);
+    for (const Word& w : words) {
+        auto it = places.find(w.text);
+        if (it == places.end() || it->second.row >= 0) continue;
+        for (size_t r = 0; r < weeks.size(); ++r)
+            if (std::abs(w.box.top() - weeks[r]) <= 5) it->second.row = int(r);
+    }
+    return places;
+}
 
 // Fonts listed by pdffonts, each with whether it is embedded.
 struct FontRow {
@@ -160,9 +225,19 @@ private slots:
 
         const QString words = Words("month.pdf");
         QVERIFY2(words.startsWith(title), qPrintable(words.left(80)));
-        const QStringList tokens = words.split(' ');
-        for (int d = 1; d <= days; ++d) QVERIFY2(tokens.contains(QString::number(d)), qPrintable(QString::number(d)));
-        QVERIFY2(!tokens.contains(QString::number(days + 1)), qPrintable(words));
+        // Every day under its weekday, Monday first, in its week, as the page data has it.
+        QStringList numbers;
+        for (int d = 1; d <= days + 1; ++d) numbers << QString::number(d);
+        const std::map<QString, Place> places = Places(Boxes("month.pdf"), numbers);
+        QCOMPARE(int(places.size()), days);
+        for (int i = 0; i < 37; ++i) {
+            const PageDay& c = job.month.grid.cells[i];
+            if (!c.day) continue;
+            const auto it = places.find(QString::number(c.day));
+            QVERIFY2(it != places.end(), qPrintable(QString::number(c.day)));
+            QCOMPARE(it->second.column, i % 7);
+            QCOMPARE(it->second.row, i / 7);
+        }
         for (const QString& t : texts) QVERIFY2(words.contains(Simple(t)), qPrintable(t + " in: " + words));
 
         QCOMPARE(Info("month.pdf", "Pages"), QString("1"));
