@@ -58,6 +58,7 @@ struct Button {
     QString caption, toolTip;
     Geometry g;
     bool enabled = true, visible = true;
+    bool isDefault = false;  // Enter presses it
 };
 
 struct CheckBox {  // drawn as a toggle button

@@ -276,7 +276,10 @@ void FrmMainModel::ReportUnwritable(const QStringList& names)
 
 void FrmMainModel::Form_Unload()
 {
-    if (host) host->UnloadForm(QStringLiteral("frmOptions"));
+    if (host) {
+        host->UnloadForm(QStringLiteral("frmOptions"));
+        host->UnloadForm(QStringLiteral("frmAbout"));
+    }
     CloseHolidayFiles();
 }
 
@@ -309,6 +312,3 @@ void FrmMainModel::menuVost_Click()
     fraChina.visible = shaCal[2].visible = labelVost.visible = menuVost.checked;
 }
 
-void FrmMainModel::txtSearch_Change(const QString& text) { txtSearch.text = text; }
-void FrmMainModel::menuHelp_Click() {}
-void FrmMainModel::menuUpdate_Click() {}

@@ -121,12 +121,13 @@ public:
 
     void MarkCell(int i);
     void UnmarkCell(int i);
+    // A holiday being edited is stored (before anything redraws the day).
+    void StorePendingEdit();
 
 private:
     void LayOut();
     void BindHandlers();
     // The shown reading of CurDate, also while the four-year device has moved it.
     DateValue Shown() const;
-    void StorePendingEdit();
     void ReportUnwritable(const QStringList& names);
 };
