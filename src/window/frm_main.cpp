@@ -419,7 +419,11 @@ void FrmMain::BuildControls()
     txtSearch = new QLineEdit(fraPravMain);
     txtSearch->setObjectName("txtSearch");
     txtSearch->setFont(Font("Arial", 8.25));
-    connect(txtSearch, &QLineEdit::textEdited, this, [this](const QString& t) { model.txtSearch.text = t; });
+    connect(txtSearch, &QLineEdit::textEdited, this, [this](const QString& t) { Handle([this, t] { model.txtSearch_Change(t); }); });
+    // The window is no dialog: Enter presses its default button here.
+    connect(txtSearch, &QLineEdit::returnPressed, this, [this] {
+        if (model.cmdSearch.isDefault) Handle([this] { model.cmdSearch_Click(); });
+    });
     cmdSearch = new QPushButton(fraPravMain);
     cmdSearch->setObjectName("cmdSearch");
     cmdSearch->setFont(Font("Arial", 8.25));
@@ -557,6 +561,7 @@ void FrmMain::Mirror()
         txtSearch->setGeometry(Px(m.txtSearch.g));
     }
     cmdSearch->setText(m.cmdSearch.caption);
+    cmdSearch->setDefault(m.cmdSearch.isDefault);
     cmdSearch->setGeometry(Px(m.cmdSearch.g));
 
     for (auto [a, e] : {std::pair{menuJuly, &m.menuJuly}, {menuGrig, &m.menuGrig}, {menuPrav, &m.menuPrav},
