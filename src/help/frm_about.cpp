@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QHideEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QShowEvent>
 #include <QStyle>
 
 #include "help/frm_about_model.h"
@@ -105,6 +107,20 @@ public:
     }
 
 protected:
+    void showEvent(QShowEvent* e) override
+    {
+        QDialog::showEvent(e);
+        activateWindow();
+        cmdOK_->setFocus(Qt::OtherFocusReason);
+    }
+
+    // The main window, enabled again by the unloading, takes the keyboard back.
+    void hideEvent(QHideEvent* e) override
+    {
+        QDialog::hideEvent(e);
+        if (QWidget* owner = parentWidget(); owner && owner->isEnabled()) owner->activateWindow();
+    }
+
     // OK is the cancel button too: Esc and the caption bar's close button press it.
     void reject() override { Event(&FrmAboutModel::cmdOK_Click); }
     void closeEvent(QCloseEvent* e) override

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDialog>
+#include <QHideEvent>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QShowEvent>
 #include <QSignalBlocker>
 #include <map>
 
@@ -108,6 +110,21 @@ public:
     }
 
 protected:
+    // The dialog takes the keyboard as it opens, on its first box.
+    void showEvent(QShowEvent* e) override
+    {
+        QDialog::showEvent(e);
+        activateWindow();
+        cboShyr_Gr_->setFocus(Qt::OtherFocusReason);
+    }
+
+    // The main window, enabled again by the unloading, takes the keyboard back.
+    void hideEvent(QHideEvent* e) override
+    {
+        QDialog::hideEvent(e);
+        if (QWidget* owner = parentWidget(); owner && owner->isEnabled()) owner->activateWindow();
+    }
+
     // Esc and the caption bar's close button are Отмена.
     void reject() override { Event([](FrmOptionsModel& f) { f.cmdCancel_Click(); }); }
     void closeEvent(QCloseEvent* e) override
