@@ -33,6 +33,7 @@ public:
     {
         setObjectName("frmAbout");
         const FrmAboutModel& m = *host_.frmAbout;
+        setFont(QFont(QStringLiteral("MS Sans Serif"), 8));  // the dialog font of the program
         setFixedSize(TwipsToPixels(m.g.width), TwipsToPixels(m.g.height - kCaptionTwips));
 
         picIcon_ = new QLabel(this);

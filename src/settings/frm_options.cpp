@@ -38,6 +38,7 @@ public:
     {
         setObjectName("frmOptions");
         const FrmOptionsModel& m = *host_.frmOptions;
+        setFont(QFont(QStringLiteral("MS Sans Serif"), 8));  // the dialog font of the program
         setFixedSize(TwipsToPixels(m.g.width), TwipsToPixels(m.g.height - kCaptionTwips));
 
         // The frames first, so that they lie behind the boxes.

@@ -32,15 +32,15 @@ FrmOptionsModel::FrmOptionsModel(FormHost& host) : host(host)
     fraCoord = {QStringLiteral("Географические координаты места"), {}, G(120, 90, 4320, 1335)};
     lblShyr = {QStringLiteral("Широта: "), {}, G(240, 450, 885, 255)};
     lblDol = {QStringLiteral("Долгота: "), {}, G(240, 930, 885, 255)};
-    lblH_Po = {QStringLiteral("Часовой пояс:"), {}, G(3195, 330, 1155, 255)};
+    lblH_Po = {QStringLiteral("Часовой пояс:"), {}, G(3030, 330, 1380, 255)};
     fraMore = {QStringLiteral("Дополнительно"), {}, G(120, 1530, 4320, 675)};
     for (Label* l : {&fraCoord, &lblShyr, &lblDol, &lblH_Po, &fraMore}) l->backColor = SystemButtonFace;
-    cboShyr_Gr.g = G(1125, 390, 870, 315);
-    cboShyr_Min.g = G(2160, 390, 690, 315);
-    cboDol_Gr.g = G(1125, 870, 870, 315);
-    cboDol_Min.g = G(2160, 870, 690, 315);
-    cboH_Po.g = G(3195, 630, 690, 315);
-    const int signLeft[] = {2010, 2865, 2010, 2865}, signTop[] = {360, 360, 840, 840};
+    cboShyr_Gr.g = G(1125, 390, 810, 315);
+    cboShyr_Min.g = G(2100, 390, 690, 315);
+    cboDol_Gr.g = G(1125, 870, 810, 315);
+    cboDol_Min.g = G(2100, 870, 690, 315);
+    cboH_Po.g = G(3030, 630, 690, 315);
+    const int signLeft[] = {1950, 2805, 1950, 2805}, signTop[] = {360, 360, 840, 840};
     for (int i = 0; i < 4; ++i)
         lblSign[i] = {i % 2 ? QStringLiteral("'") : QStringLiteral("o"), {}, G(signLeft[i], signTop[i], 135, 195)};
     chkSummerTime.g = G(300, 1800, 3900, 285);

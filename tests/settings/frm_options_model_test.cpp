@@ -210,3 +210,26 @@ TEST_F(OptionsTest, ClosingTheMainWindowUnloadsTheDialog)
 }
 
 }  // namespace
+
+namespace {
+
+// Less than a degree west has no item of its own: the dialog shows the record as it is, and
+// OK keeps the same clock times.
+TEST_F(OptionsTest, UnderADegreeWestShowsAsStoredAndKeepsItsTimes)
+{
+    LocRecord rec;
+    SetLongitude(rec, {0, 30, true, 2});
+    ASSERT_EQ(rec.West, kWestMark);
+    ASSERT_TRUE(WriteWholeFile("Calendar.ini", SerializeLocRec(rec)));
+    Restart();
+    const QString rise = model->lblSunRise.caption, set = model->lblSunSet.caption;
+    FrmOptionsModel& f = Open();
+    EXPECT_EQ(f.cboDol_Gr.text, "179");
+    EXPECT_EQ(f.cboDol_Min.text, "30");
+    EXPECT_EQ(f.cboH_Po.text, "14");
+    f.cmdOK_Click();
+    EXPECT_EQ(model->lblSunRise.caption, rise);
+    EXPECT_EQ(model->lblSunSet.caption, set);
+}
+
+}  // namespace
