@@ -263,7 +263,12 @@ void FrmMain::BuildMenus()
         a->setObjectName(QString::fromLatin1(name));
         if (!m.shortcut.isEmpty()) a->setShortcut(QKeySequence(m.shortcut));
         a->setCheckable(true);
-        connect(a, &QAction::triggered, this, [this, handler] { Handle([this, handler] { (model.*handler)(); }); });
+        // The model by pointer: g++ 12's address sanitizer misreads `this` captured twice over
+        // inside this generic lambda.
+        connect(a, &QAction::triggered, this, [this, handler] {
+            FrmMainModel* m = &model;
+            Handle([m, handler] { (m->*handler)(); });
+        });
     };
     QMenu* cal = menuBar()->addMenu(model.menuCal.caption);
     cal->setObjectName("menuCal");
