@@ -1,6 +1,5 @@
 #include "help/frm_about.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QHideEvent>
@@ -9,9 +8,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
-#include <QStyle>
 
 #include "help/frm_about_model.h"
+#include "window/app_icon.h"
 #include "window/form_host.h"
 #include "window/widgets.h"
 
@@ -38,8 +37,7 @@ public:
 
         picIcon_ = new QLabel(this);
         picIcon_->setObjectName("picIcon");
-        QIcon icon = QApplication::windowIcon();
-        if (icon.isNull()) icon = style()->standardIcon(QStyle::SP_FileDialogInfoView);
+        const QIcon icon = AppIcon();
         const QRect ig = Px(m.picIcon.g);
         picIcon_->setPixmap(icon.pixmap(ig.size()));
         picIcon_->setGeometry(ig);

@@ -1,6 +1,7 @@
 #include "help/open_url.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 
 #include "window/form_host.h"
@@ -15,9 +16,12 @@ QString ProgramFolder()
     return QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QString();
 }
 
+// <prefix>/share/dirirezud for the program installed as <prefix>/bin/dirirezud.
 QString DataFolder()
 {
-    return dataFolderOverride.isEmpty() ? QString::fromUtf8(DIRIREZUD_DATA_FOLDER) : dataFolderOverride;
+    if (!dataFolderOverride.isEmpty()) return dataFolderOverride;
+    if (!QCoreApplication::instance()) return {};
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + u'/' + QString::fromUtf8(DIRIREZUD_DATA_FROM_BIN));
 }
 
 }  // namespace
@@ -36,7 +40,7 @@ QString HelpPagePath()
     QStringList places;
     if (!program.isEmpty())
         places << program + QStringLiteral("/Help/about.htm") << program + QStringLiteral("/about.htm");
-    places << DataFolder() + QStringLiteral("/Help/about.htm");
+    if (const QString data = DataFolder(); !data.isEmpty()) places << data + QStringLiteral("/Help/about.htm");
     for (const QString& p : places)
         if (QFileInfo(p).isFile()) return p;
     return {};

@@ -161,9 +161,11 @@ void FrmOptionsModel::cmdApply_Click()
 
 void FrmOptionsModel::cmdOK_Click()
 {
-    TakeBoxes();
     FrmMainModel& main = host.frmMain;
-    main.StorePendingEdit();
+    // The redraw reloads the holiday box: a text being edited goes in first. When it cannot,
+    // the user has been told and the dialog stays, so that nothing typed is lost.
+    if (!main.StorePendingEdit()) return;
+    TakeBoxes();
     main.MonthSet();
     main.DaySet(true, false);
     host.UnloadForm(QStringLiteral("frmOptions"));

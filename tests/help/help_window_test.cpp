@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -62,6 +63,24 @@ private slots:
         w.findChild<QAction*>("menuUpdate")->trigger();
         QTRY_COMPARE(desktop.opened.size(), 2);
         QCOMPARE(desktop.opened[1], QUrl(HomePageUrl()));
+    }
+
+    // Installed as <prefix>/bin/dirirezud, the page is <prefix>/share/dirirezud/Help/about.htm.
+    void installedPageIsFoundBesideTheProgramsPrefix()
+    {
+        QTemporaryDir prefix;
+        SetHelpFolders(prefix.path() + "/bin", {});
+        QDir().mkpath(prefix.path() + "/bin");
+        const QString page = QCoreApplication::applicationDirPath() + "/../share/dirirezud/Help/about.htm";
+        QDir(QCoreApplication::applicationDirPath() + "/../share").removeRecursively();
+        QVERIFY(QDir().mkpath(QFileInfo(page).path()));
+        QVERIFY(WriteWholeFile(page, "<html></html>"));
+        FrmMain w;
+        Start(w);
+        QTest::keyClick(&w, Qt::Key_F1);
+        QTRY_COMPARE(desktop.opened.size(), 1);
+        QCOMPARE(desktop.opened[0], QUrl::fromLocalFile(QDir::cleanPath(page)));
+        QDir(QCoreApplication::applicationDirPath() + "/../share").removeRecursively();
     }
 
     void missingPageAndRefusedAddressAreSaid()

@@ -233,3 +233,32 @@ TEST_F(OptionsTest, UnderADegreeWestShowsAsStoredAndKeepsItsTimes)
 }
 
 }  // namespace
+
+namespace {
+
+// OK redraws the day, which reloads the holiday box: a text being edited is stored first, and
+// when the disk refuses it the dialog stays open with nothing changed.
+TEST_F(OptionsTest, OkStoresTheHolidayBeingEditedOrStays)
+{
+    model->lblPrazDay_Click();
+    model->chkPrazConst.set(true);
+    model->txtPrazdnik_Change(QStringLiteral("День рождения"));
+    FrmOptionsModel& f = Open();
+    Type(f, &FrmOptionsModel::cboShyr_Gr_Change, &FrmOptionsModel::cboShyr_Gr_LostFocus, "60");
+    SetRecordFaults(nullptr, [](const QString& n, int) { return n == "Constprz.dat" ? 0 : -1; });
+    f.cmdOK_Click();
+    SetRecordFaults(nullptr, nullptr);
+    EXPECT_TRUE(host->frmOptions);
+    EXPECT_EQ(Calendar::LocRec.Shyr_Gr, 53);
+    EXPECT_EQ(model->txtPrazdnik.text, "День рождения");
+    auto r = host->TakeRequests();
+    ASSERT_FALSE(r.empty());
+    EXPECT_EQ(r[0].kind, Request::MessageBox);
+
+    f.cmdOK_Click();
+    EXPECT_FALSE(host->frmOptions);
+    EXPECT_EQ(Calendar::LocRec.Shyr_Gr, 60);
+    EXPECT_EQ(ReadPrazConst(DayOfLeapYear(MakeDate(2002, 1, 15))).Text, "День рождения");
+}
+
+}  // namespace
