@@ -59,6 +59,9 @@ struct FrmMainForm {
     bool storeFailed = false;
     // Start-up only reads the files: none is created, completed or written.
     bool readOnlyFiles = false;
+    // The height in twips of a caption of the Orthodox page wrapped to a width in twips, as the
+    // screen draws it (italic: the fasts' label). Unset, line estimates stand in for it.
+    std::function<int(const QString& caption, bool italic, int width)> churchTextHeight;
 
 protected:
     // Set while DaySet itself moves the boxes: their handlers then store nothing.
@@ -125,6 +128,8 @@ public:
 private:
     void LayOut();
     void BindHandlers();
+    // Which tab of the lower panel is in front after start-up.
+    void ChooseStartTab();
     // The shown reading of CurDate, also while the four-year device has moved it.
     DateValue Shown() const;
     void StorePendingEdit();
