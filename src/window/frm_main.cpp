@@ -419,6 +419,7 @@ void FrmMain::BuildControls()
     // The two labels grow to their text wrapped as this screen draws it.
     auto probeOf = [this](const QLabel* like) {
         auto* p = new QLabel(this);
+        p->setObjectName(like->objectName() + QStringLiteral("Measure"));
         p->setFont(like->font());
         p->setAlignment(like->alignment());
         p->setTextFormat(Qt::PlainText);
