@@ -291,7 +291,15 @@ ChurchDayTexts ChurchTextsOfDay(DateValue g)
     DateValue copy = g;
     const int y = YearOf(AddDays(g, -StyleShift(False, copy)));
     const bool moved = y % 100 == 0 && y % 400 != 0;
-    return ChurchTextsOf(JulianOf(moved ? FourYearsOn(g) : g), moved);
+    DateValue j = JulianOf(moved ? FourYearsOn(g) : g);
+    // In the old style a late December of the displayed year falls in the next Gregorian
+    // January, whose month rule takes the lag of the year before: one day off after a
+    // Gregorian common century year (Christmas would show on 24 December 1900).
+    const int lag = JulianLag(Calendar::CurYear);
+    if (!moved && !Calendar::GrigStyle && MonthOf(g) <= 2 && YearOf(g) > Calendar::CurYear
+        && lag != JulianLag(Calendar::CurYear - 1))
+        j = AddDays(g, -lag);
+    return ChurchTextsOf(j, moved);
 }
 
 QString MarkSearch(const QString& caption, const QString& search)

@@ -168,6 +168,28 @@ TEST_F(OrthodoxPage, StylesShowTheSameChurchDay)
     }
 }
 
+// Every day of the two years after which the Julian lag grows, through the January that
+// follows: the old style shows the church day of the new (Christmas on the 25th in both).
+TEST_F(OrthodoxPage, StylesShowTheSameChurchDayAroundCenturyYears)
+{
+    for (int year : {1900, 2100}) {
+        for (DateValue g = MakeDate(year, 1, 1); g <= MakeDate(year + 1, 1, 31); g = AddDays(g, 1)) {
+            Gregorian();
+            Day(YearOf(g), MonthOf(g), DayOf(g));
+            const QString cal = model->lblPravCal.caption, sv = model->lblPravSv.caption;
+            Julian();
+            ASSERT_EQ(model->lblPravCal.caption, cal) << YearOf(g) << '-' << MonthOf(g) << '-' << DayOf(g);
+            ASSERT_EQ(model->lblPravSv.caption, sv) << YearOf(g) << '-' << MonthOf(g) << '-' << DayOf(g);
+        }
+    }
+    Gregorian();
+    Day(1901, 1, 7);
+    EXPECT_TRUE(model->lblPravCal.caption.startsWith(QStringLiteral(u"РОЖДЕСТВО ГОСПОДА")));
+    Julian();
+    EXPECT_EQ(ShownPanel().day, QStringLiteral("25"));
+    EXPECT_TRUE(model->lblPravCal.caption.startsWith(QStringLiteral(u"РОЖДЕСТВО ГОСПОДА")));
+}
+
 // Switching the style redraws the Eastern texts for the style now shown.
 TEST_F(OrthodoxPage, EasternPanelFollowsTheStyle)
 {
