@@ -1,4 +1,5 @@
 #include "church/church_texts.h"
+#include "holidays/holiday_records.h"
 #include "window/model_fixture.h"
 
 namespace {
@@ -74,6 +75,57 @@ TEST_F(OrthodoxPage, TabClickBringsTheOrthodoxPageForward)
     EXPECT_EQ(model->lblPrazDay.g.top, 2820);
     EXPECT_EQ(model->lblPrazDay.g.height, 2085);
     EXPECT_EQ(model->chkPrazVar.g.top, 2850);
+}
+
+// Start-up puts the holiday page in front only on a day without a feast that has a holiday.
+TEST_F(OrthodoxPage, StartUpTab)
+{
+    for (auto [y, m, d] : {std::tuple{2002, 7, 23}, {2002, 1, 14}}) {  // Julian 10 July; 1 January
+        PrazConstRec rec = EmptyConstRec(DayOfLeapYear(MakeDate(y, m, d)));
+        rec.Text = QStringLiteral(u"День рождения");
+        ASSERT_TRUE(WritePrazConstRec(DayOfLeapYear(MakeDate(y, m, d)), rec));
+    }
+    model->Form_Unload();
+    Start(2002, 7, 23);
+    EXPECT_EQ(Calendar::PanelTab, 0);
+    EXPECT_TRUE(model->txtPrazdnik.visible);
+    EXPECT_FALSE(model->fraPrav.visible);
+    EXPECT_EQ(model->lblPrazDay.g.top, 2790);
+    EXPECT_EQ(model->lblPrazDay.g.height, 2115);
+    EXPECT_EQ(model->lblPrav.g.top, 2820);
+    EXPECT_EQ(model->lblPrav.g.height, 2085);
+    // Any number of switches leaves the layout as it was.
+    for (int i = 0; i < 3; ++i) {
+        model->menuPrav_Click();
+        model->menuPraz_Click();
+    }
+    EXPECT_EQ(model->lblPrazDay.g.top, 2790);
+    EXPECT_EQ(model->lblPrav.g.top, 2820);
+    model->menuPrav_Click();
+    EXPECT_EQ(model->lblPrav.g.top, 2790);
+    EXPECT_EQ(model->lblPrav.g.height, 2115);
+    EXPECT_EQ(model->lblPrazDay.g.top, 2820);
+    EXPECT_EQ(model->lblPrazDay.g.height, 2085);
+
+    model->Form_Unload();
+    Start(2002, 1, 14);  // a feast and a holiday: the Orthodox page
+    EXPECT_EQ(Calendar::PanelTab, 1);
+    EXPECT_TRUE(model->fraPrav.visible);
+    EXPECT_EQ(model->lblPrav.g.top, 2790);
+}
+
+// F7 with the fixed-holiday mode on stores the typed text first.
+TEST_F(OrthodoxPage, OrthodoxTabStoresAPendingHolidayEdit)
+{
+    model->menuPraz_Click();
+    model->chkPrazConst.set(true);
+    ASSERT_TRUE(model->chkPrazConst.value);
+    model->txtPrazdnik_Change(QStringLiteral(u"Именины"));
+    model->menuPrav_Click();
+    EXPECT_FALSE(model->chkPrazConst.value);
+    EXPECT_FALSE(model->chkPrazConst.enabled);
+    EXPECT_FALSE(model->chkPrazVar.enabled);
+    EXPECT_EQ(ReadPrazConst(DayOfLeapYear(Calendar::CurDate)).Text, QStringLiteral(u"Именины"));
 }
 
 // Without a screen the labels are sized by the line estimates.
