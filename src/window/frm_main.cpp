@@ -548,6 +548,10 @@ void FrmMain::BuildControls()
     txtSearch->setObjectName("txtSearch");
     txtSearch->setFont(Font("Arial", 8.25));
     connect(txtSearch, &QLineEdit::textEdited, this, [this](const QString& t) { Handle([this, t] { model.txtSearch_Change(t); }); });
+    // The window is no dialog: Enter presses its default button here.
+    connect(txtSearch, &QLineEdit::returnPressed, this, [this] {
+        if (model.cmdSearch.isDefault) Handle([this] { model.cmdSearch_Click(); });
+    });
     cmdSearch = new QPushButton(fraPravMain);
     cmdSearch->setObjectName("cmdSearch");
     cmdSearch->setFont(Font("Arial", 8.25));
