@@ -250,6 +250,7 @@ void FrmMainModel::Form_Load()
     MonthSet();
     AutoGrid = False;
     DaySet(true, true);
+    ChooseStartTab();
     AutoGrid = True;
     menuGrig.checked = GrigStyle != 0;
     menuJuly.checked = GrigStyle == 0;
