@@ -81,6 +81,8 @@ void FrmMainModel::menuPrav_Click() { lblPrav_Click(); }
 void FrmMainModel::lblPrav_Click()
 {
     if (PanelTab != 0) return;
+    // A refused store keeps the holiday page, its text and its mode.
+    if (!StorePendingEdit()) return;
     fraPravMain.backColor = lblPrav.backColor;
     fraPrav.visible = true;
     PanelTab = 1;
