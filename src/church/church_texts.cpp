@@ -285,7 +285,7 @@ ChurchDayTexts ChurchTextsOf(DateValue j, bool moved)
     return {FeastOfDay(j, f) + SaintsOfDay(j, f), FastOfDay(j, f)};
 }
 
-ChurchDayTexts ChurchTextsOfDay(DateValue g)
+ChurchReading ChurchReadingOfDay(DateValue g)
 {
     // The day view's century flag: the year of the day as the style shows it.
     DateValue copy = g;
@@ -299,7 +299,13 @@ ChurchDayTexts ChurchTextsOfDay(DateValue g)
     if (!moved && !Calendar::GrigStyle && MonthOf(g) <= 2 && YearOf(g) > Calendar::CurYear
         && lag != JulianLag(Calendar::CurYear - 1))
         j = AddDays(g, -lag);
-    return ChurchTextsOf(j, moved);
+    return {j, moved};
+}
+
+ChurchDayTexts ChurchTextsOfDay(DateValue g)
+{
+    const ChurchReading r = ChurchReadingOfDay(g);
+    return ChurchTextsOf(r.j, r.moved);
 }
 
 QString MarkSearch(const QString& caption, const QString& search)

@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 
+#include "church/church_texts.h"
 #include "core/calendar_state.h"
 #include "window/frm_main_model.h"
 
@@ -80,6 +81,14 @@ private:
     ScratchForm form_;
 };
 
+// The first line of the feasts of the day just clicked, read as the day view reads them.
+QString FirstFeastLine()
+{
+    const ChurchReading r = ChurchReadingOfDay(CurDate);
+    const uint8_t flag = r.moved ? 1 : 0;
+    return FeastOfDay(r.j, flag).section(u'\r', 0, 0).trimmed();
+}
+
 MonthGrid GridOf(const FrmMainModel& f)
 {
     MonthGrid g;
@@ -132,6 +141,7 @@ MonthPage MonthPageOf(const FrmMainModel& shown, int year, int month)
         PageDay& d = p.grid.cells[i];
         if (!d.day) continue;
         s.Click(i);
+        d.feast = FirstFeastLine();
         d.holiday = Tidy(f.txtPrazdnik.text);
     }
     return p;

@@ -43,6 +43,15 @@ TEST_F(PrintPages, DecemberGridMondayFirstWithRedDaysAndHolidays)
     EXPECT_EQ(g.cells[CellOfDay(g, 25)].holiday, QString::fromUtf16(HolidayFixture::kDecember25));
     EXPECT_EQ(g.cells[CellOfDay(g, 10)].holiday, QString::fromUtf16(HolidayFixture::kSecondThursday));
     EXPECT_EQ(g.cells[CellOfDay(g, 17)].holiday, QString());
+    // Feasts of the Julian days behind them: 20, 21 and 25 November, 9 December.
+    const std::pair<int, const char16_t*> feasts[] = {
+        {3, u"Предпразднство Введения во храм Пресвятой Богородицы"},
+        {4, u"ВВЕДЕНИЕ ВО ХРАМ ПРЕСВЯТОЙ ВЛАДЫЧИЦЫ НАШЕЙ БОГОРОДИЦЫ И ПРИСНОДЕВЫ МАРИИ"},
+        {8, u"Отдание праздника Введения во храм Пресвятой Богородицы"},
+        {22, u"Зачатие прав. Анною Пресвятой Богородицы"},
+        {10, u""},
+    };
+    for (auto [day, text] : feasts) EXPECT_EQ(g.cells[CellOfDay(g, day)].feast, QString::fromUtf16(text)) << day;
 
     EXPECT_EQ(p.newMoons, QStringList{QStringLiteral("9 декабря")});
     EXPECT_EQ(p.fullMoons, QStringList{QStringLiteral("24 декабря")});
@@ -67,6 +76,16 @@ TEST_F(PrintPages, JulianFebruary1900ReadsTheGregorianRecords)
     EXPECT_FALSE(g.cells[CellOfDay(g, 29)].red);
     EXPECT_EQ(g.cells[CellOfDay(g, 29)].holiday, QString::fromUtf16(HolidayFixture::kMarch13));
     EXPECT_EQ(g.cells[CellOfDay(g, 28)].holiday, QString());
+    // The movable feasts count from the Pascha of 1900 (9 April), across the Julian 29 February.
+    const std::pair<int, const char16_t*> feasts[] = {
+        {2, u"СРЕТЕНИЕ ГОСПОДА НАШЕГО ИИСУСА ХРИСТА"},
+        {7, u"Отдание праздника Сретения Господня"},
+        {12, u"Вселенская родительская суббота"},
+        {20, u"Прощеное воскресенье"},
+        {27, u"Торжество православия"},
+        {29, u""},
+    };
+    for (auto [day, text] : feasts) EXPECT_EQ(g.cells[CellOfDay(g, day)].feast, QString::fromUtf16(text)) << day;
     EXPECT_TRUE(g.cells[CellOfDay(g, 6)].red);  // a Sunday
     EXPECT_EQ(p.paschaOrthodox, QStringLiteral("Православная - 9 апреля"));
     EXPECT_EQ(p.paschaCatholic, QStringLiteral("Католическая  - 2 апреля"));
@@ -150,6 +169,29 @@ TEST_F(PrintPages, EveryMonthAsTheWindowShowsIt)
                                                  int(!model->lblNewMoon[1].caption.isEmpty()));
             }
             EXPECT_EQ(y.eastern, model->lblVost[0].caption);
+        }
+    }
+}
+
+// Each day's feast line opens the Orthodox page and its holiday is the holiday page, as the
+// window shows them when that day is clicked; the four-year device of 1900 included.
+TEST_F(PrintPages, EveryDayAsTheDayViewShowsIt)
+{
+    for (const bool julian : {false, true}) {
+        if (julian) Julian();
+        for (const int year : {30, 1900, 2026}) {
+            for (int m = 1; m <= 12; ++m) {
+                SCOPED_TRACE(::testing::Message() << (julian ? "old style " : "new style ") << m << "/" << year);
+                const MonthPage p = MonthPageOf(*model, year, m);
+                Show(year, m);
+                for (const PageDay& d : p.grid.cells) {
+                    if (!d.day) continue;
+                    Click(d.day);
+                    ASSERT_TRUE(model->lblPravCal.caption.startsWith(d.feast + (d.feast.isEmpty() ? "" : "\r")))
+                        << d.day << " " << d.feast.toStdString();
+                    ASSERT_EQ(d.holiday, model->txtPrazdnik.text) << d.day;
+                }
+            }
         }
     }
 }

@@ -196,7 +196,10 @@ private slots:
         QTest::addColumn<int>("days");
         QTest::addColumn<QStringList>("texts");
         QTest::newRow("December 2026") << false << 2026 << 12 << "Декабрь 2026" << 31
-                                       << QStringList{QString::fromUtf16(HolidayFixture::kDecember25),
+                                       << QStringList{"ВВЕДЕНИЕ ВО ХРАМ ПРЕСВЯТОЙ ВЛАДЫЧИЦЫ НАШЕЙ БОГОРОДИЦЫ И ПРИСНОДЕВЫ МАРИИ",
+                                                      "Предпразднство Введения во храм Пресвятой Богородицы",
+                                                      "Зачатие прав. Анною Пресвятой Богородицы",
+                                                      QString::fromUtf16(HolidayFixture::kDecember25),
                                                       QString::fromUtf16(HolidayFixture::kSecondThursday),
                                                       "Новый стиль (григорианский календарь)",
                                                       "Новолуние - 9 декабря", "Полнолуние - 24 декабря",
@@ -204,7 +207,9 @@ private slots:
                                                       "Католическая - 5 апреля"};
         QTest::newRow("February 1900, old style")
             << true << 1900 << 2 << "Февраль 1900" << 29
-            << QStringList{QString::fromUtf16(HolidayFixture::kFebruary14), QString::fromUtf16(HolidayFixture::kMarch13),
+            << QStringList{"СРЕТЕНИЕ ГОСПОДА НАШЕГО ИИСУСА ХРИСТА", "Вселенская родительская суббота",
+                           "Прощеное воскресенье", "Торжество православия",
+                           QString::fromUtf16(HolidayFixture::kFebruary14), QString::fromUtf16(HolidayFixture::kMarch13),
                            "Старый стиль (юлианский календарь)", "Пасха 1900 года", "Православная - 9 апреля",
                            "Католическая - 2 апреля"};
     }
