@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -180,6 +181,7 @@ private slots:
     }
     void cleanup()
     {
+        SetSaveFault(nullptr);
         if (host) host->frmMain.Form_Unload();
         host.reset();
         cwd.reset();
@@ -389,6 +391,37 @@ private slots:
         QTRY_VERIFY(!d->findChild<QDialog*>("dlgPrint"));
         QVERIFY(w.host.IsLoaded("frmPrint"));
         QVERIFY(d->isVisible());
+    }
+
+    // A disk that fills up: the user is told over the dialog, which stays for another try, and
+    // no file or part of one is left.
+    void failedWriteIsShown()
+    {
+        WindowOnly();
+        SetSaveFault([](const QString&) { return qint64(100); });
+        FrmMain w;
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QDialog* d = OpenByKeys(w);
+        QVERIFY(d);
+        QTest::keyClick(d, Qt::Key_P, Qt::AltModifier);
+        QFileDialog* f = nullptr;
+        QTRY_VERIFY((f = d->findChild<QFileDialog*>("dlgPdf")) && f->isVisible());
+        f->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), f);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // the proposed name
+        QMessageBox* box = nullptr;
+        QTRY_VERIFY((box = d->findChild<QMessageBox*>("MsgBox")) && box->isVisible());
+        SetSaveFault(nullptr);
+        QVERIFY2(box->text().startsWith("Не удалось записать файл «"), qPrintable(box->text()));
+        QVERIFY(box->text().contains("Календарь-2026-12.pdf"));
+        QCOMPARE(box->windowTitle(), QString("Печать календаря"));
+        box->accept();
+        QTRY_VERIFY(!d->findChild<QMessageBox*>("MsgBox") || !d->findChild<QMessageBox*>("MsgBox")->isVisible());
+        QVERIFY(w.host.IsLoaded("frmPrint"));
+        QVERIFY(d->isVisible());
+        QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden).filter(".pdf").size(), 0);
     }
 
     void escapeCancels()
