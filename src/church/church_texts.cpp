@@ -285,7 +285,13 @@ ChurchDayTexts ChurchTextsOf(DateValue j, bool moved)
     return {FeastOfDay(j, f) + SaintsOfDay(j, f), FastOfDay(j, f)};
 }
 
-ChurchReading ChurchReadingOfDay(DateValue g)
+ChurchDayTexts ChurchTextsOfDay(DateValue g)
+{
+    const ChurchDayParts p = ChurchPartsOfDay(g);
+    return {p.feasts + p.saints, p.fasts};
+}
+
+ChurchDayParts ChurchPartsOfDay(DateValue g)
 {
     // The day view's century flag: the year of the day as the style shows it.
     DateValue copy = g;
@@ -299,13 +305,8 @@ ChurchReading ChurchReadingOfDay(DateValue g)
     if (!moved && !Calendar::GrigStyle && MonthOf(g) <= 2 && YearOf(g) > Calendar::CurYear
         && lag != JulianLag(Calendar::CurYear - 1))
         j = AddDays(g, -lag);
-    return {j, moved};
-}
-
-ChurchDayTexts ChurchTextsOfDay(DateValue g)
-{
-    const ChurchReading r = ChurchReadingOfDay(g);
-    return ChurchTextsOf(r.j, r.moved);
+    const uint8_t f = moved ? 1 : 0;
+    return {FeastOfDay(j, f), SaintsOfDay(j, f), FastOfDay(j, f)};
 }
 
 QString MarkSearch(const QString& caption, const QString& search)

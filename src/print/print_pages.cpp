@@ -82,12 +82,7 @@ private:
 };
 
 // The first line of the feasts of the day just clicked, read as the day view reads them.
-QString FirstFeastLine()
-{
-    const ChurchReading r = ChurchReadingOfDay(CurDate);
-    const uint8_t flag = r.moved ? 1 : 0;
-    return FeastOfDay(r.j, flag).section(u'\r', 0, 0).trimmed();
-}
+QString FirstFeastLine() { return ChurchPartsOfDay(CurDate).feasts.section(u'\r', 0, 0).trimmed(); }
 
 MonthGrid GridOf(const FrmMainModel& f)
 {
