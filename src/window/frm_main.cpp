@@ -23,7 +23,9 @@
 #include <QSignalBlocker>
 #include <QUrl>
 
+#include "export/frm_export.h"
 #include "help/frm_about.h"
+#include "print/frm_print.h"
 #include "settings/frm_options.h"
 #include "window/widgets.h"
 
@@ -271,6 +273,8 @@ void FrmMain::CarryOut()
             std::unique_ptr<FormWindow> w;
             if (r.text == QLatin1String("frmOptions")) w = MakeFrmOptionsWindow(host, run, this);
             else if (r.text == QLatin1String("frmAbout")) w = MakeFrmAboutWindow(host, run, this);
+            else if (r.text == QLatin1String("frmPrint")) w = MakeFrmPrintWindow(host, run, this);
+            else if (r.text == QLatin1String("frmExport")) w = MakeFrmExportWindow(host, run, this);
             if (!w) break;
             FormWindow* shown = w.get();
             forms[r.text] = std::move(w);
@@ -393,12 +397,16 @@ void FrmMain::BuildMenus()
     cal->addSeparator();
     add(cal, menuVost, model.menuVost, "menuVost", &FrmMainModel::menuVost_Click);
     cal->addSeparator();
+    add(cal, menuPrint, model.menuPrint, "menuPrint", &FrmMainModel::menuPrint_Click);
+    cal->addSeparator();
     add(cal, menuExit, model.menuExit, "menuExit", &FrmMainModel::menuExit_Click);
     QMenu* tool = menuBar()->addMenu(model.menuTool.caption);
     tool->setObjectName("menuTool");
     add(tool, MenuOption, model.MenuOption, "MenuOption", &FrmMainModel::MenuOption_Click);
     tool->addSeparator();
     add(tool, menuHollday, model.menuHollday, "menuHollday", &FrmMainModel::menuHollday_Click);
+    tool->addSeparator();
+    add(tool, menuExport, model.menuExport, "menuExport", &FrmMainModel::menuExport_Click);
     QMenu* help = menuBar()->addMenu(model.menuSpravka.caption);
     help->setObjectName("menuSpravka");
     add(help, menuHelp, model.menuHelp, "menuHelp", &FrmMainModel::menuHelp_Click);
@@ -407,7 +415,8 @@ void FrmMain::BuildMenus()
     help->addSeparator();
     add(help, menuAbout, model.menuAbout, "menuAbout", &FrmMainModel::menuAbout_Click);
     // Only the entries that carry a check mark show one.
-    for (QAction* a : {menuPrav, menuPraz, menuExit, MenuOption, menuHollday, menuHelp, menuUpdate, menuAbout})
+    for (QAction* a : {menuPrav, menuPraz, menuPrint, menuExit, MenuOption, menuHollday, menuExport, menuHelp, menuUpdate,
+                       menuAbout})
         a->setCheckable(false);
 }
 
@@ -538,8 +547,26 @@ void FrmMain::BuildControls()
     lblPravSv->setFont(Font("Times New Roman", 9, false, true));
     lblPravSv->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblPravSv->setWordWrap(true);
+    // The two labels grow to their text wrapped as this screen draws it.
+    auto probeOf = [this](const QLabel* like) {
+        auto* p = new QLabel(this);
+        p->setObjectName(like->objectName() + QStringLiteral("Measure"));
+        p->setFont(like->font());
+        p->setAlignment(like->alignment());
+        p->setTextFormat(Qt::PlainText);
+        p->setWordWrap(true);
+        p->hide();
+        return p;
+    };
+    model.churchTextHeight = [cal = probeOf(lblPravCal), sv = probeOf(lblPravSv)](const QString& caption, bool italic,
+                                                                                   int width) {
+        QLabel* p = italic ? sv : cal;
+        p->setText(DisplayText(caption));
+        return p->heightForWidth(TwipsToPixels(width)) * TwipsPerPixel;
+    };
     Vscroll1 = new QScrollBar(Qt::Vertical, fraPravMain);
     Vscroll1->setObjectName("Vscroll1");
+    Vscroll1->setPageStep(1);  // one line a step, also on the track
     connect(Vscroll1, &QScrollBar::valueChanged, this, [this](int v) { Handle([this, v] { model.Vscroll1_Change(v); }); });
     auto* box = new HolidayBox(fraPravMain);
     box->fit = [this](const QString& rest, const QString& inserted, bool pasted) {
@@ -558,6 +585,10 @@ void FrmMain::BuildControls()
     txtSearch->setObjectName("txtSearch");
     txtSearch->setFont(Font("Arial", 8.25));
     connect(txtSearch, &QLineEdit::textEdited, this, [this](const QString& t) { Handle([this, t] { model.txtSearch_Change(t); }); });
+    // The window is no dialog: Enter presses its default button here.
+    connect(txtSearch, &QLineEdit::returnPressed, this, [this] {
+        if (model.cmdSearch.isDefault) Handle([this] { model.cmdSearch_Click(); });
+    });
     cmdSearch = new QPushButton(fraPravMain);
     cmdSearch->setObjectName("cmdSearch");
     cmdSearch->setFont(Font("Arial", 8.25));
@@ -703,8 +734,8 @@ void FrmMain::Mirror()
     MirrorButton(cmdSearch, m.cmdSearch);
 
     for (auto [a, e] : {std::pair{menuJuly, &m.menuJuly}, {menuGrig, &m.menuGrig}, {menuPrav, &m.menuPrav},
-                        {menuPraz, &m.menuPraz}, {menuVost, &m.menuVost}, {menuExit, &m.menuExit},
-                        {MenuOption, &m.MenuOption}, {menuHollday, &m.menuHollday}, {menuHelp, &m.menuHelp},
+                        {menuPraz, &m.menuPraz}, {menuVost, &m.menuVost}, {menuPrint, &m.menuPrint}, {menuExit, &m.menuExit},
+                        {MenuOption, &m.MenuOption}, {menuHollday, &m.menuHollday}, {menuExport, &m.menuExport}, {menuHelp, &m.menuHelp},
                         {menuUpdate, &m.menuUpdate}, {menuAbout, &m.menuAbout}}) {
         QSignalBlocker b(a);
         if (a->isCheckable()) a->setChecked(e->checked);

@@ -226,6 +226,8 @@ void FrmMainModel::LayOut()
     menuPrav = {QStringLiteral("&Православный"), QStringLiteral("F7")};
     menuPraz = {QStringLiteral("Праздник &дня"), QStringLiteral("F8")};
     menuVost = {QStringLiteral("&Восточный"), QStringLiteral("F9"), true};
+    menuPrint = {QStringLiteral("&Печать…"), QStringLiteral("Ctrl+P")};
+    menuExport = {QStringLiteral("&Экспорт в iCalendar…"), {}};
     menuExit = {QStringLiteral("Вы&ход"), QStringLiteral("Ctrl+X")};
     menuTool = {QStringLiteral("&Дополнительно"), {}};
     MenuOption = {QStringLiteral("&Настройка"), QStringLiteral("F11")};
@@ -268,6 +270,7 @@ void FrmMainModel::Form_Load()
     MonthSet();
     AutoGrid = False;
     DaySet(true, true);
+    ChooseStartTab();
     AutoGrid = True;
     menuGrig.checked = GrigStyle != 0;
     menuJuly.checked = GrigStyle == 0;
@@ -297,7 +300,10 @@ void FrmMainModel::Form_Unload()
     // Nothing typed is lost by closing; a refused store has said so by now.
     StorePendingEdit();
     editing = 0;
-    if (host) host->UnloadForm(QStringLiteral("frmOptions"));
+    if (host) {
+        host->UnloadForm(QStringLiteral("frmOptions"));
+        host->UnloadForm(QStringLiteral("frmAbout"));
+    }
     CloseHolidayFiles();
 }
 
@@ -316,6 +322,20 @@ void FrmMainModel::menuAbout_Click()
     if (host) host->ShowForm(QStringLiteral("frmAbout"));
 }
 
+// The file holds the holiday being typed, as a move to another day would have stored it.
+void FrmMainModel::menuExport_Click()
+{
+    StorePendingEdit();
+    if (host) host->ShowForm(QStringLiteral("frmExport"));
+}
+
+// The page shows the holiday being typed, as a move to another day would have stored it.
+void FrmMainModel::menuPrint_Click()
+{
+    StorePendingEdit();
+    if (host) host->ShowForm(QStringLiteral("frmPrint"));
+}
+
 void FrmMainModel::menuVost_Click()
 {
     const int h = shaCal[2].g.height;
@@ -330,6 +350,3 @@ void FrmMainModel::menuVost_Click()
     fraChina.visible = shaCal[2].visible = labelVost.visible = menuVost.checked;
 }
 
-void FrmMainModel::txtSearch_Change(const QString& text) { txtSearch.text = text; }
-void FrmMainModel::menuHelp_Click() {}
-void FrmMainModel::menuUpdate_Click() {}

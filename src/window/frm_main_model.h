@@ -52,14 +52,17 @@ struct FrmMainForm {
     Line Line1;
 
     // Menus.
-    MenuEntry menuCal, menuJuly, menuGrig, menuPrav, menuPraz, menuVost, menuExit;
-    MenuEntry menuTool, MenuOption, menuHollday;
+    MenuEntry menuCal, menuJuly, menuGrig, menuPrav, menuPraz, menuVost, menuPrint, menuExit;
+    MenuEntry menuTool, MenuOption, menuHollday, menuExport;
     MenuEntry menuSpravka, menuHelp, menuUpdate, menuAbout;
 
     // Whether the last store of a holiday or of the place failed (shown to the user).
     bool storeFailed = false;
     // Start-up only reads the files: none is created, completed or written.
     bool readOnlyFiles = false;
+    // The height in twips of a caption of the Orthodox page wrapped to a width in twips, as the
+    // screen draws it (italic: the fasts' label). Unset, line estimates stand in for it.
+    std::function<int(const QString& caption, bool italic, int width)> churchTextHeight;
 
 protected:
     // Which mode's text the holiday box holds for storing: 0 none, 1 fixed, 2 movable.
@@ -88,6 +91,8 @@ public:
     void MenuOption_Click();
     void menuAbout_Click();
     void menuVost_Click();
+    void menuPrint_Click();
+    void menuExport_Click();
     void cboYear_Click();
     void cboYear_LostFocus();
     void cboMonth_Click();
@@ -135,6 +140,8 @@ public:
 private:
     void LayOut();
     void BindHandlers();
+    // Which tab of the lower panel is in front after start-up.
+    void ChooseStartTab();
     // The shown reading of CurDate, also while the four-year device has moved it.
     DateValue Shown() const;
     void ReportUnwritable(const QStringList& names);
