@@ -1,6 +1,8 @@
 // dirirezud-cli: the calendar of any day, month or year in a terminal or as JSON.
 #include <QStringList>
 #include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
 
 #include "cli/args.h"
 #include "cli/run.h"
@@ -15,10 +17,16 @@ int main(int argc, char** argv)
         std::fwrite(message.constData(), 1, size_t(message.size()), stderr);
         return 2;
     }
+    // Reverse video only for a terminal, and not when the user has asked for no colours.
+    const char* noColor = std::getenv("NO_COLOR");
+    const bool terminal = isatty(STDOUT_FILENO) && !(noColor && *noColor);
     QByteArray out;
-    const int status = RunRequest(*parsed.request, out, [](QByteArray& chunk) {
-        std::fwrite(chunk.constData(), 1, size_t(chunk.size()), stdout);
-        chunk.clear();
-    });
+    const int status = RunRequest(
+        *parsed.request, out,
+        [](QByteArray& chunk) {
+            std::fwrite(chunk.constData(), 1, size_t(chunk.size()), stdout);
+            chunk.clear();
+        },
+        terminal);
     return std::fflush(stdout) == 0 ? status : 1;
 }
