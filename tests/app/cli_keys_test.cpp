@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QJsonArray>
 
+#include "calendar_oracle.h"
 #include "cli_support.h"
 #include "day_table.h"
 
@@ -22,13 +23,7 @@ QJsonValue At(const QJsonObject& o, const QString& path)
     return v;
 }
 
-// Julian day number of a date in either calendar.
-long long DayCount(bool julian, long long y, int m, int d)
-{
-    const long long a = (14 - m) / 12, yy = y + 4800 - a, mm = m + 12 * a - 3;
-    const long long n = d + (153 * mm + 2) / 5 + 365 * yy + yy / 4;
-    return julian ? n - 32083 : n - yy / 100 + yy / 400 - 32045;
-}
+using oracle::DayCount;
 
 long long DayCountOf(bool julian, const QString& iso)
 {
