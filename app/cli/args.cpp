@@ -70,11 +70,11 @@ struct Failure {
 };
 
 // Digits only, leading zeros allowed; a number too long to hold reads as out of every range.
-int Number(const QString& text, const QString& what)
+int Number(const QString& text, const QString& what, const QString& allowed)
 {
     static const QRegularExpression digits(QStringLiteral("^\\d+$"));
     if (!digits.match(text).hasMatch())
-        throw Failure{what + QStringLiteral(u" ") + Quoted(text) + QStringLiteral(u" — не число")};
+        throw Failure{QStringLiteral(u"%1 %2 — не число: нужно %3").arg(what, Quoted(text), allowed)};
     qsizetype first = 0;
     while (first < text.size() - 1 && text[first] == u'0') ++first;
     return text.size() - first > 9 ? 1000000000 : text.mid(first).toInt();
@@ -87,7 +87,7 @@ int Year(const QString& text)
     // A year before the first one reads as out of range, not as something else.
     if (text.startsWith(u'-') && text.size() > 1 && text.mid(1).contains(QRegularExpression(QStringLiteral("^\\d+$"))))
         throw Failure{YearRange(text)};
-    const int y = Number(text, QStringLiteral(u"год"));
+    const int y = Number(text, QStringLiteral(u"год"), QStringLiteral("1..3000"));
     if (y < 1 || y > kMaxYear) throw Failure{YearRange(text)};
     return y;
 }
@@ -99,7 +99,7 @@ QString NoMonth(const QString& text)
 
 int Month(const QString& text)
 {
-    const int m = Number(text, QStringLiteral(u"месяц"));
+    const int m = Number(text, QStringLiteral(u"месяц"), QStringLiteral("1..12"));
     if (m < 1 || m > 12) throw Failure{NoMonth(text)};
     return m;
 }
@@ -156,11 +156,18 @@ QStringList Fields(const QString& text, int count, const char16_t* form)
 Ymd DateArg(const QString& text, bool julian)
 {
     const QStringList f = Fields(text, 3, u"Г-М-Д");
-    Ymd r{Year(f[0]), Month(f[1]), Number(f[2], QStringLiteral(u"день"))};
-    if (r.d < 1 || r.d > MonthLength(julian, r.y, r.m))
-        throw Failure{QStringLiteral(u"даты ") + Quoted(text) + QStringLiteral(u" нет в ")
-                      + (julian ? QStringLiteral(u"юлианском") : QStringLiteral(u"григорианском"))
-                      + QStringLiteral(u" календаре")};
+    Ymd r{Year(f[0]), Month(f[1]), Number(f[2], QStringLiteral(u"день"), QStringLiteral("1..31"))};
+    const int length = MonthLength(julian, r.y, r.m);
+    if (r.d < 1 || r.d > length) {
+        // The month in the prepositional case: "в феврале".
+        static const char16_t* const in[] = {u"январе", u"феврале", u"марте", u"апреле", u"мае", u"июне",
+                                             u"июле", u"августе", u"сентябре", u"октябре", u"ноябре", u"декабре"};
+        throw Failure{QStringLiteral(u"даты %1 нет в %2 календаре: в %3 %4 года дни 1..%5")
+                          .arg(Quoted(text), julian ? QStringLiteral(u"юлианском") : QStringLiteral(u"григорианском"),
+                               QString::fromUtf16(in[r.m - 1]))
+                          .arg(r.y)
+                          .arg(length)};
+    }
     return r;
 }
 
@@ -249,7 +256,11 @@ Invocation Parse(const QStringList& args)
     const int wanted = command->second.positionals;
     if (positionals.size() < wanted)
         throw Failure{QStringLiteral(u"команде %1 нужен аргумент: %2").arg(name, QString::fromUtf16(command->second.what))};
-    if (positionals.size() > wanted) throw Failure{QStringLiteral(u"лишний аргумент ") + Quoted(positionals[wanted])};
+    if (positionals.size() > wanted) {
+        throw Failure{wanted == 0 ? QStringLiteral(u"лишний аргумент %1: команде %2 аргументы не нужны").arg(Quoted(positionals[wanted]), name)
+                                  : QStringLiteral(u"лишний аргумент %1: команде %2 нужно только: %3")
+                                        .arg(Quoted(positionals[wanted]), name, QString::fromUtf16(command->second.what))};
+    }
 
     auto has = [&](const char* o) { return values.count(QString::fromLatin1(o)) > 0; };
     auto value = [&](const char* o) { return values.at(QString::fromLatin1(o)); };
