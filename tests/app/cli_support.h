@@ -136,3 +136,17 @@ inline QByteArray WithoutAddedMembers(const QByteArray& jsonLine)
 {
     return JsonPruner(jsonLine.trimmed(), kAddedMembers).Run();
 }
+
+// Beside the fixture: a fixed and a movable holiday on Sunday 7 April 2002, the Annunciation
+// of the Julian calendar in Great Lent.
+inline bool WriteFeastDayHolidays()
+{
+    if (!OpenHolidayFiles()) return false;
+    const int n = DayOfLeapYear(MakeDate(2000, 4, 7));
+    bool ok = WritePrazConstRec(n, {int16_t(n), False, QStringLiteral(u"День здоровья")});
+    PrazVarRec april = EmptyVarRec(4);
+    april.Item[0] = {1, 7, QStringLiteral(u"День геолога")};
+    ok = WritePrazVarRec(4, april) && ok;
+    CloseHolidayFiles();
+    return ok;
+}
