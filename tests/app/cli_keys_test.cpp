@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QJsonArray>
+#include <QSet>
 
 #include "calendar_oracle.h"
 #include "cli_support.h"
@@ -102,6 +103,14 @@ struct KeyCase {
 TEST(CliKeys, TheAddedMembersOfATableOfDays)
 {
     const QJsonValue null;
+    const QList<std::pair<const char*, QJsonValue>> kAnnunciation = {
+        {"julian", "2002-03-25"},
+        {"gregorian", "2002-04-07"},
+        {"weekday", 7},
+        {"holidays", QJsonObject{{"fixed", QStringLiteral(u"День здоровья")}, {"movable", QStringLiteral(u"День геолога")},
+                                 {"red", false}}},
+        {"holiday", QStringLiteral(u"День геологаДень здоровья")},
+    };
     const KeyCase cases[] = {
         {false, {"day", "2002-01-01"},
          {{"julian", "2001-12-19"}, {"weekday", 2}, {"moon.quarter", 3},
@@ -135,6 +144,8 @@ TEST(CliKeys, TheAddedMembersOfATableOfDays)
         {false, {"year", "2002", "--julian"},
          {{"pascha", QJsonObject{{"orthodox", "2002-04-22"}, {"catholic", "2002-03-18"}}}, {"eastern_year.starts", "2002-01-30"}}},
         {false, {"year", "1", "--julian"}, {{"pascha.orthodox", "0001-03-27"}, {"eastern_year.colour", QStringLiteral(u"Белый")}}},
+        // The one old-style Eastern year that begins in the December before.
+        {false, {"year", "2949", "--julian"}, {{"eastern_year.starts", "2948-12-31"}}},
         {false, {"month", "2002", "1"},
          {{"days.0", QJsonObject{{"date", "2002-01-01"}, {"weekday", 2}, {"red", true}, {"rise_time", "08:28"},
                                  {"set_time", "15:58"}, {"polar", null}}},
@@ -146,11 +157,15 @@ TEST(CliKeys, TheAddedMembersOfATableOfDays)
         {false, {"day", "2002-05-26"}, {{"holidays", QJsonObject{{"fixed", ""}, {"movable", QStringLiteral(u"День города")},
                                                                  {"red", false}}},
                                         {"grid.days.25.date", "2002-05-26"}}},
+        // A feast, saints, a fast and both kinds of holiday on one day, in either style.
+        {false, {"day", "2002-04-07"}, kAnnunciation},
+        {false, {"day", "2002-03-25", "--julian"}, kAnnunciation},
     };
     ScopedTempCwd plain, north;
     for (ScopedTempCwd* dir : {&plain, &north}) {
         QDir::setCurrent(dir->path());
         ASSERT_TRUE(WriteFixtureHolidays());
+        ASSERT_TRUE(WriteFeastDayHolidays());
     }
     LocRecord rec;
     rec.Shyr_Gr = 68;
@@ -162,6 +177,52 @@ TEST(CliKeys, TheAddedMembersOfATableOfDays)
         const QJsonObject o = JsonOf(r.out);
         for (const auto& [path, want] : c.members)
             EXPECT_EQ(At(o, QString::fromLatin1(path)), want) << c.args.join(' ').toStdString() << ": " << path;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Every Eastern name of the sixty-year cycle and every day's moon and sun read back from the
+// window's texts: nothing comes out null that the window shows.
+TEST(CliKeys, EveryTextIsReadBack)
+{
+    ScopedTempCwd cwd;
+    for (const QStringList& style : {QStringList{}, QStringList{"--julian"}}) {
+        const CliRun years = RunCli(QStringList{"year", "1", "--to", "120", "--json"} + style, cwd.path());
+        ASSERT_EQ(years.code, 0);
+        QSet<QString> names;
+        for (const QByteArray& line : years.out.split('\n')) {
+            if (line.isEmpty()) continue;
+            const QJsonObject y = JsonOf(line);
+            const QJsonObject e = y.value("eastern_year").toObject();
+            ASSERT_FALSE(e.isEmpty()) << line.toStdString();
+            names << e.value("colour").toString() + u' ' + e.value("animal").toString();
+            const QDate starts = QDate::fromString(e.value("starts").toString(), Qt::ISODate);
+            EXPECT_TRUE(starts.isValid()) << line.toStdString();
+            for (const char* church : {"orthodox", "catholic"}) {
+                const QDate p = QDate::fromString(At(y, QStringLiteral("pascha.") + church).toString(), Qt::ISODate);
+                EXPECT_TRUE(p.isValid() && p.year() == y.value("year").toInt() && p.month() >= 3 && p.month() <= 5)
+                    << line.toStdString();
+            }
+        }
+        EXPECT_EQ(names.size(), 60);
+
+        const CliRun days = RunCli(QStringList{"day", "2002-01-01", "--to", "2002-12-31", "--json", "--lat", "68:58"} + style,
+                                   cwd.path());
+        ASSERT_EQ(days.code, 0);
+        int polar = 0;
+        for (const QByteArray& line : days.out.split('\n')) {
+            if (line.isEmpty()) continue;
+            const QJsonObject d = JsonOf(line);
+            EXPECT_TRUE(At(d, "moon.quarter").isDouble()) << line.toStdString();
+            const bool isPolar = At(d, "sun.polar").isString();
+            polar += isPolar;
+            for (const char* t : {"sun.rise_time", "sun.set_time", "sun.day_length"})
+                EXPECT_EQ(At(d, QString::fromLatin1(t)).isString(), !isPolar) << t << line.toStdString();
+        }
+        EXPECT_GT(polar, 60);
     }
 }
 

@@ -371,7 +371,7 @@ TEST_F(Cli, TodayIsTheDayOfToday)
 TEST_F(Cli, TheTextOfAMonth)
 {
     ASSERT_TRUE(WriteFixtureHolidays());
-    EXPECT_EQ(QString::fromUtf8(Out({"month", "2002", "1"})), QStringLiteral(u"Январь 2002 г., новый стиль\n"
+    EXPECT_EQ(Out({"month", "2002", "1"}).toStdString(), QStringLiteral(u"Январь 2002 г., новый стиль\n"
                                                                               u"Пн        7*  14   21   28\n"
                                                                               u"Вт   1*   8   15   22   29\n"
                                                                               u"Ср   2    9   16   23   30\n"
@@ -381,7 +381,7 @@ TEST_F(Cli, TheTextOfAMonth)
                                                                               u"Вс   6*  13*  20*  27*\n"
                                                                               u"(* — красный день)\n"
                                                                               u"Новолуние: 13; полнолуние: 28\n"
-                                                                              u"Пасха: православная 5 мая, католическая 31 марта\n"));
+                                                                              u"Пасха: православная 5 мая, католическая 31 марта\n").toStdString());
     // In the old style the same grid starts on the Julian 1 January, a Monday.
     const QStringList julian = QString::fromUtf8(Out({"month", "2002", "1", "--julian"})).split(u'\n');
     EXPECT_EQ(julian[0], QStringLiteral(u"Январь 2002 г., старый стиль"));
