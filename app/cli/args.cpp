@@ -198,7 +198,10 @@ Invocation Parse(const QStringList& args)
 {
     const qsizetype optionsEnd = args.indexOf(QStringLiteral("--"));
     const QStringList options = args.mid(0, optionsEnd < 0 ? args.size() : optionsEnd);
-    if (options.contains(QStringLiteral("--help")) || options.contains(QStringLiteral("-h"))) return Invocation{};
+    // "help" may name what it is asked about: the usage covers every command.
+    if (options.contains(QStringLiteral("--help")) || options.contains(QStringLiteral("-h"))
+        || (!args.isEmpty() && args[0] == QLatin1String("help")))
+        return Invocation{};
     if (options.contains(QStringLiteral("--version"))) {
         Invocation v;
         v.command = Command::Version;

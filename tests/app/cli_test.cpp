@@ -118,7 +118,7 @@ TEST_F(Cli, HelpAndVersion)
     const QByteArray usage = Out({"--help"});
     for (const char* word : {"day", "month", "year", "sun", "search", "today", "--lat", "--grid", "--no-color", "--version"})
         EXPECT_TRUE(usage.contains(word)) << word;
-    for (const QStringList& args : {QStringList{"help"}, {"-h"}, {"day", "--help"}, {"month", "-h"}})
+    for (const QStringList& args : {QStringList{"help"}, {"-h"}, {"day", "--help"}, {"month", "-h"}, {"help", "month"}})
         EXPECT_EQ(Out(args), usage) << args.join(' ').toStdString();
     EXPECT_EQ(Out({"--version"}), "dirirezud-cli 0.1\n");
     // After "--" they are arguments, not options.
