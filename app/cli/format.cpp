@@ -2,7 +2,6 @@
 
 #include "cli/readings.h"
 
-#include <QRegularExpression>
 #include <QStringList>
 #include <cstdlib>
 
