@@ -28,5 +28,10 @@ int main(int argc, char** argv)
             chunk.clear();
         },
         terminal);
-    return std::fflush(stdout) == 0 ? status : 1;
+    // An output that could not be written is an error, as grep has it, not "nothing found".
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fputs("dirirezud-cli: вывод не записан (закрыт канал или нет места на диске)\n", stderr);
+        return 2;
+    }
+    return status;
 }

@@ -188,6 +188,14 @@ TEST_F(Cli, ExitCodesAsGrepHasThem)
     EXPECT_EQ(JsonOf(Run({"search", "ничего такого", "--json", "--holidays"}).out).value("hits").toArray().size(), 0);
     EXPECT_EQ(Run({"day", "2002-02-30"}).code, 2);
     EXPECT_EQ(Run({"day", "2002-02-28"}).code, 0);
+    // An output that cannot be written is an error too, never "nothing found".
+    QProcess full;
+    full.setWorkingDirectory(cwd.path());
+    full.setStandardOutputFile(QStringLiteral("/dev/full"));
+    full.start(QStringLiteral(DIRIREZUD_CLI), {"search", "день", "--year", "2002", "--holidays"});
+    ASSERT_TRUE(full.waitForFinished(60000));
+    EXPECT_EQ(full.exitCode(), 2);
+    EXPECT_TRUE(QString::fromUtf8(full.readAllStandardError()).startsWith(QStringLiteral(u"dirirezud-cli: вывод не записан")));
 }
 
 TEST_F(Cli, EachElementOfARangeIsPrintedAsOnItsOwn)
