@@ -1,5 +1,6 @@
 #include "cli/companion.h"
 
+#include "church/church_texts.h"
 #include "core/style_shift.h"
 #include "holidays/holiday_records.h"
 #include "search/day_search.h"
@@ -72,6 +73,10 @@ DayView DayViewOf(const FrmMainModel& f)
     // The search field stays empty here, so the captions carry no search marks.
     v.feastsSaints = f.lblPravCal.caption;
     v.fasts = f.lblPravSv.caption;
+    // Where the feasts end and the saints begin, from the texts of the same day, as long as
+    // they are the ones the label shows.
+    const ChurchDayTexts church = ChurchTextsOfDay(CurDate);
+    if (church.feastsSaints == v.feastsSaints) v.feastsLength = church.feastsLength;
     v.holiday = f.txtPrazdnik.text;
     // Read as the holiday page reads them, for the day the panel shows.
     const PrazConstRec fixed = ReadPrazConst(DayOfLeapYear(CurDate));

@@ -7,6 +7,7 @@
 #include <QSet>
 
 #include "calendar_oracle.h"
+#include "church/menology.h"
 #include "cli_support.h"
 #include "day_table.h"
 
@@ -73,7 +74,7 @@ TEST(CliKeys, TheWindowsTextsAreAsTheyWere)
         if (isNorth) args.removeFirst();
         const CliRun r = RunCli(args, (isNorth ? north : plain).path());
         ASSERT_EQ(r.code, 0) << line.left(tab).toStdString() << r.err.toStdString();
-        EXPECT_EQ(WithoutAddedMembers(r.out), line.mid(tab + 1)) << line.left(tab).toStdString();
+        EXPECT_EQ(WithoutAddedMembers(r.out).toStdString(), line.mid(tab + 1).toStdString()) << line.left(tab).toStdString();
         ++compared;
 
         // The added members of a day agree with the texts beside them.
@@ -94,6 +95,13 @@ TEST(CliKeys, TheWindowsTextsAreAsTheyWere)
     EXPECT_EQ(compared, 3 * int(std::size(kHolidayCases) + std::size(kPolarCases)));
 }
 
+QJsonArray Array(const QStringList& l)
+{
+    QJsonArray a;
+    for (const QString& s : l) a.append(s);
+    return a;
+}
+
 struct KeyCase {
     bool north;
     QStringList args;
@@ -107,6 +115,9 @@ TEST(CliKeys, TheAddedMembersOfATableOfDays)
         {"julian", "2002-03-25"},
         {"gregorian", "2002-04-07"},
         {"weekday", 7},
+        {"church.feast_lines", QJsonArray{QStringLiteral(u"БЛАГОВЕЩЕНИЕ ПРЕСВЯТОЙ БОГОРОДИЦЫ")}},
+        {"church.saint_lines", Array(MenologyEntries(3, 25))},
+        {"church.fast_lines", QJsonArray{QStringLiteral(u"Великий пост")}},
         {"holidays", QJsonObject{{"fixed", QStringLiteral(u"День здоровья")}, {"movable", QStringLiteral(u"День геолога")},
                                  {"red", false}}},
         {"holiday", QStringLiteral(u"День геологаДень здоровья")},
@@ -160,6 +171,12 @@ TEST(CliKeys, TheAddedMembersOfATableOfDays)
         // A feast, saints, a fast and both kinds of holiday on one day, in either style.
         {false, {"day", "2002-04-07"}, kAnnunciation},
         {false, {"day", "2002-03-25", "--julian"}, kAnnunciation},
+        // The Julian 29 February 1900 reads the saints of its own row.
+        {false, {"day", "1900-02-29", "--julian"},
+         {{"church.saint_lines", Array(MenologyEntries(2, 29))}, {"church.feast_lines", QJsonArray{}}}},
+        // Christmas: the feast alone, its menology row being empty, and Christmas-tide.
+        {false, {"day", "2002-01-07"},
+         {{"church.saint_lines", QJsonArray{}}, {"church.fast_lines", QJsonArray{QStringLiteral(u"Рождественские Святки")}}}},
     };
     ScopedTempCwd plain, north;
     for (ScopedTempCwd* dir : {&plain, &north}) {

@@ -357,6 +357,9 @@ TEST_F(Cli, SearchVisitsOneRoundOfHits)
               (QStringList{"0 2002-01-01", "6 2002-01-07", "66 2002-03-08", "145 2002-05-26", "243 2002-09-01",
                            "365 2002-01-01"}));
     EXPECT_EQ(hits({"search", "рождество", "--year", "2002", "--holidays", "--julian"}), (QStringList{"6 2002-12-25"}));
+    // Palm Sunday ("ВХОД ГОСПОДЕНЬ"), Pentecost and the Monday of the Holy Spirit.
+    EXPECT_EQ(hits({"search", "день", "--year", "2002"}),
+              (QStringList{"104 2002-04-28", "160 2002-06-23", "161 2002-06-24"}));
     const QJsonObject json = Json({"search", "ДЕНЬ", "--holidays"});
     EXPECT_EQ(json.value("year").toInt(), QDate::currentDate().year());
     EXPECT_EQ(json.value("tab").toString(), "holidays");
@@ -374,6 +377,43 @@ TEST_F(Cli, TodayIsTheDayOfToday)
         EXPECT_EQ(today, day);
         EXPECT_EQ(JsonOf(today).value("gregorian").toString(), before.toString(Qt::ISODate));
     }
+}
+
+TEST_F(Cli, TheTextOfADay)
+{
+    ASSERT_TRUE(WriteFixtureHolidays());
+    ASSERT_TRUE(WriteFeastDayHolidays());
+    const QString annunciation = QStringLiteral(u"Праздники:\n"
+                                                u"  БЛАГОВЕЩЕНИЕ ПРЕСВЯТОЙ БОГОРОДИЦЫ\n"
+                                                u"Память святых:\n"
+                                                u"  Свт. Тихона, патр. Московского и всея России\n"
+                                                u"Пост, период:\n"
+                                                u"  Великий пост\n"
+                                                u"Праздник дня:\n"
+                                                u"  День геолога\n"
+                                                u"  День здоровья\n"
+                                                u"Восточный календарь:\n"
+                                                u"  Год Черной Лошади\n"
+                                                u"  Стихия года - Вода.\n"
+                                                u"  Китайское название - Жень У.\n");
+    EXPECT_EQ(Out({"day", "2002-04-07"}).toStdString(),
+              (QStringLiteral(u"7 апреля 2002 г., воскресенье (по старому стилю 25 марта) — красный день\n"
+                             u"Луна: четвертая четверть, 24-й день\n"
+                             u"Солнце: восход 6:29, заход 19:56, долгота дня 13:27\n")
+                  + annunciation + QStringLiteral(u"  Год начинается 12 февраля.\n")).toStdString());
+    EXPECT_EQ(Out({"day", "2002-03-25", "--julian"}).toStdString(),
+              (QStringLiteral(u"25 марта 2002 г., воскресенье (по новому стилю 7 апреля) — красный день\n"
+                             u"Луна: четвертая четверть, 24-й день\n"
+                             u"Солнце: восход 6:29, заход 19:56, долгота дня 13:27\n")
+                  + annunciation + QStringLiteral(u"  Год начинается 30 января.\n")).toStdString());
+
+    // The other style in another year, a year before the era, a polar day.
+    EXPECT_TRUE(Out({"day", "2002-12-31", "--julian"}).startsWith(
+        QStringLiteral(u"31 декабря 2002 г., понедельник (по новому стилю 13 января 2003 г.)\n").toUtf8()));
+    EXPECT_TRUE(Out({"day", "1-1-1", "--julian"}).startsWith(
+        QStringLiteral(u"1 января 1 г., суббота (по новому стилю 30 декабря 1 г. до н. э.)\n").toUtf8()));
+    EXPECT_TRUE(QString::fromUtf8(Out({"day", "2002-06-21", "--lat", "68:58"})).contains(QStringLiteral(u"\nСолнце: полярный день\n")));
+    EXPECT_TRUE(QString::fromUtf8(Out({"day", "2002-12-21", "--lat", "68:58"})).contains(QStringLiteral(u"\nСолнце: полярная ночь\n")));
 }
 
 TEST_F(Cli, TheTextOfAMonth)
