@@ -49,7 +49,9 @@ QStringList Strings(const QJsonValue& v)
 }
 
 // The table of days as the companion printed it before the added members: every old member
-// must read the same, byte for byte.
+// must read the same, byte for byte. data/old_keys.txt was taken by running the requests of
+// day_table.h with the fixture files through the companion of commit 5f2e190 built in this
+// tree; when a text of the window changes on purpose, take it again the same way.
 TEST(CliKeys, TheWindowsTextsAreAsTheyWere)
 {
     QFile golden(QStringLiteral(DIRIREZUD_TEST_DATA "/old_keys.txt"));
