@@ -288,6 +288,12 @@ ChurchDayTexts ChurchTextsOf(DateValue j, bool moved)
 
 ChurchDayTexts ChurchTextsOfDay(DateValue g)
 {
+    const ChurchDayParts p = ChurchPartsOfDay(g);
+    return {p.feasts + p.saints, p.fasts};
+}
+
+ChurchDayParts ChurchPartsOfDay(DateValue g)
+{
     // The day view's century flag: the year of the day as the style shows it.
     DateValue copy = g;
     const int y = YearOf(AddDays(g, -StyleShift(False, copy)));
@@ -300,7 +306,8 @@ ChurchDayTexts ChurchTextsOfDay(DateValue g)
     if (!moved && !Calendar::GrigStyle && MonthOf(g) <= 2 && YearOf(g) > Calendar::CurYear
         && lag != JulianLag(Calendar::CurYear - 1))
         j = AddDays(g, -lag);
-    return ChurchTextsOf(j, moved);
+    const uint8_t f = moved ? 1 : 0;
+    return {FeastOfDay(j, f), SaintsOfDay(j, f), FastOfDay(j, f)};
 }
 
 QString MarkSearch(const QString& caption, const QString& search)

@@ -33,6 +33,11 @@ ChurchDayTexts ChurchTextsOf(DateValue j, bool moved);
 // As the day view shows them when the Gregorian day g is the selected day, in the style shown
 // and for the displayed year, the four-year device included.
 ChurchDayTexts ChurchTextsOfDay(DateValue g);
+// The same with the feasts and the saints apart.
+struct ChurchDayParts {
+    QString feasts, saints, fasts;
+};
+ChurchDayParts ChurchPartsOfDay(DateValue g);
 
 // Every occurrence of the search text in caption between "<" and ">", letters compared without
 // regard to case. A search text of blanks alone marks nothing.
