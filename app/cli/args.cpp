@@ -142,7 +142,7 @@ QString AllowedOptions(Command c)
 
 QString CommandNames()
 {
-    return QStringLiteral("day, month, year, sun, search, today, help");
+    return QStringLiteral("day, month, year, sun, search, today, ics, help");
 }
 
 QStringList Fields(const QString& text, int count, const char16_t* form)

@@ -73,10 +73,10 @@ DayView DayViewOf(const FrmMainModel& f)
     // The search field stays empty here, so the captions carry no search marks.
     v.feastsSaints = f.lblPravCal.caption;
     v.fasts = f.lblPravSv.caption;
-    // Where the feasts end and the saints begin, from the texts of the same day, as long as
-    // they are the ones the label shows.
-    const ChurchDayTexts church = ChurchTextsOfDay(CurDate);
-    if (church.feastsSaints == v.feastsSaints) v.feastsLength = church.feastsLength;
+    // Where the feasts end and the saints begin, from the parts of the same day, as long as
+    // they make up the text the label shows.
+    const ChurchDayParts church = ChurchPartsOfDay(CurDate);
+    if (church.feasts + church.saints == v.feastsSaints) v.feastsLength = church.feasts.size();
     v.holiday = f.txtPrazdnik.text;
     // Read as the holiday page reads them, for the day the panel shows.
     const PrazConstRec fixed = ReadPrazConst(DayOfLeapYear(CurDate));

@@ -282,8 +282,7 @@ QString SaintsOfDay(DateValue d, const uint8_t& flag) { return SaintsOf(d, Pasch
 ChurchDayTexts ChurchTextsOf(DateValue j, bool moved)
 {
     const uint8_t f = moved ? 1 : 0;
-    const QString feasts = FeastOfDay(j, f);
-    return {feasts + SaintsOfDay(j, f), FastOfDay(j, f), feasts.size()};
+    return {FeastOfDay(j, f) + SaintsOfDay(j, f), FastOfDay(j, f)};
 }
 
 ChurchDayTexts ChurchTextsOfDay(DateValue g)

@@ -25,7 +25,6 @@ QString SaintsOfDay(DateValue d, const uint8_t& flag = 0);
 // Both labels of the Orthodox page before the search marks: feasts then saints, and fasts.
 struct ChurchDayTexts {
     QString feastsSaints, fasts;
-    qsizetype feastsLength = 0;  // feastsSaints opens with this many characters of feasts
 };
 // As the day view shows them for the Julian reading j of CurDate; moved: the four-year
 // device has moved CurDate (and so j) in this call.
