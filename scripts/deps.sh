@@ -24,6 +24,7 @@ test_pkgs=(
   dpkg-dev
   file
   lintian
+  poppler-utils
 )
 [ "${1:-}" = "--tests" ] && pkgs+=("${test_pkgs[@]}")
 missing=()

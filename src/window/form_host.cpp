@@ -1,6 +1,7 @@
 #include "window/form_host.h"
 
 #include "help/frm_about_model.h"
+#include "print/frm_print_model.h"
 #include "settings/frm_options_model.h"
 
 FormHost::FormHost() { frmMain.host = this; }
@@ -17,6 +18,7 @@ void FormHost::Settle()
 {
     unloadedOptions_.clear();
     unloadedAbout_.clear();
+    unloadedPrint_.clear();
 }
 
 std::vector<Request> FormHost::TakeRequests()
@@ -67,6 +69,7 @@ bool FormHost::IsLoaded(const QString& name) const
 {
     if (name == QLatin1String("frmOptions")) return frmOptions != nullptr;
     if (name == QLatin1String("frmAbout")) return frmAbout != nullptr;
+    if (name == QLatin1String("frmPrint")) return frmPrint != nullptr;
     return name == QLatin1String("frmMain");
 }
 
@@ -79,6 +82,9 @@ void FormHost::ShowForm(const QString& name)
     } else if (name == QLatin1String("frmAbout")) {
         frmAbout = std::make_unique<FrmAboutModel>(*this);
         frmAbout->Form_Load();
+    } else if (name == QLatin1String("frmPrint")) {
+        frmPrint = std::make_unique<FrmPrintModel>(*this);
+        frmPrint->Form_Load();
     } else {
         return;
     }
@@ -97,10 +103,13 @@ void FormHost::UnloadForm(const QString& name)
     } else if (name == QLatin1String("frmAbout") && frmAbout) {
         frmAbout->Form_Unload();
         unloadedAbout_.push_back(std::move(frmAbout));
+    } else if (name == QLatin1String("frmPrint") && frmPrint) {
+        frmPrint->Form_Unload();
+        unloadedPrint_.push_back(std::move(frmPrint));
     } else {
         return;
     }
-    if (!frmOptions && !frmAbout) frmMain.enabled = true;
+    if (!frmOptions && !frmAbout && !frmPrint) frmMain.enabled = true;
     Request r;
     r.kind = Request::UnloadForm;
     r.text = name;

@@ -9,6 +9,7 @@
 
 class FrmOptionsModel;
 class FrmAboutModel;
+class FrmPrintModel;
 
 class FormHost {
 public:
@@ -21,6 +22,7 @@ public:
     // Loaded while shown; nullptr otherwise.
     std::unique_ptr<FrmOptionsModel> frmOptions;
     std::unique_ptr<FrmAboutModel> frmAbout;
+    std::unique_ptr<FrmPrintModel> frmPrint;
 
     // Runs one event's handler. A form unloaded by the handler is destroyed afterwards, never
     // under its own running handler.
@@ -36,7 +38,7 @@ public:
     void Focus(const QString& form, const QString& control);
     void Close();
 
-    // Loads a dialog form ("frmOptions", "frmAbout"): its model is made and its Form_Load run;
+    // Loads a dialog form ("frmOptions", "frmAbout", "frmPrint"): its model is made and its Form_Load run;
     // the main window is disabled while it is loaded.
     void ShowForm(const QString& name);
     // Unloads it: the main window is enabled again; the model goes once the handler is done.
@@ -48,4 +50,5 @@ private:
     void Settle();
     std::vector<std::unique_ptr<FrmOptionsModel>> unloadedOptions_;
     std::vector<std::unique_ptr<FrmAboutModel>> unloadedAbout_;
+    std::vector<std::unique_ptr<FrmPrintModel>> unloadedPrint_;
 };

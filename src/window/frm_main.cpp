@@ -22,6 +22,7 @@
 #include <QUrl>
 
 #include "help/frm_about.h"
+#include "print/frm_print.h"
 #include "settings/frm_options.h"
 #include "window/widgets.h"
 
@@ -245,6 +246,7 @@ void FrmMain::CarryOut()
             std::unique_ptr<FormWindow> w;
             if (r.text == QLatin1String("frmOptions")) w = MakeFrmOptionsWindow(host, run, this);
             else if (r.text == QLatin1String("frmAbout")) w = MakeFrmAboutWindow(host, run, this);
+            else if (r.text == QLatin1String("frmPrint")) w = MakeFrmPrintWindow(host, run, this);
             if (!w) break;
             FormWindow* shown = w.get();
             forms[r.text] = std::move(w);
@@ -367,6 +369,8 @@ void FrmMain::BuildMenus()
     cal->addSeparator();
     add(cal, menuVost, model.menuVost, "menuVost", &FrmMainModel::menuVost_Click);
     cal->addSeparator();
+    add(cal, menuPrint, model.menuPrint, "menuPrint", &FrmMainModel::menuPrint_Click);
+    cal->addSeparator();
     add(cal, menuExit, model.menuExit, "menuExit", &FrmMainModel::menuExit_Click);
     QMenu* tool = menuBar()->addMenu(model.menuTool.caption);
     tool->setObjectName("menuTool");
@@ -381,7 +385,7 @@ void FrmMain::BuildMenus()
     help->addSeparator();
     add(help, menuAbout, model.menuAbout, "menuAbout", &FrmMainModel::menuAbout_Click);
     // Only the entries that carry a check mark show one.
-    for (QAction* a : {menuPrav, menuPraz, menuExit, MenuOption, menuHollday, menuHelp, menuUpdate, menuAbout})
+    for (QAction* a : {menuPrav, menuPraz, menuPrint, menuExit, MenuOption, menuHollday, menuHelp, menuUpdate, menuAbout})
         a->setCheckable(false);
 }
 
@@ -700,7 +704,7 @@ void FrmMain::Mirror()
     MirrorButton(cmdSearch, m.cmdSearch);
 
     for (auto [a, e] : {std::pair{menuJuly, &m.menuJuly}, {menuGrig, &m.menuGrig}, {menuPrav, &m.menuPrav},
-                        {menuPraz, &m.menuPraz}, {menuVost, &m.menuVost}, {menuExit, &m.menuExit},
+                        {menuPraz, &m.menuPraz}, {menuVost, &m.menuVost}, {menuPrint, &m.menuPrint}, {menuExit, &m.menuExit},
                         {MenuOption, &m.MenuOption}, {menuHollday, &m.menuHollday}, {menuHelp, &m.menuHelp},
                         {menuUpdate, &m.menuUpdate}, {menuAbout, &m.menuAbout}}) {
         QSignalBlocker b(a);

@@ -52,7 +52,7 @@ struct FrmMainForm {
     Line Line1;
 
     // Menus.
-    MenuEntry menuCal, menuJuly, menuGrig, menuPrav, menuPraz, menuVost, menuExit;
+    MenuEntry menuCal, menuJuly, menuGrig, menuPrav, menuPraz, menuVost, menuPrint, menuExit;
     MenuEntry menuTool, MenuOption, menuHollday;
     MenuEntry menuSpravka, menuHelp, menuUpdate, menuAbout;
 
@@ -91,6 +91,7 @@ public:
     void MenuOption_Click();
     void menuAbout_Click();
     void menuVost_Click();
+    void menuPrint_Click();
     void cboYear_Click();
     void cboYear_LostFocus();
     void cboMonth_Click();
