@@ -167,7 +167,7 @@ void Section(QByteArray& out, const QString& title, const QStringList& lines)
 {
     if (lines.isEmpty()) return;
     PutLine(out, title + u':');
-    for (const QString& l : lines) PutLine(out, QStringLiteral("  ") + l.simplified());
+    for (const QString& l : lines) PutLine(out, QStringLiteral("  ") + l.trimmed());
 }
 
 QString Joined(const std::array<QString, 2>& days)
@@ -200,7 +200,14 @@ QString PaschaWords(const QString& orthodox, const QString& catholic)
     return QStringLiteral(u"Пасха: православная %1, католическая %2").arg(date(orthodox), date(catholic));
 }
 
-QStringList EasternLines(const std::array<QString, 2>& texts) { return TextLines(texts[0] + u'\r' + texts[1]); }
+// The Eastern texts pad with blanks ("Год начинается  16 февраля."); the church texts space
+// the letters of an eve on purpose, two blanks between its words, and keep them.
+QStringList EasternLines(const std::array<QString, 2>& texts)
+{
+    QStringList lines = TextLines(texts[0] + u'\r' + texts[1]);
+    for (QString& l : lines) l = l.simplified();
+    return lines;
+}
 
 constexpr const char* kReverse = "\x1b[7m";
 constexpr const char* kReverseOff = "\x1b[27m";

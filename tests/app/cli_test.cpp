@@ -407,6 +407,10 @@ TEST_F(Cli, TheTextOfADay)
                              u"Солнце: восход 6:29, заход 19:56, долгота дня 13:27\n")
                   + annunciation + QStringLiteral(u"  Год начинается 30 января.\n")).toStdString());
 
+    // An eve keeps the spacing of its letters: one blank between letters, two between words.
+    EXPECT_TRUE(QString::fromUtf8(Out({"day", "2002-01-06"}))
+                    .contains(QStringLiteral(u"\nПраздники:\n  Н а в е ч е р и е  Р о ж д е с т в а  Х р и с т о в а\n")));
+
     // The other style in another year, a year before the era, a polar day.
     EXPECT_TRUE(Out({"day", "2002-12-31", "--julian"}).startsWith(
         QStringLiteral(u"31 декабря 2002 г., понедельник (по новому стилю 13 января 2003 г.)\n").toUtf8()));
