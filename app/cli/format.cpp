@@ -178,9 +178,12 @@ QString Joined(const std::array<QString, 2>& days)
     return shown.isEmpty() ? QStringLiteral(u"—") : shown.join(QStringLiteral(", "));
 }
 
+QString Clock(const ClockTime& t) { return QStringLiteral("%1:%2").arg(t.hour).arg(t.minute, 2, 10, QLatin1Char('0')); }
+
 QString SunWords(DateValue v)
 {
-    if (!IsPolar(v)) return QString::fromLatin1(SunTime(v));
+    // As the window reads a time: whole minutes, the seconds dropped.
+    if (!IsPolar(v)) return Clock({HourOf(v), MinuteOf(v)});
     return MonthOf(v) == 2 ? QStringLiteral(u"полярная ночь") : QStringLiteral(u"полярный день");
 }
 
@@ -190,8 +193,6 @@ QString YearWords(int y)
 {
     return y >= 1 ? QStringLiteral(u"%1 г.").arg(y) : QStringLiteral(u"%1 г. до н. э.").arg(1 - y);
 }
-
-QString Clock(const ClockTime& t) { return QStringLiteral("%1:%2").arg(t.hour).arg(t.minute, 2, 10, QLatin1Char('0')); }
 
 // "Пасха: православная 5 мая, католическая 31 марта", from the two captions of the box.
 QString PaschaWords(const QString& orthodox, const QString& catholic)
@@ -499,7 +500,7 @@ void AppendText(QByteArray& out, const SunView& v)
     const QString lat = p.latDeg < 0 ? Degrees(-p.latDeg, p.latMin) + QStringLiteral(u" ю. ш.")
                                      : Degrees(p.latDeg, p.latMin) + QStringLiteral(u" с. ш.");
     const QString lon = Degrees(p.lonDeg, p.lonMin) + (p.west ? QStringLiteral(u" з. д.") : QStringLiteral(u" в. д."));
-    PutLine(out, QStringLiteral(u"Восход и заход солнца, %1 год: %2, %3, пояс %4, летнее время %5")
+    PutLine(out, QStringLiteral(u"Восход и заход солнца, %1 г.: %2, %3, пояс %4, летнее время %5")
                   .arg(v.year)
                   .arg(lat, lon)
                   .arg(p.zone)

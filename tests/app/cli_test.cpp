@@ -279,6 +279,11 @@ TEST_F(Cli, TheSunTableOfAYearForThePlace)
               (QJsonObject{{"lat_deg", 53}, {"lat_min", 53}, {"lon_deg", 27}, {"lon_min", 34}, {"west", false},
                            {"zone", 2}, {"summer_time", true}}));
 
+    // For a reader, the times as the window shows them.
+    const QStringList text = QString::fromUtf8(Out({"sun", "2002"})).split(u'\n');
+    EXPECT_EQ(text[0], QStringLiteral(u"Восход и заход солнца, 2002 г.: 53°53′ с. ш., 27°34′ в. д., пояс 2, летнее время да"));
+    EXPECT_EQ(text[11], QStringLiteral(u" 10  2002-01-01      8:28     15:58"));
+
     // The options name the place as Calendar.ini would.
     const QJsonArray north = Json({"sun", "2002", "--lat", "68:58"}).value("entries").toArray();
     EXPECT_EQ(north.at(10 + 171).toObject().value("rise").toString(), "polar day");    // 21 June
