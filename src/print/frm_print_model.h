@@ -15,13 +15,6 @@ struct OptionButton {
     bool enabled = true;
 };
 
-// A file name the window asks the user for on a handler's behalf; the window clears it once
-// the question is up and hands the answer to the handler that waits for it.
-struct FileQuestion {
-    bool asked = false;
-    QString caption, proposed, filter;
-};
-
 class FrmPrintModel {
 public:
     explicit FrmPrintModel(FormHost& host);

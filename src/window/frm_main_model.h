@@ -53,7 +53,7 @@ struct FrmMainForm {
 
     // Menus.
     MenuEntry menuCal, menuJuly, menuGrig, menuPrav, menuPraz, menuVost, menuPrint, menuExit;
-    MenuEntry menuTool, MenuOption, menuHollday;
+    MenuEntry menuTool, MenuOption, menuHollday, menuExport;
     MenuEntry menuSpravka, menuHelp, menuUpdate, menuAbout;
 
     // Whether the last store of a holiday or of the place failed (shown to the user).
@@ -92,6 +92,7 @@ public:
     void menuAbout_Click();
     void menuVost_Click();
     void menuPrint_Click();
+    void menuExport_Click();
     void cboYear_Click();
     void cboYear_LostFocus();
     void cboMonth_Click();
