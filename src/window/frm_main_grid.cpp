@@ -30,6 +30,14 @@ void FrmMainModel::UnmarkCell(int i)
     c.g.left -= 30;
 }
 
+int FrmMainModel::CellOfDay(int n) const
+{
+    const QString caption = QString::number(n);
+    for (int i = 0; i < 37; ++i)
+        if (lblDay[i].caption == caption) return i;
+    return -1;
+}
+
 DateValue FrmMainModel::Shown() const { return ShownReading(fourYearsMoved ? 4 : 0); }
 
 void FrmMainModel::MonthSet()
