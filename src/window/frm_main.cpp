@@ -1,6 +1,8 @@
 #include "window/frm_main.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDesktopServices>
@@ -17,6 +19,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QUrl>
+#include <algorithm>
 
 #include "help/frm_about.h"
 #include "settings/frm_options.h"
@@ -95,9 +98,11 @@ FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent), model(host.frmMain)
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     BuildMenus();
     BuildControls();
+    SetUpKeyboard();
     // What start-up asks of the screen waits until the window is there (showEvent).
     host.Run([this] { model.Form_Load(); });
     Mirror();
+    KeepGridFocus();
     // Centred on the screen at start.
     if (QScreen* s = QGuiApplication::primaryScreen()) {
         adjustSize();
@@ -117,6 +122,7 @@ void FrmMain::Handle(const std::function<void()>& f)
     host.Run(f);
     Mirror();
     for (auto& [name, w] : forms) w->Mirror();
+    KeepGridFocus();
     CarryOut();
 }
 
@@ -243,7 +249,63 @@ void FrmMain::closeEvent(QCloseEvent* e)
 bool FrmMain::eventFilter(QObject* obj, QEvent* e)
 {
     if (obj == cboYear && e->type() == QEvent::FocusOut) Handle([this] { model.cboYear_LostFocus(); });
+    if (e->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        const auto cell = std::find(lblDay.begin(), lblDay.end(), obj);
+        if (cell != lblDay.end()) return GridKey(int(cell - lblDay.begin()), k);
+        // Enter presses the focused button as Space does, as in a dialog.
+        auto* b = qobject_cast<QPushButton*>(obj);
+        if (b && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
+            (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            if (!k->isAutoRepeat()) b->click();
+            return true;
+        }
+    }
     return QMainWindow::eventFilter(obj, e);
+}
+
+void FrmMain::SetUpKeyboard()
+{
+    for (ClickLabel* c : lblDay) c->installEventFilter(this);
+    for (QPushButton* b : findChildren<QPushButton*>()) b->installEventFilter(this);
+}
+
+// The cell the keyboard reaches the grid at: the selected day, else day 1.
+int FrmMain::FocusCell() const { return Calendar::SelCell != 37 ? Calendar::SelCell : model.CellOfDay(1); }
+
+bool FrmMain::GridKey(int, const QKeyEvent* e)
+{
+    const Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
+    std::function<void()> move;
+    if (mods == Qt::NoModifier) {
+        switch (e->key()) {
+        // Rows are weekdays and columns weeks.
+        case Qt::Key_Up: move = [this] { model.MoveSelectedDay(-1); }; break;
+        case Qt::Key_Down: move = [this] { model.MoveSelectedDay(1); }; break;
+        case Qt::Key_Left: move = [this] { model.MoveSelectedDay(-7); }; break;
+        case Qt::Key_Right: move = [this] { model.MoveSelectedDay(7); }; break;
+        case Qt::Key_PageUp: move = [this] { model.MoveSelectedMonth(-1); }; break;
+        case Qt::Key_PageDown: move = [this] { model.MoveSelectedMonth(1); }; break;
+        case Qt::Key_Home: move = [this] { model.cmdToday_Click(); }; break;
+        default: break;
+        }
+    } else if (mods == Qt::ControlModifier) {
+        if (e->key() == Qt::Key_PageUp) move = [this] { model.MoveSelectedMonth(-12); };
+        if (e->key() == Qt::Key_PageDown) move = [this] { model.MoveSelectedMonth(12); };
+    }
+    if (!move) return false;
+    Handle(move);
+    return true;
+}
+
+void FrmMain::KeepGridFocus()
+{
+    const int at = FocusCell();
+    for (int i = 0; i < 37; ++i)
+        lblDay[i]->setFocusPolicy(i == at ? Qt::StrongFocus : model.lblDay[i].caption.isEmpty() ? Qt::NoFocus : Qt::ClickFocus);
+    QWidget* f = QApplication::focusWidget();
+    if (at >= 0 && f != lblDay[at] && std::find(lblDay.begin(), lblDay.end(), f) != lblDay.end())
+        lblDay[at]->setFocus(Qt::OtherFocusReason);
 }
 
 void FrmMain::BuildMenus()

@@ -27,6 +27,17 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* e)
     QLabel::mouseReleaseEvent(e);
 }
 
+void ClickLabel::paintEvent(QPaintEvent* e)
+{
+    QLabel::paintEvent(e);
+    if (!hasFocus()) return;
+    // The keyboard's place on the grid: a dotted frame inside the cell, in its text colour.
+    QPainter p(this);
+    p.setPen(QPen(palette().color(foregroundRole()), 1, Qt::DotLine));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
+}
+
 void ShapeWidget::paintEvent(QPaintEvent*)
 {
     QPainter p(this);

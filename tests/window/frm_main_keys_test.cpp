@@ -1,0 +1,146 @@
+// The main window by keyboard alone.
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include "test_support.h"
+#include "window/app_setup.h"
+#include "window/frm_main.h"
+
+class FrmMainKeysTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        Calendar::Reset();
+        SetTodayClock([] { return MakeDate(2002, 1, 15); });
+        cwd = std::make_unique<ScopedTempCwd>();
+        w = std::make_unique<FrmMain>();
+        w->show();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    }
+    void cleanup()
+    {
+        w.reset();
+        cwd.reset();
+        SetTodayClock(nullptr);
+    }
+
+    void keysAloneSelectADayInTheOldStyle()
+    {
+        // Start-up puts the keyboard into the year box.
+        QTest::keyClick(w.get(), Qt::Key_F5);
+        auto* year = w->findChild<QComboBox*>("cboYear");
+        QCOMPARE(QApplication::focusWidget(), year);
+        QTest::keyClick(year, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(year, "2024");
+        Tab();  // accepts the year
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString("cboMonth"));
+        QCOMPARE(w->model.cboYear.listIndex, 2023);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(w->model.cboMonth.text, QString("Март"));
+        Tab();
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString("cmdToday"));
+        Tab();
+        // No day of March is selected: the grid is reached at day 1, which the first arrow selects.
+        QWidget* cell = QApplication::focusWidget();
+        QCOMPARE(cell->objectName(), QString("lblDay"));
+        QCOMPARE(static_cast<QLabel*>(cell)->text(), QString("1"));
+        QCOMPARE(Calendar::SelCell, 37);
+        QTest::keyClick(cell, Qt::Key_Down);
+        QCOMPARE(Shown(), QString("1 Март 2024"));
+        QCOMPARE(Calendar::CurDate, MakeDate(2024, 3, 14));
+        QCOMPARE(static_cast<QLabel*>(QApplication::focusWidget())->text(), QString("1"));
+        QCOMPARE(static_cast<QLabel*>(QApplication::focusWidget())->frameShape(), QFrame::Box);
+    }
+
+    void arrowsPagesAndHomeOnTheGrid()
+    {
+        Tab(3);
+        struct Step { Qt::Key key; Qt::KeyboardModifiers mods; const char* shown; } steps[] = {
+            {Qt::Key_Down, {}, "16 Январь 2002"},
+            {Qt::Key_Right, {}, "23 Январь 2002"},
+            {Qt::Key_Right, {}, "30 Январь 2002"},
+            {Qt::Key_Right, {}, "6 Февраль 2002"},
+            {Qt::Key_Up, {}, "5 Февраль 2002"},
+            {Qt::Key_Left, {}, "29 Январь 2002"},
+            {Qt::Key_PageUp, {}, "29 Декабрь 2001"},
+            {Qt::Key_PageDown, Qt::ControlModifier, "29 Декабрь 2002"},
+            {Qt::Key_PageUp, Qt::ControlModifier, "29 Декабрь 2001"},
+            {Qt::Key_PageDown, {}, "29 Январь 2002"},
+            {Qt::Key_PageDown, {}, "28 Февраль 2002"},
+            {Qt::Key_Home, {}, "15 Январь 2002"},
+        };
+        for (const Step& s : steps) {
+            QWidget* f = QApplication::focusWidget();
+            QVERIFY(f && f->objectName() == "lblDay");
+            QTest::keyClick(f, s.key, s.mods);
+            QCOMPARE(Shown(), QString::fromUtf8(s.shown));
+            // The keyboard stays on the selected day.
+            auto* now = qobject_cast<QLabel*>(QApplication::focusWidget());
+            QVERIFY(now);
+            QCOMPARE(now->property("index").toInt(), int(Calendar::SelCell));
+        }
+        // The menus keep their keys while the grid has the keyboard.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+        QVERIFY(w->findChild<QAction*>("menuJuly")->isChecked());
+    }
+
+    void focusedDayShowsAFocusFrame()
+    {
+        Tab(3);
+        auto* cell = qobject_cast<QLabel*>(QApplication::focusWidget());
+        QVERIFY(cell && cell->objectName() == "lblDay");
+        const QImage focused = cell->grab().toImage();
+        Tab();
+        QVERIFY(!cell->hasFocus());
+        QVERIFY(focused != cell->grab().toImage());
+    }
+
+    void enterPressesTheFocusedButton()
+    {
+        QLabel* cell = nullptr;
+        for (QLabel* l : w->findChildren<QLabel*>("lblDay"))
+            if (l->text() == "3") cell = l;
+        QTest::mouseClick(cell, Qt::LeftButton);
+        QCOMPARE(Shown(), QString("3 Январь 2002"));
+        auto* today = w->findChild<QPushButton*>("cmdToday");
+        today->setFocus();
+        QTest::keyClick(today, Qt::Key_Return);
+        QCOMPARE(Shown(), QString("15 Январь 2002"));
+        QTest::mouseClick(cell, Qt::LeftButton);
+        today->setFocus();
+        QTest::keyClick(today, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(Shown(), QString("15 Январь 2002"));
+    }
+
+private:
+    void Tab(int times = 1)
+    {
+        for (int i = 0; i < times; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QString Shown() const
+    {
+        auto text = [this](const char* name) { return w->findChild<QLabel*>(name)->text(); };
+        return text("lblShowDay") + " " + text("lblShowMonth") + " " + text("lblShowYear");
+    }
+    std::unique_ptr<ScopedTempCwd> cwd;
+    std::unique_ptr<FrmMain> w;
+};
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    SetUpApplication(app);
+    FrmMainKeysTest t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "frm_main_keys_test.moc"
