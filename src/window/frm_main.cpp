@@ -349,6 +349,8 @@ ClickLabel* FrmMain::MakeLabel(QWidget* parent, const char* name, int index)
 {
     auto* l = new ClickLabel(parent);
     Name(l, name, index);
+    // A framed caption starts at its frame; the captions carry their own leading blank.
+    l->setIndent(0);
     l->setFont(Font("Arial", 8.25));
     return l;
 }

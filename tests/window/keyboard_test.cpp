@@ -49,9 +49,13 @@ TEST_F(Keys, MovesTheSelectedDay)
         EXPECT_EQ(model->cboMonth.listIndex, c.em - 1) << where;
         ASSERT_NE(Calendar::SelCell, 37) << where;
         EXPECT_EQ(model->lblDay[Calendar::SelCell].caption, QString::number(c.ed)) << where;
-        int raised = 0;
-        for (const Label& l : model->lblDay) raised += l.border;
-        EXPECT_EQ(raised, 1) << where;
+        // Only the selected cell is raised; every other one is back in its place.
+        for (int i = 0; i < 37; ++i) {
+            const int up = i == Calendar::SelCell ? 30 : 0;
+            EXPECT_EQ(model->lblDay[i].border, up != 0) << where << " cell " << i;
+            EXPECT_EQ(model->lblDay[i].g.top, 660 + 270 * (i % 7) - up) << where << " cell " << i;
+            EXPECT_EQ(model->lblDay[i].g.left, 720 + 270 * (i / 7) + up) << where << " cell " << i;
+        }
     }
 }
 

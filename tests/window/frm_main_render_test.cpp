@@ -1,0 +1,238 @@
+// The window as drawn: captions fit their controls, borders run through, at the scale
+// factor the test runs under (QT_SCALE_FACTOR: 1, 1.5 and 2).
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QtTest>
+
+#include "test_support.h"
+#include "window/app_setup.h"
+#include "window/frm_main.h"
+
+namespace {
+
+// Whether a sibling painted after w hides what lies under it.
+bool Opaque(const QWidget* w)
+{
+    if (qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QComboBox*>(w) ||
+        qobject_cast<const QLineEdit*>(w))
+        return true;
+    return w->autoFillBackground() && !w->testAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+// Where the window covers part of w's rectangle r (w's coordinates) with a widget drawn over it.
+QString CoveredBy(const QWidget* w, const QRectF& r)
+{
+    for (const QWidget* at = w; at->parentWidget() && !at->isWindow(); at = at->parentWidget()) {
+        const QWidget* parent = at->parentWidget();
+        const QRectF inParent = QRectF(at->mapTo(parent, r.topLeft()), r.size());
+        if (!QRectF(parent->rect()).contains(inParent)) return parent->objectName() + " (edge)";
+        const QObjectList& kids = parent->children();
+        for (qsizetype i = kids.indexOf(const_cast<QWidget*>(at)) + 1; i < kids.size(); ++i) {
+            const auto* s = qobject_cast<const QWidget*>(kids[i]);
+            if (!s || !s->isVisible() || !Opaque(s)) continue;
+            if (QRectF(s->geometry()).intersected(inParent).isValid()) return s->objectName();
+        }
+    }
+    return {};
+}
+
+QString Plain(QString t) { return t.remove(QRegularExpression("&(?!&)")); }
+
+}  // namespace
+
+class FrmMainRenderTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        Calendar::Reset();
+        SetTodayClock([] { return MakeDate(2026, 12, 22); });
+        cwd = std::make_unique<ScopedTempCwd>();
+    }
+    void cleanup()
+    {
+        cwd.reset();
+        SetTodayClock(nullptr);
+    }
+
+    void fontsAreTheOnesLaidOutFor()
+    {
+        FrmMain w;
+        for (const char* name : {"lblShowMonth", "lblDay", "lblShowDay"}) {
+            const QFontInfo f(w.findChild<QLabel*>(name)->font());
+            QVERIFY2(f.family().startsWith("Liberation"), qPrintable(f.family()));
+        }
+    }
+
+    void captionsFitTheirControls()
+    {
+        FrmMain w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QStringList faults;
+        QSet<QString> seen;
+        auto check = [&](const QString& state) {
+            for (const QString& f : Misfits(w))
+                if (!seen.contains(f)) {
+                    seen.insert(f);
+                    faults << f + " [" + state + "]";
+                }
+        };
+        FrmMainModel& m = w.model;
+        check("start");
+        // Every month name, weekday and moon caption of the date panel.
+        for (int day = 1; day <= 31; ++day) {
+            w.Handle([&m, day] { m.lblDay_Click(m.CellOfDay(day)); });
+            check(QString("December day %1").arg(day));
+        }
+        for (int month = 0; month < 12; ++month) {
+            w.Handle([&m, month] {
+                m.cboMonth.select(month);
+                m.lblDay_Click(m.CellOfDay(1));
+            });
+            check(m.cboMonth.text);
+        }
+        // Both styles, the Eastern panel open, and the names of a whole cycle of years.
+        w.Handle([&m] { m.menuJuly_Click(); });
+        w.Handle([&m] { m.menuVost_Click(); });
+        for (int year = 1984; year < 2044; ++year) {
+            w.Handle([&m, year] { m.cboYear.select(year - 1); });
+            check(QString::number(year));
+        }
+        w.Handle([&m] { m.menuGrig_Click(); });
+        check("new style");
+        // Polar day and night in the lines of the sun.
+        w.Handle([&m] {
+            Calendar::LocRec.Shyr_Gr = 78;
+            m.MonthSet();
+            m.DaySet(true, true);
+        });
+        check("polar night");
+        w.Handle([&m] {
+            m.cboMonth.select(5);
+            m.lblDay_Click(m.CellOfDay(21));
+        });
+        check("polar day");
+        for (const QString& f : faults) qInfo().noquote() << f;
+        QVERIFY2(faults.isEmpty(), qPrintable(QString("%1 captions do not fit").arg(faults.size())));
+    }
+
+    void lowerPanelFrameRunsThrough()
+    {
+        FrmMain w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        for (int tab = 0; tab < 2; ++tab) {
+            if (tab == 1) w.Handle([&w] { w.model.lblPrazDay_Click(); });
+            const QImage img = w.centralWidget()->grab().toImage();
+            const qreal dpr = img.devicePixelRatio();
+            const QRect prav = w.findChild<QLabel*>("lblPrav")->geometry();
+            const QRect praz = w.findChild<QLabel*>("lblPrazDay")->geometry();
+            QCOMPARE(prav.bottom(), praz.bottom());
+            // Device pixel at the middle of logical pixel (x, y).
+            auto at = [&](int x, int y) { return img.pixelColor(int((x + 0.5) * dpr), int((y + 0.5) * dpr)); };
+            const int bottom = prav.bottom(), left = prav.left(), right = praz.right();
+            const QColor line = at(left + 2, bottom), inside = at(left + 2, bottom - 1);
+            QVERIFY(line != inside);
+            for (int x = left + 1; x < right; ++x) {
+                QVERIFY2(at(x, bottom) == line, qPrintable(QString("tab %1: frame at x %2").arg(tab).arg(x)));
+                QVERIFY2(at(x, bottom - 1) == inside, qPrintable(QString("tab %1: panel at x %2").arg(tab).arg(x)));
+            }
+            const int top = w.findChild<QWidget*>("fraPravMain")->geometry().top();
+            for (int y = top; y < bottom; ++y) {
+                QVERIFY2(at(left, y) == line && at(right, y) == line, qPrintable(QString("tab %1: sides at y %2").arg(tab).arg(y)));
+                QVERIFY2(at(left + 1, y) == inside && at(right - 1, y) == inside, qPrintable(QString("tab %1: panel at y %2").arg(tab).arg(y)));
+            }
+        }
+    }
+
+private:
+    // Captions that do not fit, or that a control drawn over them hides in part.
+    static QStringList Misfits(const FrmMain& w)
+    {
+        QStringList out;
+        for (const QLabel* l : w.findChildren<QLabel*>()) {
+            if (!l->isVisibleTo(&w) || l->text().isEmpty() || l->window() != &w) continue;
+            if (l->parentWidget()->objectName() == "fraPrav") continue;  // the scrolled page
+            // Where QLabel puts its text: a framed label without an indent of its own
+            // indents the aligned edges by half an "x".
+            QRectF box(l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin()));
+            if (l->indent() < 0 && l->frameWidth() > 0) {
+                const qreal in = QFontMetrics(l->font()).horizontalAdvance(u'x') / 2 - l->margin();
+                if (in > 0) {
+                    const Qt::Alignment a = l->alignment();
+                    if (a & Qt::AlignLeft) box.setLeft(box.left() + in);
+                    if (a & Qt::AlignRight) box.setRight(box.right() - in);
+                    if (a & Qt::AlignTop) box.setTop(box.top() + in);
+                    if (a & Qt::AlignBottom) box.setBottom(box.bottom() - in);
+                }
+            } else if (l->indent() > 0) {
+                const Qt::Alignment a = l->alignment();
+                if (a & Qt::AlignLeft) box.setLeft(box.left() + l->indent());
+                if (a & Qt::AlignRight) box.setRight(box.right() - l->indent());
+                if (a & Qt::AlignTop) box.setTop(box.top() + l->indent());
+                if (a & Qt::AlignBottom) box.setBottom(box.bottom() - l->indent());
+            }
+            int flags = int(l->alignment());
+            if (l->wordWrap()) flags |= Qt::TextWordWrap;
+            const QRectF need = QFontMetricsF(l->font()).boundingRect(box, flags, l->text());
+            const QString name = l->objectName() + (l->property("index").isValid() ? QString("(%1)").arg(l->property("index").toInt()) : QString());
+            if (!box.contains(need))
+                out << QString("%1 \"%2\" needs %3x%4 in %5x%6").arg(name, l->text()).arg(need.width()).arg(need.height()).arg(box.width()).arg(box.height());
+            else if (const QString by = CoveredBy(l, need); !by.isEmpty())
+                out << QString("%1 \"%2\" covered by %3").arg(name, l->text(), by);
+        }
+        for (const QPushButton* b : w.findChildren<QPushButton*>()) {
+            if (!b->isVisibleTo(&w) || b->text().isEmpty()) continue;
+            QStyleOptionButton opt;
+            opt.initFrom(b);
+            const QRect box = b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b);
+            const QFontMetricsF fm(b->font());
+            if (fm.horizontalAdvance(Plain(b->text())) > box.width() || fm.height() > box.height())
+                out << QString("%1 \"%2\" does not fit %3x%4").arg(b->objectName(), b->text()).arg(box.width()).arg(box.height());
+        }
+        for (const QComboBox* c : w.findChildren<QComboBox*>()) {
+            QStyleOptionComboBox opt;
+            opt.initFrom(c);
+            opt.editable = c->isEditable();
+            const QRect box = c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c);
+            const QFontMetricsF fm(c->font());
+            for (int i = 0; i < c->count(); i += c->count() > 100 ? 999 : 1)
+                if (fm.horizontalAdvance(c->itemText(i)) > box.width() || fm.height() > box.height())
+                    out << QString("%1 \"%2\" does not fit %3x%4").arg(c->objectName(), c->itemText(i)).arg(box.width()).arg(box.height());
+        }
+        for (const QLineEdit* e : w.findChildren<QLineEdit*>()) {
+            if (!e->isVisibleTo(&w)) continue;
+            // A line edit keeps a pixel above and below its text, inside its frame.
+            const int frame = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, e) : 0;
+            const QMargins tm = e->textMargins();
+            const qreal room = e->contentsRect().height() - 2 * frame - tm.top() - tm.bottom() - 2;
+            if (QFontMetricsF(e->font()).height() > room)
+                out << QString("%1 text of %2 in %3").arg(e->objectName().isEmpty() ? e->parent()->objectName() : e->objectName())
+                           .arg(QFontMetricsF(e->font()).height()).arg(room);
+        }
+        return out;
+    }
+
+    std::unique_ptr<ScopedTempCwd> cwd;
+};
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    SetUpApplication(app);
+    FrmMainRenderTest t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "frm_main_render_test.moc"
