@@ -20,6 +20,7 @@
 #include <QSignalBlocker>
 #include <QUrl>
 #include <algorithm>
+#include <optional>
 
 #include "help/frm_about.h"
 #include "settings/frm_options.h"
@@ -47,13 +48,26 @@ QFont Font(const char* family, double points, bool bold = false, bool italic = f
     return f;
 }
 
-void SetColors(QWidget* w, Rgb fore, Rgb back)
+// Text on a background; behind: what shows through a transparent widget.
+void SetColors(QWidget* w, Rgb fore, Rgb back, std::optional<Rgb> behind = {})
 {
     QPalette pal = w->palette();
     const QPalette base = QGuiApplication::palette();
-    pal.setColor(QPalette::WindowText, ToQColor(fore, base));
-    pal.setColor(QPalette::Text, ToQColor(fore, base));
-    pal.setColor(QPalette::Window, ToQColor(back, base));
+    const QColor bg = ToQColor(back, base);
+    const QColor fg = TextColorOn(fore, behind ? ToQColor(*behind, base) : bg, base);
+    pal.setColor(QPalette::WindowText, fg);
+    pal.setColor(QPalette::Text, fg);
+    pal.setColor(QPalette::Window, bg);
+    w->setPalette(pal);
+    w->setAutoFillBackground(true);
+}
+
+// A container's own background only: its children's text roles stay the desktop's, for the
+// boxes and buttons that are drawn in the desktop's colours.
+void SetBackground(QWidget* w, Rgb back)
+{
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, ToQColor(back, QGuiApplication::palette()));
     w->setPalette(pal);
     w->setAutoFillBackground(true);
 }
@@ -67,7 +81,7 @@ QString DisplayText(const QString& caption)
     return t;
 }
 
-void MirrorLabel(QLabel* w, const Label& m)
+void MirrorLabel(QLabel* w, const Label& m, std::optional<Rgb> behind = {})
 {
     const QString text = DisplayText(m.caption);
     // Captions are never markup: the search marks "<" and ">" must show as they are.
@@ -75,10 +89,25 @@ void MirrorLabel(QLabel* w, const Label& m)
     if (w->text() != text) w->setText(text);
     if (w->toolTip() != m.toolTip) w->setToolTip(m.toolTip);
     w->setGeometry(Px(m.g));
-    SetColors(w, m.foreColor, m.backColor);
+    SetColors(w, m.foreColor, m.backColor, m.transparent ? behind : std::nullopt);
     w->setAutoFillBackground(!m.transparent);
     w->setFrameShape(m.border ? QFrame::Box : QFrame::NoFrame);
     w->setVisible(m.visible);
+}
+
+// A text box draws on its Base colour.
+void MirrorTextColors(QPlainTextEdit* w, Rgb fore, Rgb back)
+{
+    const QPalette base = QGuiApplication::palette();
+    const QColor fg = ToQColor(fore, base);
+    const QColor bg = BackColorFor(back, fg, base);
+    for (QWidget* t : {static_cast<QWidget*>(w), w->viewport()}) {
+        QPalette pal = t->palette();
+        pal.setColor(QPalette::Base, bg);
+        pal.setColor(QPalette::Window, bg);
+        pal.setColor(QPalette::Text, TextColorOn(fore, bg, base));
+        t->setPalette(pal);
+    }
 }
 
 void MirrorShape(ShapeWidget* w, const Shape& m)
@@ -266,6 +295,11 @@ bool FrmMain::eventFilter(QObject* obj, QEvent* e)
 
 void FrmMain::SetUpKeyboard()
 {
+    // Not the keyboard, but set up once as well: when the desktop's colours change, the
+    // system colours of the controls resolve anew.
+    new ApplicationEventWatcher(QEvent::ApplicationPaletteChange, [this] {
+        if (!mirroring) Mirror();
+    }, this);
     for (ClickLabel* c : lblDay) c->installEventFilter(this);
     for (QPushButton* b : findChildren<QPushButton*>()) b->installEventFilter(this);
 }
@@ -519,7 +553,7 @@ void FrmMain::Mirror()
     central->setFixedSize(TwipsToPixels(m.g.width), TwipsToPixels(m.g.height));
     setFixedSize(central->width(), central->height() + menuBar()->sizeHint().height());
     setEnabled(m.enabled);
-    SetColors(central, SystemButtonText, m.backColor);
+    SetBackground(central, m.backColor);
 
     {
         QSignalBlocker b1(cboYear), b2(cboMonth);
@@ -543,7 +577,7 @@ void FrmMain::Mirror()
     cmdToday->setToolTip(m.cmdToday.toolTip);
     cmdToday->setGeometry(Px(m.cmdToday.g));
 
-    for (int i = 0; i < 37; ++i) MirrorLabel(lblDay[i], m.lblDay[i]);
+    for (int i = 0; i < 37; ++i) MirrorLabel(lblDay[i], m.lblDay[i], m.shaDurMonth.fillColor);
     for (int i = 0; i < 7; ++i) MirrorLabel(Label1[i], m.Label1[i]);
     MirrorShape(shaDurMonth, m.shaDurMonth);
     for (auto [w, s] : {std::pair{Shape1, &m.Shape1}, {Shape3, &m.Shape3}, {Shape4, &m.Shape4},
@@ -583,12 +617,13 @@ void FrmMain::Mirror()
         w->setGeometry(Px(c->g));
         QPalette pal = w->palette();
         pal.setColor(QPalette::Button, ToQColor(c->backColor, QGuiApplication::palette()));
+        pal.setColor(QPalette::ButtonText, TextColorOn(SystemButtonText, pal.color(QPalette::Button), QGuiApplication::palette()));
         w->setPalette(pal);
     }
 
     for (auto [w, f] : {std::pair{fraPravMain, &m.fraPravMain}, {fraPrav, &m.fraPrav}, {fraChina, &m.fraChina}}) {
         w->setGeometry(Px(f->g));
-        SetColors(w, SystemButtonText, f->backColor);
+        SetBackground(w, f->backColor);
         w->setVisible(f->visible);
     }
     {
@@ -604,8 +639,7 @@ void FrmMain::Mirror()
         txtPrazdnik->setGeometry(Px(m.txtPrazdnik.g));
         txtPrazdnik->setReadOnly(m.txtPrazdnik.readOnly);
         txtPrazdnik->setVisible(m.txtPrazdnik.visible);
-        SetColors(txtPrazdnik->viewport(), m.txtPrazdnik.foreColor, SystemHighlightText);
-        SetColors(txtPrazdnik, m.txtPrazdnik.foreColor, SystemHighlightText);
+        MirrorTextColors(txtPrazdnik, m.txtPrazdnik.foreColor, SystemHighlightText);
         if (model.txtPrazdnik.focusRequested && m.txtPrazdnik.visible) {
             QTextCursor cur = txtPrazdnik->textCursor();
             cur.setPosition(m.txtPrazdnik.selStart);

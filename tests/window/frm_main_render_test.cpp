@@ -16,6 +16,7 @@
 #include "test_support.h"
 #include "window/app_setup.h"
 #include "window/frm_main.h"
+#include "window/widgets.h"
 
 namespace {
 
@@ -153,6 +154,86 @@ private slots:
                 QVERIFY2(at(left + 1, y) == inside && at(right - 1, y) == inside, qPrintable(QString("tab %1: panel at y %2").arg(tab).arg(y)));
             }
         }
+    }
+
+    void darkDesktopKeepsTheDesignsColours()
+    {
+        const QPalette light = QApplication::palette();
+        QPalette dark;
+        for (auto [role, c] : {std::pair{QPalette::Window, 0x202326}, {QPalette::WindowText, 0xfcfcfc},
+                               {QPalette::Base, 0x141618}, {QPalette::Text, 0xfcfcfc},
+                               {QPalette::Button, 0x292c30}, {QPalette::ButtonText, 0xfcfcfc},
+                               {QPalette::Highlight, 0x3daee9}, {QPalette::HighlightedText, 0xfcfcfc}})
+            dark.setColor(role, QColor::fromRgb(QRgb(c)));
+        struct Shot {
+            QImage img;
+            QColor back;
+        };
+        auto shots = [](FrmMain& w) {
+            std::map<QString, Shot> out;
+            const QImage img = w.centralWidget()->grab().toImage();
+            const qreal dpr = img.devicePixelRatio();
+            for (QLabel* l : w.centralWidget()->findChildren<QLabel*>()) {
+                if (!l->isVisibleTo(&w) || l->text().isEmpty()) continue;
+                // The text and what it is drawn on, short of frames and of whatever covers the label.
+                const QRect r(l->mapTo(w.centralWidget(), QPoint(0, 0)), l->size());
+                const QRect inside = r.adjusted(2, 2, -2, -2).intersected(QRect(r.topLeft(), QSize(r.width(), 14)));
+                const QString key = l->objectName() + l->property("index").toString();
+                out[key] = {img.copy(QRectF(QPointF(inside.topLeft()) * dpr, QSizeF(inside.size()) * dpr).toRect()),
+                            l->autoFillBackground() ? l->palette().color(QPalette::Window) : QColor()};
+            }
+            return out;
+        };
+        // The strongest contrast of any pixel against the colour c.
+        auto contrast = [](const QImage& img, const QColor& c) {
+            double best = 1;
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x) best = std::max(best, ContrastRatio(img.pixelColor(x, y), c));
+            return best;
+        };
+        // Labels on the design's own colours look as on a light desktop; those on the
+        // desktop's button colour follow it and still read.
+        auto compare = [&](const std::map<QString, Shot>& now, const std::map<QString, Shot>& was) {
+            QCOMPARE(now.size(), was.size());
+            int followed = 0;
+            for (const auto& [name, shot] : now) {
+                if (shot.back == was.at(name).back) {
+                    QVERIFY2(shot.img == was.at(name).img, qPrintable(name + " changed"));
+                } else {
+                    ++followed;
+                    QVERIFY2(contrast(shot.img, shot.back) >= 4.5, qPrintable(name + " does not read"));
+                }
+            }
+            QVERIFY(followed < 5);
+        };
+        std::map<QString, Shot> before;
+        {
+            FrmMain w;
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            before = shots(w);
+            // A desktop turning dark under the open window.
+            QApplication::setPalette(dark);
+            compare(shots(w), before);
+            QVERIFY(shots(w)["LabelMoonDay"].back == dark.color(QPalette::Button));
+        }
+        Calendar::Reset();
+        {
+            FrmMain w;  // started on a dark desktop
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            const auto after = shots(w);
+            QApplication::setPalette(light);
+            compare(after, before);
+            // The day numbers on the grid against the grid's colour.
+            const QColor grid = ToQColor(w.model.shaDurMonth.fillColor, QPalette());
+            for (int i = 0; i < 37; ++i) {
+                if (w.model.lblDay[i].caption.isEmpty()) continue;
+                const double c = contrast(after.at("lblDay" + QString::number(i)).img, grid);
+                QVERIFY2(c >= 4.5, qPrintable(QString("day %1: contrast %2").arg(w.model.lblDay[i].caption).arg(c)));
+            }
+        }
+        QApplication::setPalette(light);
     }
 
 private:
