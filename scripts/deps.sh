@@ -15,6 +15,7 @@ pkgs=(
 test_pkgs=(
   libgtest-dev
   libbenchmark-dev
+  libical-dev
 )
 [ "${1:-}" = "--tests" ] && pkgs+=("${test_pkgs[@]}")
 missing=()

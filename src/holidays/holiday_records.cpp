@@ -1,8 +1,6 @@
 #include "holidays/holiday_records.h"
 
 #include <QFile>
-#include <QStringDecoder>
-#include <QStringEncoder>
 #include <QtEndian>
 
 #include "core/calendar_state.h"
@@ -27,20 +25,6 @@ QByteArray Padded(QByteArray data, int length)
 }
 
 }  // namespace
-
-std::optional<QByteArray> EncodeCp1251(const QString& text)
-{
-    QStringEncoder enc("windows-1251");
-    QByteArray bytes = enc.encode(text);
-    if (enc.hasError()) return std::nullopt;
-    return bytes;
-}
-
-QString DecodeCp1251(const QByteArray& bytes)
-{
-    QStringDecoder dec("windows-1251");
-    return dec.decode(bytes);
-}
 
 std::optional<QByteArray> SerializeConst(const PrazConstRec& rec)
 {
