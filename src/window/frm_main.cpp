@@ -81,8 +81,16 @@ QString DisplayText(const QString& caption)
     return t;
 }
 
+// Set only on a change: each change is an event for a screen reader.
+void MirrorAccess(QWidget* w, const Accessible& a)
+{
+    if (w->accessibleName() != a.name) w->setAccessibleName(a.name);
+    if (w->accessibleDescription() != a.description) w->setAccessibleDescription(a.description);
+}
+
 void MirrorLabel(QLabel* w, const Label& m, std::optional<Rgb> behind = {})
 {
+    MirrorAccess(w, m.access);
     const QString text = DisplayText(m.caption);
     // Captions are never markup: the search marks "<" and ">" must show as they are.
     w->setTextFormat(Qt::PlainText);
@@ -112,6 +120,7 @@ void MirrorTextColors(QPlainTextEdit* w, Rgb fore, Rgb back)
 
 void MirrorButton(QPushButton* w, const Button& m)
 {
+    MirrorAccess(w, m.access);
     if (w->text() != m.caption) w->setText(m.caption);
     if (w->toolTip() != m.toolTip) w->setToolTip(m.toolTip);
     w->setGeometry(Px(m.g));
@@ -123,6 +132,7 @@ void MirrorButton(QPushButton* w, const Button& m)
 void MirrorShape(ShapeWidget* w, const Shape& m)
 {
     w->shape = m;
+    MirrorAccess(w, m.access);
     w->setGeometry(Px(m.g));
     w->setVisible(m.visible);
     w->update();
@@ -422,6 +432,7 @@ void FrmMain::BuildControls()
     for (int i = 0; i < 3; ++i) shaCal[i] = MakeShape(central, "shaCal", i);
     Line1 = new LineWidget(central);
     Line1->setObjectName("Line1");
+    Line1->setAccessibleName(QStringLiteral("Разделитель"));
 
     cboYear = new QComboBox(central);
     cboYear->setObjectName("cboYear");
@@ -558,6 +569,7 @@ void FrmMain::BuildControls()
 void FrmMain::Mirror()
 {
     mirroring = true;
+    model.DescribeControls();
     const FrmMainModel& m = model;
     setWindowTitle(m.caption);
     central->setFixedSize(TwipsToPixels(m.g.width), TwipsToPixels(m.g.height));
@@ -614,6 +626,17 @@ void FrmMain::Mirror()
                         {lblFullMoon[0], &m.lblFullMoon[0]}, {lblFullMoon[1], &m.lblFullMoon[1]}})
         MirrorLabel(w, *l);
 
+    MirrorAccess(cboYear, m.cboYear.access);
+    MirrorAccess(cboMonth, m.cboMonth.access);
+    MirrorAccess(imgMoon, m.imgMoon[0].access);
+    MirrorAccess(Vscroll1, m.Vscroll1.access);
+    MirrorAccess(txtPrazdnik, m.txtPrazdnik.access);
+    MirrorAccess(txtSearch, m.txtSearch.access);
+    MirrorAccess(chkPrazConst, m.chkPrazConst.access);
+    MirrorAccess(chkPrazVar, m.chkPrazVar.access);
+    MirrorAccess(fraPravMain, m.fraPravMain.access);
+    MirrorAccess(fraPrav, m.fraPrav.access);
+    MirrorAccess(fraChina, m.fraChina.access);
     imgMoon->age = m.imgMoon[0].picture;
     imgMoon->setGeometry(Px(m.imgMoon[0].g));
     imgMoon->setToolTip(m.imgMoon[0].toolTip);

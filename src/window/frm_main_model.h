@@ -121,6 +121,9 @@ public:
 
     void MarkCell(int i);
     void UnmarkCell(int i);
+    // Accessible names and descriptions from what the controls show (the day cells' own come
+    // with the grid).
+    void DescribeControls();
     // The cell showing day n of the displayed month, or -1.
     int CellOfDay(int n) const;
 

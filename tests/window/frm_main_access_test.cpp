@@ -1,4 +1,5 @@
-// The main window by keyboard alone.
+// The main window by keyboard alone and through a screen reader.
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -7,11 +8,12 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "holidays/holiday_records.h"
 #include "test_support.h"
 #include "window/app_setup.h"
 #include "window/frm_main.h"
 
-class FrmMainKeysTest : public QObject {
+class FrmMainAccessTest : public QObject {
     Q_OBJECT
 private slots:
     void init()
@@ -120,7 +122,77 @@ private slots:
         QCOMPARE(Shown(), QString("15 Январь 2002"));
     }
 
+    void controlsSayWhatTheyShow()
+    {
+        // 7 January 2002 a red day, 8 January a holiday, the first Sunday of January movable.
+        QVERIFY(WritePrazConstRec(7, {7, True, QString()}));
+        QVERIFY(WritePrazConstRec(8, {8, False, QStringLiteral("Праздник")}));
+        PrazVarRec jan = EmptyVarRec(1);
+        jan.Item[0] = {1, 7, QStringLiteral("Первое воскресенье января")};
+        QVERIFY(WritePrazVarRec(1, jan));
+        w->Handle([this] { w->model.MonthSet(); });
+        struct Case { const char* day; const char* description; } cases[] = {
+            {"15", "15 января 2002 года, вторник"},
+            {"7", "7 января 2002 года, понедельник, красный день"},
+            {"8", "8 января 2002 года, вторник, праздник"},
+            {"6", "6 января 2002 года, воскресенье, праздник"},
+            {"31", "31 января 2002 года, четверг"},
+        };
+        for (const Case& c : cases) {
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(Cell(c.day));
+            QVERIFY(a);
+            QCOMPARE(a->text(QAccessible::Name), QString(c.day));
+            QCOMPARE(a->text(QAccessible::Description), QString::fromUtf8(c.description));
+        }
+        auto said = [this](const char* name, QAccessible::Text t) {
+            return QAccessible::queryAccessibleInterface(w->findChild<QWidget*>(name))->text(t);
+        };
+        QCOMPARE(said("lblShowDay", QAccessible::Description), QString("15 января 2002 года, вторник"));
+        QCOMPARE(said("imgMoon", QAccessible::Name), QString("Луна"));
+        QCOMPARE(said("imgMoon", QAccessible::Description), QString("Первая четверть"));
+        QCOMPARE(said("lblMoon", QAccessible::Description), QString("Первая четверть"));
+        QVERIFY2(QRegularExpression("^Восход \\d+:\\d\\d, Заход \\d+:\\d\\d, Долгота дня \\d+:\\d\\d$")
+                     .match(said("Label3", QAccessible::Description)).hasMatch(),
+                 qPrintable(said("Label3", QAccessible::Description)));
+        // Qt names a combo box on Linux by its text; what it is for is its description.
+        QCOMPARE(said("cboYear", QAccessible::Description), QString("Год"));
+        QCOMPARE(said("cboMonth", QAccessible::Description), QString("Месяц"));
+        QCOMPARE(said("chkPrazConst", QAccessible::Name), QString("Редактировать постоянные праздники"));
+        QCOMPARE(said("lblPaskhaPrav", QAccessible::Description), w->model.lblPaskhaPrav.caption.section('-', 1).trimmed());
+
+        // The old style names the day as it shows it.
+        QTest::keyClick(w.get(), Qt::Key_F5);
+        QCOMPARE(QAccessible::queryAccessibleInterface(Cell("2"))->text(QAccessible::Description),
+                 QString("2 января 2002 года, вторник"));
+        QCOMPARE(said("lblStyle", QAccessible::Description), QString("Старый стиль"));
+
+        // Every control has a name.
+        for (const char* panel : {"frmMainClient", "fraPravMain", "fraPrav", "fraChina"})
+            for (QWidget* c : w->findChild<QWidget*>(panel)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                QAccessibleInterface* a = QAccessible::queryAccessibleInterface(c);
+                QVERIFY(a);
+                QVERIFY2(!a->text(QAccessible::Name).trimmed().isEmpty(), qPrintable(c->objectName()));
+            }
+    }
+
+    void focusedDayReportsItsFocus()
+    {
+        Tab(3);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QWidget* cell = Cell("16");
+        QCOMPARE(QApplication::focusWidget(), cell);
+        QVERIFY(QAccessible::queryAccessibleInterface(cell)->state().focused);
+        QVERIFY(QAccessible::queryAccessibleInterface(cell)->state().focusable);
+        QVERIFY(!QAccessible::queryAccessibleInterface(Cell("15"))->state().focused);
+    }
+
 private:
+    QLabel* Cell(const char* text) const
+    {
+        for (QLabel* l : w->findChildren<QLabel*>("lblDay"))
+            if (l->text() == text) return l;
+        return nullptr;
+    }
     void Tab(int times = 1)
     {
         for (int i = 0; i < times; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -139,8 +211,8 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     SetUpApplication(app);
-    FrmMainKeysTest t;
+    FrmMainAccessTest t;
     return QTest::qExec(&t, argc, argv);
 }
 
-#include "frm_main_keys_test.moc"
+#include "frm_main_access_test.moc"
