@@ -236,6 +236,33 @@ private slots:
         QApplication::setPalette(light);
     }
 
+    void moonAndShapesAtFullResolution()
+    {
+        FrmMain w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        // Drawn at a device pixel ratio of 2, whatever the screen: a picture scaled up from
+        // 1x would repeat every pixel in 2 x 2 blocks along its curved edges.
+        for (const char* name : {"imgMoon", "Shape5", "Shape2"}) {
+            QWidget* shown = w.findChild<QWidget*>(name);
+            QVERIFY2(shown, name);
+            QImage img(shown->size() * 2, QImage::Format_ARGB32_Premultiplied);
+            img.setDevicePixelRatio(2);
+            img.fill(Qt::transparent);
+            shown->render(&img, QPoint(), QRegion(), QWidget::DrawChildren);
+            int fine = 0;
+            for (int y = 0; y + 1 < img.height(); y += 2)
+                for (int x = 0; x + 1 < img.width(); x += 2) {
+                    const QRgb p = img.pixel(x, y);
+                    if (img.pixel(x + 1, y) != p || img.pixel(x, y + 1) != p || img.pixel(x + 1, y + 1) != p) ++fine;
+                }
+            QVERIFY2(fine >= shown->width() / 2, qPrintable(QString("%1: %2 blocks with detail").arg(name).arg(fine)));
+            // And on this screen, at its own ratio.
+            const QImage onScreen = shown->grab().toImage();
+            QCOMPARE(onScreen.size(), shown->size() * shown->devicePixelRatioF());
+        }
+    }
+
 private:
     // Captions that do not fit, or that a control drawn over them hides in part.
     static QStringList Misfits(const FrmMain& w)
