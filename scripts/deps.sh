@@ -16,6 +16,12 @@ test_pkgs=(
   libgtest-dev
   libbenchmark-dev
   libical-dev
+  xvfb
+  xauth
+  xdotool
+  dbus-daemon
+  at-spi2-core
+  python3-pyatspi
 )
 [ "${1:-}" = "--tests" ] && pkgs+=("${test_pkgs[@]}")
 missing=()
