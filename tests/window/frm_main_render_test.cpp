@@ -67,10 +67,16 @@ private slots:
 
     void fontsAreTheOnesLaidOutFor()
     {
+        // Every caption of the window in the metric-compatible faces it is laid out for; the
+        // desktop's own face (DejaVu) is left to the menus and message boxes, which size themselves.
         FrmMain w;
-        for (const char* name : {"lblShowMonth", "lblDay", "lblShowDay"}) {
-            const QFontInfo f(w.findChild<QLabel*>(name)->font());
-            QVERIFY2(f.family().startsWith("Liberation"), qPrintable(f.family()));
+        for (QWidget* c : w.centralWidget()->findChildren<QWidget*>()) {
+            if (!qobject_cast<QLabel*>(c) && !qobject_cast<QAbstractButton*>(c) && !qobject_cast<QComboBox*>(c) &&
+                !qobject_cast<QLineEdit*>(c))
+                continue;
+            if (auto* b = qobject_cast<QAbstractButton*>(c); b && b->text().isEmpty()) continue;
+            const QFontInfo f(c->font());
+            QVERIFY2(f.family().startsWith("Liberation"), qPrintable(c->objectName() + ": " + f.family()));
         }
     }
 
