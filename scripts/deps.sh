@@ -11,11 +11,19 @@ pkgs=(
   qt6-translations-l10n
   fonts-liberation2
   fonts-dejavu-core
+  librsvg2-bin
 )
 test_pkgs=(
   libgtest-dev
   libbenchmark-dev
   libical-dev
+  desktop-file-utils
+  appstream
+  man-db
+  groff-base
+  dpkg-dev
+  file
+  lintian
   xvfb
   xauth
   xdotool

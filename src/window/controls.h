@@ -30,7 +30,7 @@ struct Geometry {
 struct Label {
     QString caption, toolTip;
     Geometry g;
-    Accessible access;
+    Accessible access = {};
     Rgb foreColor = SystemButtonText, backColor = SystemButtonFace;
     bool border = false, visible = true, autoSize = false;
     bool transparent = false;  // shows what lies behind it instead of backColor
@@ -42,7 +42,7 @@ struct ComboBox {
     QString text;
     QString toolTip;
     Geometry g;
-    Accessible access;
+    Accessible access = {};
     bool enabled = true, visible = true;
     std::function<void()> click;
     std::function<void()> change;  // the text of the edit field changed
@@ -69,7 +69,7 @@ struct ComboBox {
 struct Button {
     QString caption, toolTip;
     Geometry g;
-    Accessible access;
+    Accessible access = {};
     bool enabled = true, visible = true;
     bool isDefault = false;  // pressed by Enter
     bool cancel = false;     // pressed by Esc
@@ -79,7 +79,7 @@ struct CheckBox {  // drawn as a toggle button
     bool value = false;
     QString toolTip;
     Geometry g;
-    Accessible access;
+    Accessible access = {};
     Rgb backColor = SystemButtonFace;
     bool enabled = true, visible = true;
     std::function<void()> click;
@@ -96,7 +96,7 @@ struct CheckBox {  // drawn as a toggle button
 struct TextBox {
     QString text;
     Geometry g;
-    Accessible access;
+    Accessible access = {};
     Rgb foreColor = SystemButtonText;
     bool visible = true, readOnly = false, enabled = true;
     int selStart = 0, selLength = 0;
@@ -105,21 +105,21 @@ struct TextBox {
 
 struct Frame {
     Geometry g;
-    Accessible access;
+    Accessible access = {};
     Rgb backColor = SystemButtonFace;
     bool visible = true;
 };
 
 struct Shape {
     Geometry g;
-    Accessible access;
+    Accessible access = {};
     Rgb fillColor = SystemButtonFace, borderColor = 0;
     bool filled = true, round = false, visible = true;
 };
 
 struct Picture {
     Geometry g;
-    Accessible access;
+    Accessible access = {};
     int picture = 0;  // which image it shows (for the moon: its age 1..28, 0 none yet)
     QString toolTip;
     bool visible = true;
@@ -127,7 +127,7 @@ struct Picture {
 
 struct ScrollBar {
     Geometry g;
-    Accessible access;
+    Accessible access = {};
     int min = 0, max = 100, value = 0;
     bool visible = true;
 };

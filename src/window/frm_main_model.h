@@ -7,6 +7,7 @@
 #include "window/controls.h"
 
 class FormHost;
+struct RecordFile;
 
 // The form's state: what the procedures read and write.
 struct FrmMainForm {
@@ -59,8 +60,13 @@ struct FrmMainForm {
     bool storeFailed = false;
     // Start-up only reads the files: none is created, completed or written.
     bool readOnlyFiles = false;
+    // The height in twips of a caption of the Orthodox page wrapped to a width in twips, as the
+    // screen draws it (italic: the fasts' label). Unset, line estimates stand in for it.
+    std::function<int(const QString& caption, bool italic, int width)> churchTextHeight;
 
 protected:
+    // Which mode's text the holiday box holds for storing: 0 none, 1 fixed, 2 movable.
+    uint8_t editing = 0;
     // Set while DaySet itself moves the boxes: their handlers then store nothing.
     bool daySetMovesBoxes = false;
     // While the four-year device is in force: CurDate is moved four years on, and this is the
@@ -118,6 +124,13 @@ public:
     void ShowVostTexts();
     void WritePrazConst();
     void WritePrazVar();
+    // Stores the holiday text being edited, as a click on a day does. False when it could not
+    // be stored: the user has been told, the text stays in the box and the mode stays on.
+    bool StorePendingEdit();
+    // What of a text put into the holiday box at the place of rest (the box's text without
+    // it) goes in: the characters the record can hold, as far as it has room. A paste that does
+    // not fit whole says so.
+    QString txtPrazdnik_Insert(const QString& rest, const QString& inserted, bool pasted);
 
     void MarkCell(int i);
     void UnmarkCell(int i);
@@ -135,10 +148,20 @@ public:
 private:
     void LayOut();
     void BindHandlers();
+    // Which tab of the lower panel is in front after start-up.
+    void ChooseStartTab();
     // The shown reading of CurDate, also while the four-year device has moved it.
     DateValue Shown() const;
-    void StorePendingEdit();
     // Shows month m of year y (in the style shown) and clicks its day n, or its last day.
     void SelectShownDay(int y, int m, int n);
     void ReportUnwritable(const QStringList& names);
+    // "&Сегодня" without storing.
+    void GoToday();
+    bool StoreConst();
+    bool StoreVar();
+    void EditModeOn(int mode);
+    void EditModeOff(int mode);
+    int HolidayRoomLeft(const QString& rest) const;
+    void ReportNotStored(const RecordFile& rf, const QString& name, bool fits);
+    void ReportRedNotStored();
 };

@@ -39,7 +39,7 @@ void FrmMainModel::cboYear_LostFocus()
 
 void FrmMainModel::lblDay_Click(int index)
 {
-    StorePendingEdit();
+    if (!StorePendingEdit()) return;
     if (cboYear.listIndex < 0) {
         // Accepting the typed year lays out its month anew: the user meant the day whose number
         // was clicked, wherever the new grid has it. An empty cell clicked stays a click on
@@ -62,6 +62,11 @@ void FrmMainModel::lblDay_Click(int index)
 
 void FrmMainModel::cmdToday_Click()
 {
+    if (StorePendingEdit()) GoToday();
+}
+
+void FrmMainModel::GoToday()
+{
     const DateValue t = Today();
     AutoGrid = False;
     if (GrigStyle) {
@@ -83,7 +88,7 @@ void FrmMainModel::cmdToday_Click()
 
 void FrmMainModel::menuGrig_Click()
 {
-    if (GrigStyle) return;
+    if (GrigStyle || !StorePendingEdit()) return;
     lblStyle.caption = QStringLiteral("Новый стиль");
     GrigStyle = True;
     menuGrig.checked = true;
@@ -100,6 +105,7 @@ void FrmMainModel::menuGrig_Click()
     cboYear.select(YearOf(CurDate) - 1 - YearOffset());
     cboMonth.select(MonthOf(CurDate) - 1);
     AutoGrid = True;
+    ShowVostTexts();  // the start of the Eastern year, read in the style now shown
     shaDurMonth.fillColor = 0x00C0E0FF;
     MonthSet();
     DaySet(false, true);
@@ -107,7 +113,7 @@ void FrmMainModel::menuGrig_Click()
 
 void FrmMainModel::menuJuly_Click()
 {
-    if (!GrigStyle) return;
+    if (!GrigStyle || !StorePendingEdit()) return;
     lblStyle.caption = QStringLiteral("Старый стиль");
     GrigStyle = False;
     menuGrig.checked = false;
@@ -119,6 +125,7 @@ void FrmMainModel::menuJuly_Click()
     cboYear.select(YearOf(AddDays(CurDate, -k)) - 1 - YearOffset());
     cboMonth.select(MonthOf(AddDays(CurDate, -k)) - 1);
     AutoGrid = True;
+    ShowVostTexts();
     shaDurMonth.fillColor = 0x00B4CFFE;
     MonthSet();
     DaySet(false, true);
@@ -126,6 +133,7 @@ void FrmMainModel::menuJuly_Click()
 
 void FrmMainModel::lblStyle_Click()
 {
+    if (!StorePendingEdit()) return;
     if (!GrigStyle) {
         lblStyle.caption = QStringLiteral("Новый стиль");
         menuGrig_Click();

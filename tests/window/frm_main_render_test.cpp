@@ -46,6 +46,32 @@ QString CoveredBy(const QWidget* w, const QRectF& r)
     return {};
 }
 
+// Where QLabel puts its text: a framed label without an indent of its own indents the
+// aligned edges by half an "x".
+QRectF CaptionBox(const QLabel* l)
+{
+    QRectF box(l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin()));
+    const qreal in = l->indent() >= 0 ? l->indent()
+                     : l->frameWidth() > 0 ? QFontMetrics(l->font()).horizontalAdvance(u'x') / 2 - l->margin()
+                                           : 0;
+    if (in > 0) {
+        const Qt::Alignment a = l->alignment();
+        if (a & Qt::AlignLeft) box.setLeft(box.left() + in);
+        if (a & Qt::AlignRight) box.setRight(box.right() - in);
+        if (a & Qt::AlignTop) box.setTop(box.top() + in);
+        if (a & Qt::AlignBottom) box.setBottom(box.bottom() - in);
+    }
+    return box;
+}
+
+// The rectangle the label's text takes, by the metrics of its font.
+QRectF CaptionRect(const QLabel* l)
+{
+    int flags = int(l->alignment());
+    if (l->wordWrap()) flags |= Qt::TextWordWrap;
+    return QFontMetricsF(l->font()).boundingRect(CaptionBox(l), flags, l->text());
+}
+
 QString Plain(QString t) { return t.remove(QRegularExpression("&(?!&)")); }
 
 }  // namespace
@@ -181,9 +207,9 @@ private slots:
             const qreal dpr = img.devicePixelRatio();
             for (QLabel* l : w.centralWidget()->findChildren<QLabel*>()) {
                 if (!l->isVisibleTo(&w) || l->text().isEmpty()) continue;
-                // The text and what it is drawn on, short of frames and of whatever covers the label.
-                const QRect r(l->mapTo(w.centralWidget(), QPoint(0, 0)), l->size());
-                const QRect inside = r.adjusted(2, 2, -2, -2).intersected(QRect(r.topLeft(), QSize(r.width(), 14)));
+                // The text and what it is drawn on, short of frames and of controls over the label.
+                const QRect text = CaptionRect(l).toAlignedRect().adjusted(-1, -1, 1, 1).intersected(l->contentsRect());
+                const QRect inside(l->mapTo(w.centralWidget(), text.topLeft()), text.size());
                 const QString key = l->objectName() + l->property("index").toString();
                 out[key] = {img.copy(QRectF(QPointF(inside.topLeft()) * dpr, QSizeF(inside.size()) * dpr).toRect()),
                             l->autoFillBackground() ? l->palette().color(QPalette::Window) : QColor()};
@@ -277,28 +303,8 @@ private:
         for (const QLabel* l : w.findChildren<QLabel*>()) {
             if (!l->isVisibleTo(&w) || l->text().isEmpty() || l->window() != &w) continue;
             if (l->parentWidget()->objectName() == "fraPrav") continue;  // the scrolled page
-            // Where QLabel puts its text: a framed label without an indent of its own
-            // indents the aligned edges by half an "x".
-            QRectF box(l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin()));
-            if (l->indent() < 0 && l->frameWidth() > 0) {
-                const qreal in = QFontMetrics(l->font()).horizontalAdvance(u'x') / 2 - l->margin();
-                if (in > 0) {
-                    const Qt::Alignment a = l->alignment();
-                    if (a & Qt::AlignLeft) box.setLeft(box.left() + in);
-                    if (a & Qt::AlignRight) box.setRight(box.right() - in);
-                    if (a & Qt::AlignTop) box.setTop(box.top() + in);
-                    if (a & Qt::AlignBottom) box.setBottom(box.bottom() - in);
-                }
-            } else if (l->indent() > 0) {
-                const Qt::Alignment a = l->alignment();
-                if (a & Qt::AlignLeft) box.setLeft(box.left() + l->indent());
-                if (a & Qt::AlignRight) box.setRight(box.right() - l->indent());
-                if (a & Qt::AlignTop) box.setTop(box.top() + l->indent());
-                if (a & Qt::AlignBottom) box.setBottom(box.bottom() - l->indent());
-            }
-            int flags = int(l->alignment());
-            if (l->wordWrap()) flags |= Qt::TextWordWrap;
-            const QRectF need = QFontMetricsF(l->font()).boundingRect(box, flags, l->text());
+            const QRectF box = CaptionBox(l);
+            const QRectF need = CaptionRect(l);
             const QString name = l->objectName() + (l->property("index").isValid() ? QString("(%1)").arg(l->property("index").toInt()) : QString());
             if (!box.contains(need))
                 out << QString("%1 \"%2\" needs %3x%4 in %5x%6").arg(name, l->text()).arg(need.width()).arg(need.height()).arg(box.width()).arg(box.height());
