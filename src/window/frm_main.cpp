@@ -413,6 +413,11 @@ void FrmMain::SetUpKeyboard()
     }, this);
     for (ClickLabel* c : lblDay) c->installEventFilter(this);
     for (QPushButton* b : findChildren<QPushButton*>()) b->installEventFilter(this);
+    // The edit buttons are reached by Tab (a click still leaves the keyboard in the text), and
+    // Tab leaves the holiday text instead of typing into it.
+    chkPrazConst->setFocusPolicy(Qt::TabFocus);
+    chkPrazVar->setFocusPolicy(Qt::TabFocus);
+    txtPrazdnik->setTabChangesFocus(true);
 }
 
 // The cell the keyboard reaches the grid at: the selected day, else day 1.

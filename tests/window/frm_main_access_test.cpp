@@ -62,6 +62,23 @@ private slots:
         QCOMPARE(static_cast<QLabel*>(QApplication::focusWidget())->frameShape(), QFrame::Box);
     }
 
+    void aHolidayTypedIsStoredByAnArrowKey()
+    {
+        QTest::keyClick(w.get(), Qt::Key_F8);  // the holiday page
+        Tab(4);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString("chkPrazConst"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QVERIFY(w->model.chkPrazConst.value);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString("txtPrazdnik"));
+        QTest::keyClicks(QApplication::focusWidget(), "Typed");
+        // Back to the grid, past the two edit buttons.
+        for (int i = 0; i < 3; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString("lblDay"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(Shown(), QString("16 Январь 2002"));
+        QCOMPARE(ReadPrazConst(DayOfLeapYear(MakeDate(2002, 1, 15))).Text, QString("Typed"));
+    }
+
     void arrowsPagesAndHomeOnTheGrid()
     {
         Tab(3);

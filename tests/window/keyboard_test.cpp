@@ -76,4 +76,27 @@ TEST_F(Keys, FirstMoveInAMonthWithoutTheSelectedDaySelectsDay1)
     EXPECT_EQ(Calendar::CurDate, MakeDate(1999, 6, 1));
 }
 
+TEST_F(Keys, APendingHolidayEditIsStoredByAMoveAsByAClick)
+{
+    struct Case { const char* name; Move move; int by; int m, d; } cases[] = {
+        {"a day on", Day, 1, 1, 16},
+        {"into December", Day, -15, 12, 31},
+        {"a month on", Month, 1, 2, 15},
+        {"a year back", Month, -12, 1, 15},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();  // 15 January 2002
+        model->lblPrazDay_Click();
+        model->chkPrazConst.set(true);
+        model->txtPrazdnik_Change(QStringLiteral("Набрано"));
+        if (c.move == Day) model->MoveSelectedDay(c.by);
+        else model->MoveSelectedMonth(c.by);
+        EXPECT_EQ(ReadPrazConst(DayOfLeapYear(MakeDate(2002, 1, 15))).Text, QStringLiteral("Набрано"));
+        EXPECT_EQ(ShownPanel().day, QString::number(c.d));
+        EXPECT_EQ(model->cboMonth.listIndex, c.m - 1);
+    }
+}
+
 }  // namespace
