@@ -674,6 +674,8 @@ void FrmMain::BuildControls()
     labelVost = MakeLabel(central, "labelVost");
     fraChina = new QFrame(central);
     fraChina->setObjectName("fraChina");
+    // The frame reaches under the heading; the heading stays in front, descenders and all.
+    labelVost->raise();
     for (int i = 0; i < 2; ++i) {
         lblVost[i] = MakeLabel(fraChina, "lblVost", i);
         lblVost[i]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

@@ -128,20 +128,20 @@ void FrmMainModel::LayOut()
     // the frame whichever is in front.
     fraPravMain.g = G(105, 3060, 4305, 1830);
     fraPravMain.backColor = 0x009EB09D;
-    fraPrav.g = G(105, 240, 3885, 1141);
+    fraPrav.g = G(90, 240, 3885, 1141);
     lblPravCal.g = G(30, 0, 3815, 225);
     lblPravSv.g = G(30, 225, 3815, 225);
     Label2.g = G(0, -90, 3915, 1365);
     for (Label* l : {&lblPravCal, &lblPravSv, &Label2}) l->backColor = SystemHighlightText;
-    Vscroll1.g = G(4005, 240, 225, 1155);
+    Vscroll1.g = G(3990, 240, 225, 1155);
     Vscroll1.visible = false;
-    txtPrazdnik.g = G(105, 240, 4095, 1141);
+    txtPrazdnik.g = G(90, 240, 4095, 1141);
     txtPrazdnik.foreColor = 0x00000080;
     txtPrazdnik.visible = false;
     txtPrazdnik.readOnly = true;
-    txtSearch.g = G(1575, 1440, 2415, 300);
+    txtSearch.g = G(1560, 1440, 2415, 285);
     cmdSearch.caption = QStringLiteral("&Найти день");
-    cmdSearch.g = G(105, 1440, 1455, 300);
+    cmdSearch.g = G(90, 1440, 1455, 285);
 
     Line1 = {90, 4882, 4410, 4882, 0x00808080};
 
@@ -158,12 +158,11 @@ void FrmMainModel::LayOut()
     labelVost.caption = QStringLiteral(" Восточный календарь");
     labelVost.backColor = 0x0088A49D;
     labelVost.g = G(120, 4920, 4275, 255);
-    // Below the heading, not over its descenders.
-    fraChina.g = G(120, 5175, 4275, 1110);
+    fraChina.g = G(120, 5100, 4275, 1185);
     fraChina.backColor = 0x0088A49D;
-    lblVost[0].g = G(90, 105, 4095, 315);
+    lblVost[0].g = G(90, 180, 4095, 315);
     lblVost[0].foreColor = 0x000040C0;
-    lblVost[1].g = G(90, 405, 4095, 615);
+    lblVost[1].g = G(90, 480, 4095, 615);
     for (Label& l : lblVost) l.backColor = 0x0088A49D;
 
     // Moon days and Easter dates at the bottom.

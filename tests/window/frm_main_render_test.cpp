@@ -32,9 +32,10 @@ bool Opaque(const QWidget* w)
 // Where the window covers part of w's rectangle r (w's coordinates) with a widget drawn over it.
 QString CoveredBy(const QWidget* w, const QRectF& r)
 {
+    QRectF inParent = r;
     for (const QWidget* at = w; at->parentWidget() && !at->isWindow(); at = at->parentWidget()) {
         const QWidget* parent = at->parentWidget();
-        const QRectF inParent = QRectF(at->mapTo(parent, r.topLeft()), r.size());
+        inParent.translate(at->pos());
         if (!QRectF(parent->rect()).contains(inParent)) return parent->objectName() + " (edge)";
         const QObjectList& kids = parent->children();
         for (qsizetype i = kids.indexOf(const_cast<QWidget*>(at)) + 1; i < kids.size(); ++i) {
