@@ -448,11 +448,25 @@ bool FrmMain::GridKey(int, const QKeyEvent* e)
     return true;
 }
 
+// After a click on a day the keyboard is on the grid, unless the holiday text being edited
+// asked for it.
+void FrmMain::FocusGridAfterClick()
+{
+    const int at = FocusCell();
+    if (at < 0 || (QApplication::focusWidget() == txtPrazdnik && !txtPrazdnik->isReadOnly())) return;
+    lblDay[at]->setFocus(Qt::MouseFocusReason);
+}
+
 void FrmMain::KeepGridFocus()
 {
     const int at = FocusCell();
-    for (int i = 0; i < 37; ++i)
-        lblDay[i]->setFocusPolicy(i == at ? Qt::StrongFocus : model.lblDay[i].caption.isEmpty() ? Qt::NoFocus : Qt::ClickFocus);
+    // One cell at a time in the tab chain. A press on a cell takes no focus, so that a year
+    // still being typed is accepted by the click itself, not by the year box losing the focus
+    // first (and a focusable label lays out its text as a document, 37 times an event).
+    for (int i = 0; i < 37; ++i) {
+        const Qt::FocusPolicy p = i == at ? Qt::TabFocus : Qt::NoFocus;
+        if (lblDay[i]->focusPolicy() != p) lblDay[i]->setFocusPolicy(p);
+    }
     QWidget* f = QApplication::focusWidget();
     if (at >= 0 && f != lblDay[at] && std::find(lblDay.begin(), lblDay.end(), f) != lblDay.end())
         lblDay[at]->setFocus(Qt::OtherFocusReason);
@@ -564,7 +578,10 @@ void FrmMain::BuildControls()
         c->setFont(Font("Times New Roman", 9.75));
         c->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         c->setCursor(Qt::PointingHandCursor);
-        connect(c, &ClickLabel::clicked, this, [this, i] { Handle([this, i] { model.lblDay_Click(i); }); });
+        connect(c, &ClickLabel::clicked, this, [this, i] {
+            Handle([this, i] { model.lblDay_Click(i); });
+            FocusGridAfterClick();
+        });
         connect(c, &ClickLabel::pressed, this, [this, i](Qt::MouseButton b) {
             Handle([this, i, b] { model.lblDay_MouseDown(i, b == Qt::RightButton ? 2 : b == Qt::LeftButton ? 1 : 4); });
         });

@@ -54,6 +54,7 @@ private:
     bool GridKey(int cell, const QKeyEvent* e);
     int FocusCell() const;
     void KeepGridFocus();
+    void FocusGridAfterClick();
     void ShowNextBox();
     void BuildMenus();
     void BuildControls();

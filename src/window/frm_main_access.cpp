@@ -45,10 +45,11 @@ QString SpokenText(const QString& caption)
     t.replace(u'\r', u' ').replace(u'\n', u' ');
     t = t.simplified();
     static const QRegularExpression time(QStringLiteral("(\\d) : (\\d)"));
-    t.replace(time, QStringLiteral("\\1:\\2"));
+    if (t.contains(QStringLiteral(" : "))) t.replace(time, QStringLiteral("\\1:\\2"));
     t.replace(QStringLiteral("Долг. дня"), QStringLiteral("Долгота дня"));
     // The quarter numbers mix Cyrillic І (U+0406) with Latin I and V.
     static const QRegularExpression quarter(QStringLiteral("^([IV\u0406]+) четверть$"));
+    if (!t.endsWith(QStringLiteral(" четверть"))) return t;
     if (const auto q = quarter.match(t); q.hasMatch()) {
         QString roman = q.captured(1);
         roman.replace(u'\u0406', u'I');

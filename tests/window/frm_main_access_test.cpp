@@ -62,6 +62,25 @@ private slots:
         QCOMPARE(static_cast<QLabel*>(QApplication::focusWidget())->frameShape(), QFrame::Box);
     }
 
+    void aClickTakesTheTypedYearAndPutsTheKeyboardOnTheGrid()
+    {
+        auto* year = w->findChild<QComboBox*>("cboYear");
+        QCOMPARE(QApplication::focusWidget(), year);
+        QTest::keyClick(year, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(year, "1900");
+        // Today's cell, the one in the tab chain, as well as any other.
+        for (const char* day : {"15", "20"}) {
+            if (QString(day) == "20") {
+                year->setFocus();
+                QTest::keyClick(year, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(year, "1901");
+            }
+            QTest::mouseClick(Cell(day), Qt::LeftButton);
+            QCOMPARE(Shown(), QString("%1 Январь %2").arg(day, QString(day) == "15" ? "1900" : "1901"));
+            QCOMPARE(QApplication::focusWidget(), Cell(day));
+        }
+    }
+
     void aHolidayTypedIsStoredByAnArrowKey()
     {
         QTest::keyClick(w.get(), Qt::Key_F8);  // the holiday page
