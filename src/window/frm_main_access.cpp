@@ -75,12 +75,12 @@ void FrmMainModel::DescribeControls()
     Set(shaDurMonth.access, QStringLiteral("Сетка месяца"), SpokenText(lblStyle.caption).toLower());
 
     // The date panel: the day in full on the day number, the parts on theirs.
-    const QString date = SpokenText(lblShowWeekDay.caption).isEmpty()
+    const int shownMonth = int(cboMonth.items.indexOf(lblShowMonth.caption));
+    const QString date = lblShowWeekDay.caption.isEmpty() || shownMonth < 0
                              ? QString()
                              : QStringLiteral("%1 %2 %3 года, %4")
-                                   .arg(lblShowDay.caption,
-                                        cboMonth.listIndex >= 0 ? QString::fromUtf16(MonthsOf[cboMonth.listIndex]) : QString(),
-                                        lblShowYear.caption, lblShowWeekDay.caption.toLower());
+                                   .arg(lblShowDay.caption, QString::fromUtf16(MonthsOf[shownMonth]), lblShowYear.caption,
+                                        lblShowWeekDay.caption.toLower());
     Set(lblShowDay.access, QStringLiteral("Выбранный день"), date);
     Set(lblShowMonth.access, QStringLiteral("Месяц выбранного дня"), lblShowMonth.caption);
     Set(lblShowWeekDay.access, QStringLiteral("День недели"), lblShowWeekDay.caption);
