@@ -91,7 +91,9 @@ int RunIcs(const QStringList& args)
         else out.cancelWriting();
         if (!ok) {
             CloseHolidayFiles();
-            return Refuse(QStringLiteral("файл «%1» не записан: %2").arg(file, out.errorString()));
+            return Refuse(QStringLiteral("файл «%1» не записан (нет такой папки, нет прав или места на диске); "
+                                         "прежний файл с этим именем, если он был, не изменён")
+                              .arg(file));
         }
     }
     CloseHolidayFiles();
