@@ -26,6 +26,12 @@ test_pkgs=(
   file
   lintian
   poppler-utils
+  xvfb
+  xauth
+  xdotool
+  dbus-daemon
+  at-spi2-core
+  python3-pyatspi
 )
 [ "${1:-}" = "--tests" ] && pkgs+=("${test_pkgs[@]}")
 missing=()
