@@ -58,19 +58,24 @@ void BM_MonthChosen(benchmark::State& state)
 }
 BENCHMARK(BM_MonthChosen)->Unit(benchmark::kMicrosecond);
 
-void BM_StyleKey(benchmark::State& state)
+void BM_GridKey(benchmark::State& state)
 {
     Shown s;
     s.w.activateWindow();
     if (!QTest::qWaitForWindowActive(&s.w)) state.SkipWithError("the window is not active");
-    bool julian = false;
+    // A click on a day leaves the keyboard on the grid; the arrows then move the selected day.
+    QTest::mouseClick(s.Cell("22"), Qt::LeftButton);
+    Repainted();
+    QWidget* cell = QApplication::focusWidget();
+    if (!cell || cell->objectName() != QLatin1String("lblDay")) state.SkipWithError("the keyboard is not on the grid");
+    bool down = false;
     for (auto _ : state) {
-        julian = !julian;
-        QTest::keyClick(&s.w, julian ? Qt::Key_F5 : Qt::Key_F6);
+        down = !down;
+        QTest::keyClick(QApplication::focusWidget(), down ? Qt::Key_Down : Qt::Key_Up);
         Repainted();
     }
 }
-BENCHMARK(BM_StyleKey)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GridKey)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
