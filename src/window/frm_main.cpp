@@ -56,7 +56,7 @@ QFont Font(const char* family, double points, bool bold = false, bool italic = f
 }
 
 // Text on a background; behind: what shows through a transparent widget.
-void SetColors(QWidget* w, Rgb fore, Rgb back, std::optional<Rgb> behind = {})
+void SetColors(QWidget* w, Rgb fore, Rgb back, std::optional<Rgb> behind, bool fill)
 {
     QPalette pal = w->palette();
     const QPalette base = QGuiApplication::palette();
@@ -65,8 +65,9 @@ void SetColors(QWidget* w, Rgb fore, Rgb back, std::optional<Rgb> behind = {})
     pal.setColor(QPalette::WindowText, fg);
     pal.setColor(QPalette::Text, fg);
     pal.setColor(QPalette::Window, bg);
-    w->setPalette(pal);
-    w->setAutoFillBackground(true);
+    // Even an equal palette is resolved again, for every label after every event.
+    if (pal != w->palette() || pal.resolveMask() != w->palette().resolveMask()) w->setPalette(pal);
+    w->setAutoFillBackground(fill);
 }
 
 // A container's own background only: its children's text roles stay the desktop's, for the
@@ -104,9 +105,10 @@ void MirrorLabel(QLabel* w, const Label& m, std::optional<Rgb> behind = {})
     if (w->text() != text) w->setText(text);
     if (w->toolTip() != m.toolTip) w->setToolTip(m.toolTip);
     w->setGeometry(Px(m.g));
-    SetColors(w, m.foreColor, m.backColor, m.transparent ? behind : std::nullopt);
-    w->setAutoFillBackground(!m.transparent);
-    w->setFrameShape(m.border ? QFrame::Box : QFrame::NoFrame);
+    SetColors(w, m.foreColor, m.backColor, m.transparent ? behind : std::nullopt, !m.transparent);
+    // Setting the frame repaints the label, also when it stays as it was.
+    const QFrame::Shape frame = m.border ? QFrame::Box : QFrame::NoFrame;
+    if (w->frameShape() != frame) w->setFrameShape(frame);
     w->setVisible(m.visible);
 }
 
@@ -243,11 +245,15 @@ void MirrorButton(QPushButton* w, const Button& m)
 
 void MirrorShape(ShapeWidget* w, const Shape& m)
 {
+    // Only a change of what it draws repaints a shape, and with it every label over it.
+    const Shape& was = w->shape;
+    const bool redraw = was.fillColor != m.fillColor || was.borderColor != m.borderColor ||
+                        was.filled != m.filled || was.round != m.round;
     w->shape = m;
     MirrorAccess(w, m.access);
     w->setGeometry(Px(m.g));
     w->setVisible(m.visible);
-    w->update();
+    if (redraw) w->update();
 }
 
 }  // namespace
@@ -817,11 +823,13 @@ void FrmMain::Mirror()
     MirrorAccess(fraPravMain, m.fraPravMain.access);
     MirrorAccess(fraPrav, m.fraPrav.access);
     MirrorAccess(fraChina, m.fraChina.access);
-    imgMoon->age = m.imgMoon[0].picture;
+    if (imgMoon->age != m.imgMoon[0].picture) {
+        imgMoon->age = m.imgMoon[0].picture;
+        imgMoon->update();
+    }
     imgMoon->setGeometry(Px(m.imgMoon[0].g));
     imgMoon->setToolTip(m.imgMoon[0].toolTip);
     imgMoon->setVisible(m.imgMoon[0].visible);
-    imgMoon->update();
 
     for (auto [w, c] : {std::pair{chkPrazConst, &m.chkPrazConst}, {chkPrazVar, &m.chkPrazVar}}) {
         QSignalBlocker b(w);
