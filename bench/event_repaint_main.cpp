@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <memory>
 
 #include "window/app_setup.h"
 #include "window/frm_main.h"
@@ -76,6 +77,25 @@ void BM_GridKey(benchmark::State& state)
     }
 }
 BENCHMARK(BM_GridKey)->Unit(benchmark::kMicrosecond);
+
+// The year box's list opened for the first time in a window, to its list painted.
+void BM_YearListFirstOpened(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto s = std::make_unique<Shown>();
+        auto* year = s->w.findChild<QComboBox*>("cboYear");
+        state.ResumeTiming();
+        year->showPopup();
+        Repainted();
+        state.PauseTiming();
+        year->hidePopup();
+        s.reset();
+        Repainted();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_YearListFirstOpened)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
