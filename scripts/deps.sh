@@ -15,6 +15,9 @@ pkgs=(
 test_pkgs=(
   libgtest-dev
   libbenchmark-dev
+  clang
+  libclang-rt-14-dev
+  locales
 )
 [ "${1:-}" = "--tests" ] && pkgs+=("${test_pkgs[@]}")
 missing=()

@@ -18,8 +18,9 @@ bool OpenRecordFile(RecordFile& rf, const QString& name, int recordLength, bool 
     rf.recordLength = recordLength;
     rf.file = std::make_shared<QFile>(name);
     const bool refused = !readOnly && openFault && openFault(name);
-    rf.writable = !readOnly && !refused && rf.file->open(QIODevice::ReadWrite);
-    if (!rf.writable && !rf.file->open(QIODevice::ReadOnly)) {
+    // Unbuffered: a buffer would serve records that another program has since rewritten.
+    rf.writable = !readOnly && !refused && rf.file->open(QIODevice::ReadWrite | QIODevice::Unbuffered);
+    if (!rf.writable && !rf.file->open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         rf.file.reset();
         return false;
     }

@@ -32,7 +32,9 @@ std::optional<QByteArray> EncodeCp1251(const QString& text)
 {
     QStringEncoder enc("windows-1251");
     QByteArray bytes = enc.encode(text);
-    if (enc.hasError()) return std::nullopt;
+    // The encoder flags a character it has no byte for, but keeps a lone surrogate back as
+    // the start of a pair and drops it without a flag: what would not read back is refused.
+    if (enc.hasError() || DecodeCp1251(bytes) != text) return std::nullopt;
     return bytes;
 }
 

@@ -1,0 +1,152 @@
+// A disk that refuses: a read-only file, a folder without write permission, a write that stops
+// part-way. The window starts, says which file cannot be written, and no store claims success.
+#include <QFile>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "core/location_file.h"
+#include "holidays/holiday_records.h"
+#include "robust_support.h"
+
+namespace {
+
+const QString kConst = QStringLiteral("Constprz.dat"), kVar = QStringLiteral("Varprz.dat"),
+              kIni = QStringLiteral("Calendar.ini");
+
+enum class Refusal { ReadOnlyFile, ReadOnlyFolder, PartWay };
+
+struct Case {
+    const char* name;
+    Refusal refusal;
+    QStringList files;  // the files refused
+};
+
+const Case kCases[] = {
+    {"ReadOnlyConst", Refusal::ReadOnlyFile, {kConst}},
+    {"ReadOnlyVar", Refusal::ReadOnlyFile, {kVar}},
+    {"ReadOnlyIni", Refusal::ReadOnlyFile, {kIni}},
+    {"ReadOnlyAll", Refusal::ReadOnlyFile, {kConst, kVar, kIni}},
+    {"ReadOnlyFolder", Refusal::ReadOnlyFolder, {kConst, kVar, kIni}},
+    {"FullDiskConst", Refusal::PartWay, {kConst}},
+    {"FullDiskVar", Refusal::PartWay, {kVar}},
+    {"FullDiskIni", Refusal::PartWay, {kIni}},
+};
+
+class RefusedWrites : public WindowOnFolder, public ::testing::WithParamInterface<Case> {
+protected:
+    void TearDown() override
+    {
+        chmod(cwd.path().toLocal8Bit().constData(), 0700);
+        for (const QString& f : {kConst, kVar, kIni}) QFile::setPermissions(f, QFile::ReadOwner | QFile::WriteOwner);
+        WindowOnFolder::TearDown();
+    }
+
+    // Permissions refuse only a user other than root; as root the same refusal comes from the
+    // record-file layer, so that the test sees a refusal in either case.
+    void Refuse(const Case& c)
+    {
+        const bool root = geteuid() == 0;
+        const QStringList files = c.files;
+        switch (c.refusal) {
+        case Refusal::ReadOnlyFile:
+            for (const QString& f : files) ASSERT_TRUE(QFile::setPermissions(f, QFile::ReadOwner));
+            if (root) SetRecordFaults([files](const QString& n) { return files.contains(n); }, nullptr);
+            break;
+        case Refusal::ReadOnlyFolder:
+            for (const QString& f : files) QFile::remove(f);
+            ASSERT_EQ(chmod(cwd.path().toLocal8Bit().constData(), 0500), 0);
+            if (root) SetRecordFaults([](const QString&) { return true; }, nullptr);
+            break;
+        case Refusal::PartWay:
+            // Half a record reaches the disk, then it is full.
+            SetRecordFaults(nullptr, [files](const QString& n, int) { return files.contains(n) ? 40 : -1; });
+            break;
+        }
+    }
+};
+
+TEST_P(RefusedWrites, TheWindowStartsSaysSoAndNoStoreClaimsSuccess)
+{
+    const Case& c = GetParam();
+    // A folder the window has used before: a fixed holiday on 15 January.
+    Start(2002, 1, 15);
+    ASSERT_TRUE(MessageBoxes().empty());
+    ASSERT_TRUE(WritePrazConstRec(15, {15, False, QStringLiteral("Прежний текст")}));
+    host->frmMain.Form_Unload();
+    host.reset();
+    Calendar::Reset();
+    const bool folder = c.refusal == Refusal::ReadOnlyFolder;
+    const QByteArray before[] = {ReadWholeFile(kConst), ReadWholeFile(kVar), ReadWholeFile(kIni)};
+    Refuse(c);
+
+    Start(2002, 1, 15);
+    // Start-up names the files it had to create and could not; one that is there and complete
+    // needs no write until the user stores something.
+    const std::vector<Request> boxes = MessageBoxes();
+    ASSERT_EQ(boxes.size(), folder ? 1u : 0u) << c.name;
+    if (folder) {
+        EXPECT_EQ(boxes[0].style & 0xF0, vbExclamation);
+        for (const QString& f : {kConst, kVar, kIni}) EXPECT_TRUE(boxes[0].text.contains(f)) << f.toStdString();
+    }
+    EXPECT_EQ(model->lblShowDay.caption, "15");
+    EXPECT_EQ(model->txtPrazdnik.text, folder ? QString() : QStringLiteral("Прежний текст"));
+
+    // Every store of a refused file fails; the others go through.
+    const bool constOk = WritePrazConstRec(20, {20, False, QStringLiteral("Новый")});
+    EXPECT_EQ(constOk, !c.files.contains(kConst));
+    PrazVarRec may = ReadPrazVar(5);
+    may.Item[0] = {1, 1, QStringLiteral("Первый понедельник мая")};
+    EXPECT_EQ(WritePrazVarRec(5, may), !c.files.contains(kVar));
+    Calendar::LocRec.H_Po = 3;
+    EXPECT_EQ(StoreLocation(), !c.files.contains(kIni));
+
+    // What a refused file held is still there, readable, in every record it was not asked to write.
+    const QString names[] = {kConst, kVar, kIni};
+    const int lengths[] = {kConstRecLen, kVarRecLen, kLocRecLen};
+    const int asked[] = {20, 5, 1};
+    for (int i = 0; i < 3; ++i) {
+        if (!c.files.contains(names[i])) continue;
+        const QByteArray now = ReadWholeFile(names[i]);
+        if (folder) {
+            EXPECT_FALSE(QFile::exists(names[i]));
+        } else if (c.refusal == Refusal::ReadOnlyFile) {
+            EXPECT_EQ(now, before[i]) << names[i].toStdString();
+        } else {
+            const std::set<int> changed = DifferingRecords(before[i], now, lengths[i]);
+            EXPECT_TRUE(changed.empty() || changed == std::set<int>{asked[i]}) << names[i].toStdString();
+        }
+    }
+    // The record in flight when the disk filled up reads without harm all the same.
+    if (c.files.contains(kConst)) {
+        EXPECT_EQ(ReadPrazConst(15).Text, folder ? QString() : QStringLiteral("Прежний текст"));
+    }
+    (void)ReadPrazConst(20);
+    (void)ReadPrazVar(5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Disk, RefusedWrites, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<Case>& i) { return std::string(i.param.name); });
+
+// A disk that fills up while start-up completes a new file: the window starts, names it, and
+// the next start with room completes it without a trace of the failure.
+TEST_F(WindowOnFolder, ADiskFullWhileCompletingAFileIsMendedByTheNextStart)
+{
+    SetRecordFaults(nullptr, [](const QString& n, int r) { return n == kVar && r >= 7 ? 100 : -1; });
+    Start(2002, 1, 15);
+    std::vector<Request> boxes = MessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].text.contains(kVar));
+    host->frmMain.Form_Unload();
+    host.reset();
+    SetRecordFaults(nullptr, nullptr);
+    Calendar::Reset();
+
+    Start(2002, 1, 15);
+    EXPECT_TRUE(MessageBoxes().empty());
+    host->frmMain.Form_Unload();
+    const QByteArray v = ReadWholeFile(kVar);
+    ASSERT_EQ(v.size(), 12 * kVarRecLen);
+    for (int m = 1; m <= 12; ++m) EXPECT_EQ(v.mid((m - 1) * kVarRecLen, kVarRecLen), *SerializeVar(EmptyVarRec(m))) << m;
+}
+
+}  // namespace
