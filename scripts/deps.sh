@@ -15,6 +15,7 @@ pkgs=(
 test_pkgs=(
   libgtest-dev
   libbenchmark-dev
+  libical-dev
   clang
   libclang-rt-14-dev
   locales

@@ -4,48 +4,25 @@ namespace Calendar {
 
 void Reset()
 {
-    CurDate = 0;
-    CurYear = 0;
-    CurMonth = 0;
-    TrueYear = 0;
-    MonthLen = {};
-    SelCell = 37;
-    FirstWeekday = 0;
-    CenturyFlag = False;
-    NewMoon = {32, 32};
-    FullMoon = {32, 32};
-    SunTab = {};
-    LocRec = LocRecord{};
-    PanelTab = 1;
-    SearchPos = -1;
-    MainLoaded = 0;
-    GrigStyle = True;
+#define DIRIREZUD_RESET(type, name, init) name = type(init);
+    DIRIREZUD_CALENDAR_STATE(DIRIREZUD_RESET)
+#undef DIRIREZUD_RESET
 }
 
 Snapshot Save()
 {
-    return {CurDate, CurYear, CurMonth, TrueYear, MonthLen, SelCell, FirstWeekday, CenturyFlag, NewMoon,
-            FullMoon, SunTab, LocRec, PanelTab, SearchPos, MainLoaded, GrigStyle};
+    Snapshot s;
+#define DIRIREZUD_SAVE(type, name, init) s.name = name;
+    DIRIREZUD_CALENDAR_STATE(DIRIREZUD_SAVE)
+#undef DIRIREZUD_SAVE
+    return s;
 }
 
 void Restore(const Snapshot& s)
 {
-    CurDate = s.CurDate;
-    CurYear = s.CurYear;
-    CurMonth = s.CurMonth;
-    TrueYear = s.TrueYear;
-    MonthLen = s.MonthLen;
-    SelCell = s.SelCell;
-    FirstWeekday = s.FirstWeekday;
-    CenturyFlag = s.CenturyFlag;
-    NewMoon = s.NewMoon;
-    FullMoon = s.FullMoon;
-    SunTab = s.SunTab;
-    LocRec = s.LocRec;
-    PanelTab = s.PanelTab;
-    SearchPos = s.SearchPos;
-    MainLoaded = s.MainLoaded;
-    GrigStyle = s.GrigStyle;
+#define DIRIREZUD_RESTORE(type, name, init) name = s.name;
+    DIRIREZUD_CALENDAR_STATE(DIRIREZUD_RESTORE)
+#undef DIRIREZUD_RESTORE
 }
 
 }  // namespace Calendar

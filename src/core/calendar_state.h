@@ -13,52 +13,54 @@ struct LocRecord {
     uint8_t Dol_Min = 34;      // longitude minutes
     uint8_t H_Po = 2;          // time zone, hours east of Greenwich, 1..24
     Boolean SummerTime = True;
+    bool operator==(const LocRecord&) const = default;
 };
 
 struct SunPair {
     DateValue rise = 0;
     DateValue set = 0;
+    bool operator==(const SunPair&) const = default;
 };
 
 namespace Calendar {
 
-inline DateValue CurDate = 0;        // the selected day, always Gregorian
-inline int32_t CurYear = 0;          // displayed year, in the style shown
-inline uint8_t CurMonth = 0;         // displayed month, in the style shown
-inline int16_t TrueYear = 0;         // year the selected day really belongs to (years 1..99)
-inline std::array<uint8_t, 13> MonthLen{};  // index 1..12
-inline uint8_t SelCell = 37;         // marked grid cell, 37 = none
-inline uint8_t FirstWeekday = 0;     // weekday of day 1 of the displayed month
-inline Boolean CenturyFlag = False;
-inline std::array<float, 2> NewMoon{32, 32};
-inline std::array<float, 2> FullMoon{32, 32};
-inline std::array<SunPair, 376> SunTab{};  // entry 10 + k = day k + 1 of CurYear
-inline LocRecord LocRec;
-inline uint8_t PanelTab = 1;         // 1 Orthodox page in front, 0 holiday page
-inline int16_t SearchPos = -1;
-inline uint8_t MainLoaded = 0;       // set by the first month-grid fill
-// The style shown: the check mark of menuGrig (true: Gregorian, new style).
-inline Boolean GrigStyle = True;
+using MonthLenTable = std::array<uint8_t, 13>;  // index 1..12
+using MoonDays = std::array<float, 2>;
+using SunTable = std::array<SunPair, 376>;      // entry 10 + k = day k + 1 of CurYear
+
+// The state, written once: each entry is (type, name, value in a freshly started process).
+// Reset, Save and Restore are made from this list, so no field can be left out of one of them.
+#define DIRIREZUD_CALENDAR_STATE(X)                                                              \
+    X(DateValue, CurDate, 0)              /* the selected day, always Gregorian */                \
+    X(int32_t, CurYear, 0)                /* displayed year, in the style shown */                \
+    X(uint8_t, CurMonth, 0)               /* displayed month, in the style shown */               \
+    X(int16_t, TrueYear, 0)               /* year the selected day really belongs to (1..99) */   \
+    X(MonthLenTable, MonthLen, {})                                                               \
+    X(uint8_t, SelCell, 37)               /* marked grid cell, 37 = none */                       \
+    X(uint8_t, FirstWeekday, 0)           /* weekday of day 1 of the displayed month */           \
+    X(Boolean, CenturyFlag, False)                                                               \
+    X(MoonDays, NewMoon, (MoonDays{32, 32}))                                                      \
+    X(MoonDays, FullMoon, (MoonDays{32, 32}))                                                     \
+    X(SunTable, SunTab, {})                                                                      \
+    X(LocRecord, LocRec, {})              /* the place for sunrise and sunset */                  \
+    X(uint8_t, PanelTab, 1)               /* 1 Orthodox page in front, 0 holiday page */          \
+    X(int16_t, SearchPos, -1)                                                                    \
+    X(uint8_t, MainLoaded, 0)             /* set by the first month-grid fill */                  \
+    X(Boolean, GrigStyle, True)           /* the style shown: menuGrig's check mark (new style) */
+
+#define DIRIREZUD_DECLARE(type, name, init) inline type name = init;
+DIRIREZUD_CALENDAR_STATE(DIRIREZUD_DECLARE)
+#undef DIRIREZUD_DECLARE
 
 // Back to the state of a freshly started process.
 void Reset();
 
 // All of the state above, to run the same procedures again from one starting point.
 struct Snapshot {
-    DateValue CurDate;
-    int32_t CurYear;
-    uint8_t CurMonth;
-    int16_t TrueYear;
-    std::array<uint8_t, 13> MonthLen;
-    uint8_t SelCell, FirstWeekday;
-    Boolean CenturyFlag;
-    std::array<float, 2> NewMoon, FullMoon;
-    std::array<SunPair, 376> SunTab;
-    LocRecord LocRec;
-    uint8_t PanelTab;
-    int16_t SearchPos;
-    uint8_t MainLoaded;
-    Boolean GrigStyle;
+#define DIRIREZUD_FIELD(type, name, init) type name;
+    DIRIREZUD_CALENDAR_STATE(DIRIREZUD_FIELD)
+#undef DIRIREZUD_FIELD
+    bool operator==(const Snapshot&) const = default;
 };
 Snapshot Save();
 void Restore(const Snapshot& s);

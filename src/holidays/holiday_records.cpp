@@ -1,8 +1,6 @@
 #include "holidays/holiday_records.h"
 
 #include <QFile>
-#include <QStringDecoder>
-#include <QStringEncoder>
 #include <QtEndian>
 
 #include "core/calendar_state.h"
@@ -27,22 +25,6 @@ QByteArray Padded(QByteArray data, int length)
 }
 
 }  // namespace
-
-std::optional<QByteArray> EncodeCp1251(const QString& text)
-{
-    QStringEncoder enc("windows-1251");
-    QByteArray bytes = enc.encode(text);
-    // The encoder flags a character it has no byte for, but keeps a lone surrogate back as
-    // the start of a pair and drops it without a flag: what would not read back is refused.
-    if (enc.hasError() || DecodeCp1251(bytes) != text) return std::nullopt;
-    return bytes;
-}
-
-QString DecodeCp1251(const QByteArray& bytes)
-{
-    QStringDecoder dec("windows-1251");
-    return dec.decode(bytes);
-}
 
 std::optional<QByteArray> SerializeConst(const PrazConstRec& rec)
 {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/cp1251.h"
 #include "core/datevalue.h"
 #include "core/record_file.h"
 
@@ -33,10 +34,7 @@ struct PrazVarRec {
     std::array<PrazVarItem, 12> Item;
 };
 
-// Texts are stored as a 16-bit byte count and Windows-1251 bytes.
-// nullopt when a character has no Windows-1251 form.
-std::optional<QByteArray> EncodeCp1251(const QString& text);
-QString DecodeCp1251(const QByteArray& bytes);
+// Texts are stored as a 16-bit byte count and Windows-1251 bytes (EncodeCp1251, DecodeCp1251).
 
 // The whole slot (data plus zero filler); nullopt when the record does not fit its slot
 // or a text cannot be stored.

@@ -35,7 +35,9 @@ struct ComboBox {
     QString text;
     QString toolTip;
     Geometry g;
+    bool enabled = true, visible = true;
     std::function<void()> click;
+    std::function<void()> change;  // the text of the edit field changed
 
     // A selection made by a procedure runs the Click handler, as a user's choice does;
     // re-selecting the current entry runs nothing.
@@ -49,8 +51,10 @@ struct ComboBox {
     // Typing into the edit field: the selection is gone until the text is accepted.
     void type(const QString& t)
     {
+        if (t == text && listIndex < 0) return;
         text = t;
         listIndex = -1;
+        if (change) change();
     }
 };
 
@@ -58,6 +62,8 @@ struct Button {
     QString caption, toolTip;
     Geometry g;
     bool enabled = true, visible = true;
+    bool isDefault = false;  // pressed by Enter
+    bool cancel = false;     // pressed by Esc
 };
 
 struct CheckBox {  // drawn as a toggle button

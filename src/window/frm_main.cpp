@@ -78,6 +78,16 @@ void MirrorLabel(QLabel* w, const Label& m)
     w->setVisible(m.visible);
 }
 
+void MirrorButton(QPushButton* w, const Button& m)
+{
+    if (w->text() != m.caption) w->setText(m.caption);
+    if (w->toolTip() != m.toolTip) w->setToolTip(m.toolTip);
+    w->setGeometry(Px(m.g));
+    w->setEnabled(m.enabled);
+    w->setVisible(m.visible);
+    w->setDefault(m.isDefault);
+}
+
 void MirrorShape(ShapeWidget* w, const Shape& m)
 {
     w->shape = m;
@@ -324,7 +334,7 @@ void FrmMain::BuildControls()
     cboYear->setFont(Font("Arial", 8.25));
     connect(cboYear, &QComboBox::activated, this, [this](int i) { Handle([this, i] { model.cboYear.select(i); }); });
     connect(cboYear, &QComboBox::editTextChanged, this, [this](const QString& t) {
-        if (!mirroring) model.cboYear.type(t);
+        Handle([this, t] { model.cboYear.type(t); });
     });
     connect(cboYear->lineEdit(), &QLineEdit::returnPressed, this, [this] { Handle([this] { model.cboYear_LostFocus(); }); });
 
@@ -419,7 +429,7 @@ void FrmMain::BuildControls()
     txtSearch = new QLineEdit(fraPravMain);
     txtSearch->setObjectName("txtSearch");
     txtSearch->setFont(Font("Arial", 8.25));
-    connect(txtSearch, &QLineEdit::textEdited, this, [this](const QString& t) { model.txtSearch.text = t; });
+    connect(txtSearch, &QLineEdit::textEdited, this, [this](const QString& t) { Handle([this, t] { model.txtSearch_Change(t); }); });
     cmdSearch = new QPushButton(fraPravMain);
     cmdSearch->setObjectName("cmdSearch");
     cmdSearch->setFont(Font("Arial", 8.25));
@@ -475,9 +485,11 @@ void FrmMain::Mirror()
     cboYear->setToolTip(m.cboYear.toolTip);
     cboMonth->setGeometry(Px(m.cboMonth.g));
     cboMonth->setToolTip(m.cboMonth.toolTip);
-    cmdToday->setText(m.cmdToday.caption);
-    cmdToday->setToolTip(m.cmdToday.toolTip);
-    cmdToday->setGeometry(Px(m.cmdToday.g));
+    cboYear->setEnabled(m.cboYear.enabled);
+    cboYear->setVisible(m.cboYear.visible);
+    cboMonth->setEnabled(m.cboMonth.enabled);
+    cboMonth->setVisible(m.cboMonth.visible);
+    MirrorButton(cmdToday, m.cmdToday);
 
     for (int i = 0; i < 37; ++i) MirrorLabel(lblDay[i], m.lblDay[i]);
     for (int i = 0; i < 7; ++i) MirrorLabel(Label1[i], m.Label1[i]);
@@ -540,6 +552,7 @@ void FrmMain::Mirror()
         txtPrazdnik->setGeometry(Px(m.txtPrazdnik.g));
         txtPrazdnik->setReadOnly(m.txtPrazdnik.readOnly);
         txtPrazdnik->setVisible(m.txtPrazdnik.visible);
+        txtPrazdnik->setEnabled(m.txtPrazdnik.enabled);
         SetColors(txtPrazdnik->viewport(), m.txtPrazdnik.foreColor, SystemHighlightText);
         SetColors(txtPrazdnik, m.txtPrazdnik.foreColor, SystemHighlightText);
         if (model.txtPrazdnik.focusRequested && m.txtPrazdnik.visible) {
@@ -555,9 +568,11 @@ void FrmMain::Mirror()
         QSignalBlocker b(txtSearch);
         if (txtSearch->text() != m.txtSearch.text) txtSearch->setText(m.txtSearch.text);
         txtSearch->setGeometry(Px(m.txtSearch.g));
+        txtSearch->setReadOnly(m.txtSearch.readOnly);
+        txtSearch->setEnabled(m.txtSearch.enabled);
+        txtSearch->setVisible(m.txtSearch.visible);
     }
-    cmdSearch->setText(m.cmdSearch.caption);
-    cmdSearch->setGeometry(Px(m.cmdSearch.g));
+    MirrorButton(cmdSearch, m.cmdSearch);
 
     for (auto [a, e] : {std::pair{menuJuly, &m.menuJuly}, {menuGrig, &m.menuGrig}, {menuPrav, &m.menuPrav},
                         {menuPraz, &m.menuPraz}, {menuVost, &m.menuVost}, {menuExit, &m.menuExit},

@@ -40,12 +40,9 @@ void FrmMainModel::DaySet(bool SetCombos, bool ShowDate)
             daySetMovesBoxes = true;
             cboMonth.select(MonthOf(Shown()) - 1);
             daySetMovesBoxes = false;
+            // The grid already marks the day read this way (MonthSet goes through ShownDay),
+            // so the mark needs no moving here.
             lblShowDay.caption = QString::number(DayOf(Shown()));
-            if (SelCell != 37 && lblDay[SelCell].caption != lblShowDay.caption) {
-                UnmarkCell(SelCell);
-                ++SelCell;
-                MarkCell(SelCell);
-            }
         }
         lblShowMonth.caption = cboMonth.text;
         lblShowYear.caption = cboYear.text;

@@ -1,19 +1,15 @@
 // The companion in the test's own process: the true Gregorian date of every day it shows.
 #include <gtest/gtest.h>
 
+#include "calendar_oracle.h"
 #include "cli/args.h"
 #include "cli/companion.h"
 #include "test_support.h"
 
 namespace {
 
-// Julian day number of a date in either calendar.
-long long DayCount(bool julian, long long y, int m, int d)
-{
-    const long long a = (14 - m) / 12, yy = y + 4800 - a, mm = m + 12 * a - 3;
-    const long long n = d + (153 * mm + 2) / 5 + 365 * yy + yy / 4;
-    return julian ? n - 32083 : n - yy / 100 + yy / 400 - 32045;
-}
+using oracle::DayCount;
+using oracle::MonthLength;
 
 TEST(Companion, TheGregorianDateOfEveryDayOfTheEdgeYears)
 {

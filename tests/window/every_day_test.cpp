@@ -3,29 +3,15 @@
 
 #include "astro/sun.h"
 #include "astro/sun_texts.h"
+#include "calendar_oracle.h"
 #include "model_fixture.h"
 
 namespace {
 
-bool JulianLeap(int y) { return y % 4 == 0; }
-bool GregorianLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+using oracle::DayCount;
+using oracle::MonthLength;
 
-int MonthLength(bool julian, int y, int m)
-{
-    static const int len[] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (m == 2 && (julian ? JulianLeap(y) : GregorianLeap(y))) return 29;
-    return len[m];
-}
-
-// Chronological day count of a date in either calendar (Julian day number).
-long long DayCount(bool julian, long long y, int m, int d)
-{
-    const long long a = (14 - m) / 12, yy = y + 4800 - a, mm = m + 12 * a - 3;
-    long long n = d + (153 * mm + 2) / 5 + 365 * yy + yy / 4;
-    return julian ? n - 32083 : n - yy / 100 + yy / 400 - 32045;
-}
-
-int TrueWeekday(bool julian, int y, int m, int d) { return int(DayCount(julian, y, m, d) % 7) + 1; }
+int TrueWeekday(bool julian, int y, int m, int d) { return oracle::Weekday(julian, y, m, d); }
 
 // Sunrise and sunset of the true day, computed for its own Gregorian year.
 SunLines TrueSunLines(bool julian, int y, int m, int d)
@@ -49,6 +35,11 @@ TEST_F(EveryDay, ClickedDaysShowAsThemselves)
         for (int y : years) {
             for (int m = 1; m <= 12; ++m) {
                 Show(y, m);
+                // The grid holds the month's days and nothing more: no 29 February 1900 in the new style.
+                int shownDays = 0;
+                for (const Label& c : model->lblDay) shownDays += c.caption.isEmpty() ? 0 : 1;
+                if (shownDays != MonthLength(julian, y, m) && ++failures <= 20)
+                    ADD_FAILURE() << (julian ? "J " : "G ") << y << "-" << m << ": " << shownDays << " days in the grid";
                 for (int d = 1; d <= MonthLength(julian, y, m); ++d) {
                     const int cell = CellOf(d);
                     if (cell < 0) {

@@ -28,6 +28,25 @@ private slots:
         SetTodayClock(nullptr);
     }
 
+    // Literal colours, not the conversion itself: red and blue swapped would paint red days blue.
+    void paintsTheDesignsColours()
+    {
+        FrmMain w;
+        w.show();
+        QLabel* sunday = nullptr;
+        for (auto* c : w.findChildren<QLabel*>("lblDay"))
+            if (c->text() == "20") sunday = c;  // 20 January 2002 is a Sunday
+        QVERIFY(sunday);
+        QCOMPARE(sunday->palette().color(QPalette::WindowText), QColor(0xC0, 0x00, 0x00));
+        auto* moon = w.findChild<QLabel*>("lblMoon");
+        QVERIFY(moon);
+        QCOMPARE(moon->palette().color(QPalette::WindowText), QColor(0xFF, 0xFF, 0x00));
+        QCOMPARE(moon->palette().color(QPalette::Window), QColor(0x00, 0x00, 0x80));
+        auto* client = w.findChild<QWidget*>("frmMainClient");
+        QVERIFY(client);
+        QCOMPARE(client->palette().color(QPalette::Window), QColor(0xB6, 0xC0, 0xB9));
+    }
+
     void opensWithItsControlsAndMenus()
     {
         FrmMain w;

@@ -1,0 +1,89 @@
+// One user event through the real widgets, from the event to the window repainted (offscreen).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "window/app_setup.h"
+#include "window/frm_main.h"
+
+namespace {
+
+// Runs the event loop until the repaint that the event asked for is done.
+void Repainted() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+struct Shown {
+    FrmMain w;
+    Shown()
+    {
+        w.show();
+        if (!QTest::qWaitForWindowExposed(&w)) qFatal("the window did not show");
+        Repainted();
+    }
+    QLabel* Cell(const QString& day)
+    {
+        for (auto* c : w.findChildren<QLabel*>("lblDay"))
+            if (c->text() == day) return c;
+        return nullptr;
+    }
+};
+
+void BM_DayClick(benchmark::State& state)
+{
+    Shown s;
+    bool other = false;
+    for (auto _ : state) {
+        other = !other;
+        QTest::mouseClick(s.Cell(other ? "10" : "20"), Qt::LeftButton);
+        Repainted();
+    }
+}
+BENCHMARK(BM_DayClick)->Unit(benchmark::kMicrosecond);
+
+void BM_MonthChosen(benchmark::State& state)
+{
+    Shown s;
+    auto* month = s.w.findChild<QComboBox*>("cboMonth");
+    int m = 0;
+    for (auto _ : state) {
+        m = (m + 1) % 12;
+        month->setCurrentIndex(m);
+        emit month->activated(m);
+        Repainted();
+    }
+}
+BENCHMARK(BM_MonthChosen)->Unit(benchmark::kMicrosecond);
+
+void BM_StyleKey(benchmark::State& state)
+{
+    Shown s;
+    s.w.activateWindow();
+    if (!QTest::qWaitForWindowActive(&s.w)) state.SkipWithError("the window is not active");
+    bool julian = false;
+    for (auto _ : state) {
+        julian = !julian;
+        QTest::keyClick(&s.w, julian ? Qt::Key_F5 : Qt::Key_F6);
+        Repainted();
+    }
+}
+BENCHMARK(BM_StyleKey)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    SetUpApplication(app);
+    QTemporaryDir dir;
+    QDir::setCurrent(dir.path());
+    SetTodayClock([] { return MakeDate(2026, 12, 22); });
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,313 @@
+#include "export/ics.h"
+
+#include <QCryptographicHash>
+#include <QStringList>
+#include <vector>
+
+#include "astro/moon.h"
+#include "core/calendar_state.h"
+#include "holidays/holiday_records.h"
+
+namespace {
+
+struct Ymd {
+    int64_t y;
+    int m, d;
+};
+
+// Gregorian civil date of a day number (days from 30 December 1899), any year.
+Ymd GregorianOf(int64_t n)
+{
+    const int64_t z = n - 25569 + 719468;  // days from 1 March of the year 0
+    const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+    const int64_t doe = z - era * 146097;
+    const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const int64_t mp = (5 * doy + 2) / 153;
+    const int d = int(doy - (153 * mp + 2) / 5 + 1);
+    const int m = int(mp < 10 ? mp + 3 : mp - 9);
+    return {yoe + era * 400 + (m <= 2), m, d};
+}
+
+// The Julian calendar's date of the same day.
+Ymd JulianDateOf(int64_t n)
+{
+    const int64_t c = n + 2415019 + 32082;
+    const int64_t d = (4 * c + 3) / 1461;
+    const int64_t e = c - 1461 * d / 4;
+    const int64_t m = (5 * e + 2) / 153;
+    return {d - 4800 + m / 10, int(m + 3 - 12 * (m / 10)), int(e - (153 * m + 2) / 5 + 1)};
+}
+
+const char16_t* const kGenitive[] = {u"",        u"января", u"февраля",  u"марта",   u"апреля",
+                                     u"мая",     u"июня",   u"июля",     u"августа", u"сентября",
+                                     u"октября", u"ноября", u"декабря"};
+
+QString DateWords(const Ymd& v)
+{
+    return QStringLiteral("%1 %2 %3 г.").arg(v.d).arg(QString::fromUtf16(kGenitive[v.m])).arg(v.y);
+}
+
+// The day in the style the user reads first, then in the other one.
+QString BothStyles(int64_t n, bool julianFirst)
+{
+    const QString g = DateWords(GregorianOf(n)) + QStringLiteral(" по новому стилю");
+    const QString j = DateWords(JulianDateOf(n)) + QStringLiteral(" по старому стилю");
+    return julianFirst ? j + QStringLiteral(" (") + g + u')' : g + QStringLiteral(" (") + j + u')';
+}
+
+QStringList LinesOf(const QString& text)
+{
+    QString t = text;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\r"));
+    t.replace(u'\n', u'\r');
+    QStringList out;
+    for (const QString& l : t.split(u'\r')) {
+        const QString s = l.trimmed();
+        if (!s.isEmpty()) out << s;
+    }
+    return out;
+}
+
+QByteArray ShortHash(const QString& text)
+{
+    return QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Md5).toHex().left(10);
+}
+
+const char* const kByDay[] = {"", "MO", "TU", "WE", "TH", "FR", "SA", "SU"};
+
+class Writer {
+public:
+    Writer(const IcsOptions& o, const std::function<void(const QByteArray&)>& sink) : o_(o), sink_(sink) {}
+    ~Writer() { Flush(); }
+
+    void Line(const QByteArray& name, const QString& value, bool escape = true)
+    {
+        buf_ += IcsLine(name, value, escape);
+        if (buf_.size() > (1 << 20)) Flush();
+    }
+    // An all-day event from day first to day last, both included.
+    void Event(const QByteArray& uid, int64_t first, int64_t last, const QString& summary, const QString& description,
+               const QString& categories, const QByteArray& rrule = {})
+    {
+        Line("BEGIN", QStringLiteral("VEVENT"), false);
+        Line("UID", QString::fromLatin1(uid + "@dirirezud"), false);
+        Line("DTSTAMP", o_.stamp, false);
+        Line("DTSTART;VALUE=DATE", QString::fromLatin1(IcsDate(first)), false);
+        Line("DTEND;VALUE=DATE", QString::fromLatin1(IcsDate(last + 1)), false);
+        if (!rrule.isEmpty()) Line("RRULE", QString::fromLatin1(rrule), false);
+        Line("SUMMARY", summary);
+        if (!description.isEmpty()) Line("DESCRIPTION", description);
+        Line("CATEGORIES", categories);
+        Line("TRANSP", QStringLiteral("TRANSPARENT"), false);
+        Line("END", QStringLiteral("VEVENT"), false);
+    }
+    void Flush()
+    {
+        if (!buf_.isEmpty()) sink_(buf_);
+        buf_.clear();
+    }
+
+private:
+    const IcsOptions& o_;
+    const std::function<void(const QByteArray&)>& sink_;
+    QByteArray buf_;
+};
+
+// A church period open since first, one line of the fast texts.
+struct OpenPeriod {
+    QString line;
+    int64_t first, last;
+};
+
+void ClosePeriod(Writer& w, const OpenPeriod& p, bool julianFirst)
+{
+    const QString category = p.line.contains(QStringLiteral("пост"), Qt::CaseInsensitive) ? QStringLiteral("Пост")
+                                                                                          : QStringLiteral("Церковный период");
+    const QString description = QStringLiteral("%1\nс %2\nпо %3")
+                                    .arg(p.line, BothStyles(p.first, julianFirst), BothStyles(p.last, julianFirst));
+    w.Event("fast-" + IcsDate(p.first) + "-" + ShortHash(p.line), p.first, p.last, p.line, description, category);
+}
+
+void WriteHolidays(Writer& w, const IcsOptions& o)
+{
+    // Fixed holidays: the record of each day of a leap year, recurring from its first day on
+    // or after 1 January of the first year (29 February only in leap years).
+    for (int n = 1; n <= kConstRecords; ++n) {
+        const PrazConstRec rec = ReadPrazConst(n);
+        const QStringList lines = LinesOf(rec.Text);
+        if (lines.isEmpty() && !rec.RedDay) continue;
+        const int64_t leapDay = DayNumber(2000, 1, 1) + n - 1;
+        const Ymd md = GregorianOf(leapDay);
+        int64_t y = o.from;
+        if (md.m == 2 && md.d == 29)
+            while (!((y % 4 == 0 && y % 100 != 0) || y % 400 == 0)) ++y;
+        const int64_t first = DayNumber(y, md.m, md.d);
+        QString categories = QStringLiteral("Праздник");
+        if (rec.RedDay) categories += QStringLiteral(",Красный день");
+        const QString summary = lines.isEmpty() ? QStringLiteral("Красный день") : lines.first();
+        w.Event(QStringLiteral("holiday-fixed-%1").arg(md.m * 100 + md.d, 4, 10, QLatin1Char('0')).toLatin1(), first,
+                first, summary, LinesOf(rec.Text).join(u'\n'), categories,
+                QStringLiteral("FREQ=YEARLY;BYMONTH=%1;BYMONTHDAY=%2").arg(md.m).arg(md.d).toLatin1());
+    }
+    // Movable holidays: the n-th or the last weekday of their month, every year.
+    for (int m = 1; m <= kVarRecords; ++m) {
+        const PrazVarRec rec = ReadPrazVar(m);
+        for (int k = 0; k < int(rec.Item.size()); ++k) {
+            const PrazVarItem& it = rec.Item[k];
+            const QStringList lines = LinesOf(it.Text);
+            if (lines.isEmpty() || it.WeekDay < 1 || it.WeekDay > 7 || it.WeekNo < 1 || it.WeekNo > 5) continue;
+            // The first such day in the first year.
+            const int len = int(DayNumber(m == 12 ? o.from + 1 : o.from, m == 12 ? 1 : m + 1, 1) - DayNumber(o.from, m, 1));
+            int64_t first = 0;
+            for (int d = 1; d <= len && !first; ++d) {
+                const int64_t day = DayNumber(o.from, m, d);
+                const int wd = int(((day % 7) + 7 + 5) % 7) + 1;  // 30 Dec 1899 was a Saturday
+                const bool nth = it.WeekNo <= 4 && (d - 1) / 7 + 1 == it.WeekNo;
+                const bool last = it.WeekNo == 5 && d + 7 > len;
+                if (wd == it.WeekDay && (nth || last)) first = day;
+            }
+            const QByteArray byDay = (it.WeekNo == 5 ? QByteArray("-1") : QByteArray::number(it.WeekNo)) + kByDay[it.WeekDay];
+            w.Event(QStringLiteral("holiday-movable-%1-%2").arg(m).arg(QString::fromLatin1(byDay)).toLatin1(), first, first,
+                    lines.first(), lines.join(u'\n'), QStringLiteral("Праздник"),
+                    QStringLiteral("FREQ=YEARLY;BYMONTH=%1;BYDAY=%2").arg(m).arg(QString::fromLatin1(byDay)).toLatin1());
+        }
+    }
+}
+
+}  // namespace
+
+QString IcsEscape(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (QChar c : text) {
+        switch (c.unicode()) {
+        case '\\': out += QStringLiteral("\\\\"); break;
+        case ';': out += QStringLiteral("\\;"); break;
+        case ',': out += QStringLiteral("\\,"); break;
+        case '\n': out += QStringLiteral("\\n"); break;
+        case '\r': break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+QByteArray IcsLine(const QByteArray& name, const QString& value, bool escape)
+{
+    const QByteArray line = name + ':' + (escape ? IcsEscape(value) : value).toUtf8();
+    QByteArray out;
+    out.reserve(line.size() + line.size() / 70 * 3 + 2);
+    int start = 0, room = 75;
+    while (line.size() - start > room) {
+        int cut = start + room;
+        while (cut > start && (uchar(line[cut]) & 0xC0) == 0x80) --cut;  // not inside a character
+        out += line.mid(start, cut - start);
+        out += "\r\n ";
+        start = cut;
+        room = 74;  // the leading space of a continuation counts
+    }
+    out += line.mid(start);
+    out += "\r\n";
+    return out;
+}
+
+QByteArray IcsDate(int64_t n)
+{
+    const Ymd v = GregorianOf(n);
+    return QStringLiteral("%1%2%3")
+        .arg(v.y, 4, 10, QLatin1Char('0'))
+        .arg(v.m, 2, 10, QLatin1Char('0'))
+        .arg(v.d, 2, 10, QLatin1Char('0'))
+        .toLatin1();
+}
+
+MonthMoons MoonsOfMonth(int year, int month)
+{
+    using namespace Calendar;
+    const Snapshot kept = Save();
+    CurYear = year;
+    CurMonth = uint8_t(month);
+    GrigStyle = True;
+    MonthLen = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if ((year % 4 == 0 && year % 100 != 0) || year % 400 == 0) MonthLen[2] = 29;
+    std::array<float, 2> nm{MoonStyle(MoonDay(0)), 32}, fm{MoonStyle(MoonDay(2)), 32};
+    MoonPair(nm);
+    MoonPair(fm);
+    const int len = MonthLen[month];
+    Restore(kept);
+    MonthMoons r;
+    for (int i = 0; i < 2; ++i) {
+        const int a = int(nm[i]), b = int(fm[i]);
+        r.newMoon[i] = a >= 1 && a <= len ? a : 0;
+        r.fullMoon[i] = b >= 1 && b <= len ? b : 0;
+    }
+    return r;
+}
+
+void WriteIcs(const IcsOptions& o, const ChurchSource& church, const std::function<void(const QByteArray&)>& sink)
+{
+    Writer w(o, sink);
+    w.Line("BEGIN", QStringLiteral("VCALENDAR"), false);
+    w.Line("VERSION", QStringLiteral("2.0"), false);
+    w.Line("PRODID", QStringLiteral("-//Dirirezud//Perpetual calendar//RU"), false);
+    w.Line("CALSCALE", QStringLiteral("GREGORIAN"), false);
+    w.Line("X-WR-CALNAME", QStringLiteral("Православный календарь и праздники"));
+
+    if (o.feasts || o.fasts || o.saints) {
+        std::vector<OpenPeriod> open;
+        const int64_t first = DayNumber(o.from, 1, 1), last = DayNumber(o.to, 12, 31);
+        for (int64_t n = first; n <= last; ++n) {
+            const ChurchDay day = church(n);
+            const QStringList feasts = LinesOf(day.feasts), saints = LinesOf(day.saints);
+            if (o.feasts && !feasts.isEmpty()) {
+                QStringList all = feasts;
+                all += saints;
+                w.Event("feast-" + IcsDate(n), n, n, feasts.first(),
+                        BothStyles(n, o.julian) + u'\n' + all.join(u'\n'), QStringLiteral("Церковный праздник"));
+            }
+            if (o.saints && !saints.isEmpty())
+                w.Event("saints-" + IcsDate(n), n, n, saints.first(), BothStyles(n, o.julian) + u'\n' + saints.join(u'\n'),
+                        QStringLiteral("Память святых"));
+            if (o.fasts) {
+                const QStringList lines = LinesOf(day.fasts);
+                std::vector<OpenPeriod> still;
+                for (const OpenPeriod& p : open) {
+                    if (lines.contains(p.line)) still.push_back({p.line, p.first, n});
+                    else ClosePeriod(w, p, o.julian);
+                }
+                for (const QString& l : lines) {
+                    bool known = false;
+                    for (const OpenPeriod& p : still) known = known || p.line == l;
+                    if (!known) still.push_back({l, n, n});
+                }
+                open.swap(still);
+            }
+        }
+        for (const OpenPeriod& p : open) ClosePeriod(w, p, o.julian);
+    }
+
+    if (o.holidays) WriteHolidays(w, o);
+
+    if (o.moon) {
+        for (int y = o.from; y <= o.to; ++y) {
+            for (int m = 1; m <= 12; ++m) {
+                const MonthMoons mm = MoonsOfMonth(y, m);
+                for (int i = 0; i < 2; ++i) {
+                    if (mm.newMoon[i]) {
+                        const int64_t n = DayNumber(y, m, mm.newMoon[i]);
+                        w.Event("newmoon-" + IcsDate(n), n, n, QStringLiteral("Новолуние"), BothStyles(n, o.julian),
+                                QStringLiteral("Луна"));
+                    }
+                    if (mm.fullMoon[i]) {
+                        const int64_t n = DayNumber(y, m, mm.fullMoon[i]);
+                        w.Event("fullmoon-" + IcsDate(n), n, n, QStringLiteral("Полнолуние"), BothStyles(n, o.julian),
+                                QStringLiteral("Луна"));
+                    }
+                }
+            }
+        }
+    }
+    w.Line("END", QStringLiteral("VCALENDAR"), false);
+}

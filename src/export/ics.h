@@ -1,0 +1,36 @@
+#pragma once
+// The church year and the user's holidays as an iCalendar (RFC 5545) file, for any calendar
+// application. Dates are the Gregorian civil dates on which the days fall, whatever style the
+// user reads; the descriptions name the day in both styles.
+#include <QByteArray>
+#include <QString>
+#include <functional>
+
+#include "core/datevalue.h"
+
+struct IcsOptions {
+    int from = 0, to = 0;       // Gregorian years, 1..3000
+    bool julian = false;        // the style named first where a date is quoted
+    bool feasts = true, fasts = true, saints = true, holidays = true, moon = false;
+    QString stamp;              // DTSTAMP, "YYYYMMDDTHHMMSSZ"
+};
+
+// What the Orthodox page shows for one day: lines separated by a lone CR.
+struct ChurchDay {
+    QString feasts, saints, fasts;
+};
+using ChurchSource = std::function<ChurchDay(int64_t dayNumber)>;  // days from 30 Dec 1899
+
+// One content line, escaped and folded at 75 octets (never inside a UTF-8 character), CRLF.
+QByteArray IcsLine(const QByteArray& name, const QString& value, bool escape = true);
+QString IcsEscape(const QString& text);
+QByteArray IcsDate(int64_t dayNumber);  // YYYYMMDD
+
+// The new and full moons of a Gregorian month as the window's grid shows them (days, or none).
+struct MonthMoons {
+    int newMoon[2] = {0, 0}, fullMoon[2] = {0, 0};
+};
+MonthMoons MoonsOfMonth(int year, int month);
+
+// Writes the whole calendar to sink in pieces. The holiday files must be open (read-only will do).
+void WriteIcs(const IcsOptions& o, const ChurchSource& church, const std::function<void(const QByteArray&)>& sink);

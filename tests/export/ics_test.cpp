@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <libical/ical.h>
+
+#include <map>
+#include <set>
+
+#include "calendar_oracle.h"
+#include "export/ics.h"
+#include "holidays/holiday_records.h"
+#include "window/form_host.h"
+#include "test_support.h"
+
+namespace {
+
+QByteArray Export(const IcsOptions& o, const ChurchSource& church)
+{
+    QByteArray out;
+    WriteIcs(o, church, [&](const QByteArray& b) { out += b; });
+    return out;
+}
+
+ChurchDay NoChurch(int64_t) { return {}; }
+
+// Parses with libical; fails the test on any error the parser reports or any restriction broken.
+icalcomponent* Parse(const QByteArray& text)
+{
+    icalcomponent* cal = icalparser_parse_string(text.constData());
+    EXPECT_TRUE(cal);
+    if (!cal) return nullptr;
+    EXPECT_EQ(icalcomponent_isa(cal), ICAL_VCALENDAR_COMPONENT);
+    EXPECT_TRUE(icalrestriction_check(cal));
+    int errors = 0;
+    for (icalcomponent* c = icalcomponent_get_first_component(cal, ICAL_ANY_COMPONENT); c;
+         c = icalcomponent_get_next_component(cal, ICAL_ANY_COMPONENT))
+        errors += icalcomponent_count_errors(c);
+    EXPECT_EQ(errors, 0) << text.left(2000).constData();
+    return cal;
+}
+
+int64_t DayOfIcal(icaltimetype t) { return DayNumber(t.year, t.month, t.day); }
+
+// The days of [from, to] on which the recurrence of the event with that UID falls, by libical.
+std::set<int64_t> Occurrences(icalcomponent* cal, const char* uid, int64_t to)
+{
+    std::set<int64_t> days;
+    for (icalcomponent* e = icalcomponent_get_first_component(cal, ICAL_VEVENT_COMPONENT); e;
+         e = icalcomponent_get_next_component(cal, ICAL_VEVENT_COMPONENT)) {
+        if (QByteArray(icalcomponent_get_uid(e)) != uid) continue;
+        const icaltimetype start = icalcomponent_get_dtstart(e);
+        icalproperty* rp = icalcomponent_get_first_property(e, ICAL_RRULE_PROPERTY);
+        if (!rp) {
+            days.insert(DayOfIcal(start));
+            continue;
+        }
+        icalrecur_iterator* it = icalrecur_iterator_new(icalproperty_get_rrule(rp), start);
+        for (icaltimetype t = icalrecur_iterator_next(it); !icaltime_is_null_time(t); t = icalrecur_iterator_next(it)) {
+            if (DayOfIcal(t) > to) break;
+            days.insert(DayOfIcal(t));
+        }
+        icalrecur_iterator_free(it);
+    }
+    return days;
+}
+
+TEST(Ics, LinesAreEscapedAndFoldedAt75OctetsOnCharacterBoundaries)
+{
+    const QString text = QStringLiteral("Святых мучеников, исповедников; и праведных\\ ") + QString(60, QChar(u'ж')) +
+                         QStringLiteral("\nвторая строка");
+    const QByteArray line = IcsLine("DESCRIPTION", text);
+    ASSERT_TRUE(line.endsWith("\r\n"));
+    QByteArray unfolded;
+    for (const QByteArray& physical : line.chopped(2).split('\n')) {
+        const QByteArray p = physical.endsWith('\r') ? physical.chopped(1) : physical;
+        EXPECT_LE(p.size(), 75);
+        EXPECT_TRUE(QString::fromUtf8(p).toUtf8() == p) << "a character cut in two";
+        unfolded += unfolded.isEmpty() ? p : p.mid(1);
+    }
+    EXPECT_EQ(QString::fromUtf8(unfolded),
+              QStringLiteral("DESCRIPTION:Святых мучеников\\, исповедников\\; и праведных\\\\ ") + QString(60, QChar(u'ж')) +
+                  QStringLiteral("\\nвторая строка"));
+}
+
+class IcsHolidays : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(OpenHolidayFiles());
+        PrazConstRec leap = EmptyConstRec(60);
+        leap.Text = QStringLiteral("День рождения в високосный год");
+        ASSERT_TRUE(WritePrazConstRec(60, leap));
+        PrazConstRec red = EmptyConstRec(8);
+        red.RedDay = True;
+        ASSERT_TRUE(WritePrazConstRec(8, red));
+        PrazVarRec march = ReadPrazVar(3);
+        march.Item[0] = {2, 2, QStringLiteral("Встреча выпускников, второй вторник")};
+        ASSERT_TRUE(WritePrazVarRec(3, march));
+        PrazVarRec may = ReadPrazVar(5);
+        may.Item[3] = {5, 7, QStringLiteral("Последнее воскресенье мая")};
+        ASSERT_TRUE(WritePrazVarRec(5, may));
+    }
+    void TearDown() override
+    {
+        CloseHolidayFiles();
+        Calendar::Reset();
+    }
+    ScopedTempCwd cwd;
+};
+
+// Ten years of each recurrence, expanded by libical, fall exactly on the days whose holiday
+// text the day view reads from the files.
+TEST_F(IcsHolidays, RecurrencesFallOnTheDaysTheDayViewShows)
+{
+    IcsOptions o;
+    o.from = 2021;
+    o.to = 2030;
+    o.stamp = QStringLiteral("20261222T090000Z");
+    o.feasts = o.fasts = o.saints = false;
+    const QByteArray text = Export(o, NoChurch);
+    icalcomponent* cal = Parse(text);
+    ASSERT_TRUE(cal);
+    const int64_t first = DayNumber(2021, 1, 1), last = DayNumber(2030, 12, 31);
+    struct Case {
+        const char* uid;
+        QString text;
+    } cases[] = {
+        {"holiday-fixed-0229@dirirezud", QStringLiteral("День рождения в високосный год")},
+        {"holiday-movable-3-2TU@dirirezud", QStringLiteral("Встреча выпускников, второй вторник")},
+        {"holiday-movable-5--1SU@dirirezud", QStringLiteral("Последнее воскресенье мая")},
+    };
+    // What the holiday page shows on each day, clicked in the window's own model.
+    CloseHolidayFiles();
+    std::map<int64_t, QString> page;
+    {
+        SetTodayClock([] { return MakeDate(2026, 12, 22); });
+        FormHost host;
+        FrmMainModel& f = host.frmMain;
+        f.Form_Load();
+        for (int y = 2021; y <= 2030; ++y) {
+            for (int m = 1; m <= 12; ++m) {
+                f.cboYear.select(y - 1);
+                f.cboMonth.select(m - 1);
+                for (int d = 1; d <= oracle::MonthLength(false, y, m); ++d) {
+                    for (int i = 0; i < 37; ++i)
+                        if (f.lblDay[i].caption == QString::number(d)) f.lblDay_Click(i);
+                    page[DayNumber(y, m, d)] = f.txtPrazdnik.text;
+                }
+            }
+        }
+        f.Form_Unload();
+        SetTodayClock(nullptr);
+        Calendar::Reset();
+    }
+    ASSERT_EQ(int64_t(page.size()), last - first + 1);
+    for (const Case& c : cases) {
+        std::set<int64_t> shown;
+        for (const auto& [n, t] : page)
+            if (t.contains(c.text)) shown.insert(n);
+        EXPECT_EQ(Occurrences(cal, c.uid, last), shown) << c.uid;
+        EXPECT_EQ(shown.size(), std::string(c.uid).find("0229") != std::string::npos ? 2u : 10u) << c.uid;
+    }
+    // The red day without a text: 8 January every year, marked as such.
+    EXPECT_EQ(Occurrences(cal, "holiday-fixed-0108@dirirezud", last).size(), 10u);
+    EXPECT_TRUE(text.contains("CATEGORIES:Праздник\\,Красный день\r\n"));
+    icalcomponent_free(cal);
+}
+
+TEST_F(IcsHolidays, AnExportAgainGivesTheSameEventsAndUids)
+{
+    IcsOptions o;
+    o.from = 2002;
+    o.to = 2003;
+    o.moon = true;
+    auto church = [](int64_t n) {
+        ChurchDay d;
+        if (n % 11 == 0) d.feasts = QStringLiteral("Праздник\rвторая строка\r");
+        if (n % 13 == 0) d.saints = QStringLiteral("Свт. Николая");
+        if (n % 40 < 20) d.fasts = QStringLiteral("Пост");
+        return d;
+    };
+    o.stamp = QStringLiteral("20261222T090000Z");
+    const QByteArray a = Export(o, church);
+    o.stamp = QStringLiteral("20270101T000000Z");
+    QByteArray b = Export(o, church);
+    b.replace("DTSTAMP:20270101T000000Z", "DTSTAMP:20261222T090000Z");
+    EXPECT_EQ(a, b);
+    icalcomponent* cal = Parse(a);
+    ASSERT_TRUE(cal);
+    std::set<QByteArray> uids;
+    int events = 0;
+    for (icalcomponent* e = icalcomponent_get_first_component(cal, ICAL_VEVENT_COMPONENT); e;
+         e = icalcomponent_get_next_component(cal, ICAL_VEVENT_COMPONENT), ++events)
+        uids.insert(icalcomponent_get_uid(e));
+    EXPECT_EQ(int(uids.size()), events) << "every event has a UID of its own";
+    // A fast of twenty days is one event spanning them, not twenty.
+    const int64_t n0 = DayNumber(2002, 1, 1);
+    int64_t start = n0;
+    while (start % 40 != 0) ++start;
+    const QByteArray uidPrefix = "fast-" + IcsDate(start) + "-";
+    int spans = 0;
+    for (icalcomponent* e = icalcomponent_get_first_component(cal, ICAL_VEVENT_COMPONENT); e;
+         e = icalcomponent_get_next_component(cal, ICAL_VEVENT_COMPONENT)) {
+        if (!QByteArray(icalcomponent_get_uid(e)).startsWith(uidPrefix)) continue;
+        ++spans;
+        EXPECT_EQ(DayOfIcal(icalcomponent_get_dtend(e)) - DayOfIcal(icalcomponent_get_dtstart(e)), 20);
+    }
+    EXPECT_EQ(spans, 1);
+    icalcomponent_free(cal);
+}
+
+}  // namespace
