@@ -19,6 +19,7 @@ struct Case {
     int year, month, day;  // the day the window starts on
     std::vector<Shown> shown;
 };
+void PrintTo(const Case& c, std::ostream* os) { *os << c.fixture; }
 
 QString FromCp1251(const QByteArray& b) { return DecodeCp1251(b); }
 
@@ -93,6 +94,7 @@ struct IniCase {
     LocRecord read;        // what start-up takes
     bool rewrittenAtStart;  // a file too short to hold a place gets the defaults
 };
+void PrintTo(const IniCase& c, std::ostream* os) { *os << c.fixture; }
 
 LocRecord Loc(int16_t lat, uint8_t latMin, uint8_t lon, uint8_t lonMin, uint8_t zone, Boolean summer)
 {

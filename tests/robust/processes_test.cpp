@@ -114,6 +114,7 @@ struct Interrupted {
     const char* name;
     int record, recordLength;
 };
+void PrintTo(const Interrupted& c, std::ostream* os) { *os << c.name; }
 
 class InterruptedStore : public ::testing::TestWithParam<Interrupted> {
 protected:

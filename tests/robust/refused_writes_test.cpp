@@ -20,6 +20,7 @@ struct Case {
     Refusal refusal;
     QStringList files;  // the files refused
 };
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 const Case kCases[] = {
     {"ReadOnlyConst", Refusal::ReadOnlyFile, {kConst}},

@@ -88,6 +88,7 @@ struct Share {
     bool julian;
     int part, parts;
 };
+void PrintTo(const Share& s, std::ostream* os) { *os << (s.julian ? "Julian " : "Gregorian ") << s.part << "/" << s.parts; }
 
 class Sweep : public ::testing::TestWithParam<Share> {
 protected:
