@@ -11,14 +11,25 @@ pkgs=(
   qt6-translations-l10n
   fonts-liberation2
   fonts-dejavu-core
+  librsvg2-bin
 )
 test_pkgs=(
   libgtest-dev
   libbenchmark-dev
   libical-dev
+<<<<<<< HEAD
   clang
   libclang-rt-14-dev
   locales
+=======
+  desktop-file-utils
+  appstream
+  man-db
+  groff-base
+  dpkg-dev
+  file
+  lintian
+>>>>>>> main
 )
 [ "${1:-}" = "--tests" ] && pkgs+=("${test_pkgs[@]}")
 missing=()

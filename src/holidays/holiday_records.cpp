@@ -26,6 +26,39 @@ QByteArray Padded(QByteArray data, int length)
 
 }  // namespace
 
+int Cp1251Size(const QString& text)
+{
+    if (const auto bytes = EncodeCp1251(text)) return int(bytes->size());
+    int n = 0;
+    for (qsizetype i = 0; i < text.size(); ++i, ++n)
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) ++i;
+    return n;
+}
+
+QString HolidayBoxText(const QString& text, bool dropUnencodable)
+{
+    QString out;
+    out.reserve(text.size() + 8);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'\r' || c == u'\n' || c == QChar::ParagraphSeparator || c == QChar::LineSeparator) {
+            if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+            out += QStringLiteral("\r\n");
+            continue;
+        }
+        if (dropUnencodable) {
+            // A surrogate pair is one character, outside the code page either way.
+            if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+                ++i;
+                continue;
+            }
+            if (!EncodeCp1251(QString(c))) continue;
+        }
+        out += c;
+    }
+    return out;
+}
+
 std::optional<QByteArray> SerializeConst(const PrazConstRec& rec)
 {
     const auto text = EncodeCp1251(rec.Text);
@@ -192,6 +225,12 @@ int WeekNoIn(DateValue d, int n)
 {
     const int day = DayOf(d);
     return day + 7 > n ? 5 : (day - 1) / 7 + 1;
+}
+
+int GregorianMonthLen(DateValue d)
+{
+    const int y = YearOf(d), m = MonthOf(d);
+    return int(m == 12 ? DayNumber(y + 1, 1, 1) - DayNumber(y, 12, 1) : DayNumber(y, m + 1, 1) - DayNumber(y, m, 1));
 }
 
 QString MovableHolidayOf(const PrazVarRec& rec, DateValue d)

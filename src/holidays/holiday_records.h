@@ -35,6 +35,11 @@ struct PrazVarRec {
 };
 
 // Texts are stored as a 16-bit byte count and Windows-1251 bytes (EncodeCp1251, DecodeCp1251).
+// Bytes of the text in Windows-1251 (a character without a form there counts one).
+int Cp1251Size(const QString& text);
+// A text as the holiday box keeps it: every line break as CR LF; with dropUnencodable, the
+// characters that Windows-1251 has no form for left out.
+QString HolidayBoxText(const QString& text, bool dropUnencodable);
 
 // The whole slot (data plus zero filler); nullopt when the record does not fit its slot
 // or a text cannot be stored.
@@ -78,5 +83,7 @@ int WeekNoOf(DateValue d);
 // The same for a month of monthLen days.
 bool VarItemMatchesIn(const PrazVarItem& slot, DateValue d, int monthLen);
 int WeekNoIn(DateValue d, int monthLen);
+// Days of the Gregorian month of d (a CurDate-like value).
+int GregorianMonthLen(DateValue d);
 // The text of the first matching slot of the month's record, or empty.
 QString MovableHolidayOf(const PrazVarRec& rec, DateValue d);

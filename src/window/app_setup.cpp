@@ -6,6 +6,8 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include "window/app_icon.h"
+
 void SetUpApplication(QApplication& app)
 {
     // The window is laid out for these faces; metric-compatible ones stand in for them.
@@ -17,4 +19,7 @@ void SetUpApplication(QApplication& app)
     if (qt->load(QLocale(QLocale::Russian), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         app.installTranslator(qt);
     app.setApplicationName("dirirezud");
+    // The same icon as the menu entry's; the desktop file name ties the window to that entry.
+    app.setWindowIcon(AppIcon());
+    app.setDesktopFileName(AppId());
 }

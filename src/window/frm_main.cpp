@@ -10,6 +10,9 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QPainter>
+#include <QPainterPath>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -76,6 +79,87 @@ void MirrorLabel(QLabel* w, const Label& m)
     w->setAutoFillBackground(!m.transparent);
     w->setFrameShape(m.border ? QFrame::Box : QFrame::NoFrame);
     w->setVisible(m.visible);
+}
+
+// The holiday box takes in only what the model lets in: typing stops where the record is full,
+// a paste is cut there.
+class HolidayBox : public QPlainTextEdit {
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+    std::function<QString(const QString& rest, const QString& inserted, bool pasted)> fit;
+
+protected:
+    QString Rest() const
+    {
+        const QTextCursor c = textCursor();
+        return toPlainText().remove(c.selectionStart(), c.selectionEnd() - c.selectionStart());
+    }
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+        const QString t = enter ? QStringLiteral("\n") : e->text();
+        const bool typed = !t.isEmpty() && std::all_of(t.begin(), t.end(), [](QChar c) { return c.isPrint() || c == u'\t' || c == u'\n'; });
+        if (!fit || isReadOnly() || !typed || (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            QPlainTextEdit::keyPressEvent(e);
+            return;
+        }
+        const QString ok = DisplayText(fit(Rest(), t, false));
+        if (ok == t) QPlainTextEdit::keyPressEvent(e);
+        else if (!ok.isEmpty()) insertPlainText(ok);
+        e->accept();
+    }
+    void insertFromMimeData(const QMimeData* source) override
+    {
+        if (!fit || isReadOnly() || !source->hasText()) {
+            QPlainTextEdit::insertFromMimeData(source);
+            return;
+        }
+        const QString ok = DisplayText(fit(Rest(), source->text(), true));
+        if (!ok.isEmpty()) insertPlainText(ok);
+    }
+    void inputMethodEvent(QInputMethodEvent* e) override
+    {
+        if (!fit || isReadOnly() || e->commitString().isEmpty()) {
+            QPlainTextEdit::inputMethodEvent(e);
+            return;
+        }
+        QInputMethodEvent cut(e->preeditString(), e->attributes());
+        cut.setCommitString(DisplayText(fit(Rest(), e->commitString(), false)), e->replacementStart(),
+                            e->replacementLength());
+        QPlainTextEdit::inputMethodEvent(&cut);
+    }
+};
+
+// The glyphs of the two edit buttons: a calendar leaf with a pin (a holiday kept to its date)
+// and one with a curved arrow (a holiday that moves with the weekday).
+QIcon HolidayGlyph(bool movable, qreal dpr)
+{
+    const QSize size(16, 11);
+    QPixmap pm(size * dpr);
+    pm.setDevicePixelRatio(dpr);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor ink(0x40, 0x20, 0x20);
+    p.setPen(QPen(ink, 1));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(1.5, 1.5, 8, 8));
+    p.fillRect(QRectF(1.5, 1.5, 8, 2.5), QColor(0xC0, 0, 0));
+    if (!movable) {
+        p.setBrush(QColor(0xC0, 0, 0));
+        p.drawEllipse(QPointF(12.5, 5.5), 2, 2);
+        p.drawLine(QPointF(12.5, 7.5), QPointF(12.5, 10));
+    } else {
+        QPainterPath arc;
+        arc.moveTo(11, 8.5);
+        arc.quadTo(15.5, 8.5, 14.5, 2.5);
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(arc);
+        p.setBrush(ink);
+        p.drawPolygon(QPolygonF({QPointF(12.5, 3.5), QPointF(14.5, 0.5), QPointF(16, 4)}));
+    }
+    p.end();
+    return QIcon(pm);
 }
 
 void MirrorButton(QPushButton* w, const Button& m)
@@ -228,6 +312,7 @@ void FrmMain::ShowNextBox()
         boxOpen = false;
         if (answered) Handle([answered, answer] { answered(answer); });
         else ShowNextBox();
+        if (closeAfterBoxes && !boxOpen) QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
     });
     box->open();
 }
@@ -247,6 +332,12 @@ void FrmMain::closeEvent(QCloseEvent* e)
         unloaded = true;
         Handle([this] { model.Form_Unload(); });
     }
+    // A message of the closing (a holiday that could not be stored) is read before the window goes.
+    if (boxOpen) {
+        closeAfterBoxes = true;
+        e->ignore();
+        return;
+    }
     e->accept();
 }
 
@@ -263,7 +354,8 @@ void FrmMain::BuildMenus()
         a->setObjectName(QString::fromLatin1(name));
         if (!m.shortcut.isEmpty()) a->setShortcut(QKeySequence(m.shortcut));
         a->setCheckable(true);
-        connect(a, &QAction::triggered, this, [this, handler] { Handle([this, handler] { (model.*handler)(); }); });
+        FrmMainModel* f = &model;
+        connect(a, &QAction::triggered, this, [this, f, handler] { Handle([f, handler] { (f->*handler)(); }); });
     };
     QMenu* cal = menuBar()->addMenu(model.menuCal.caption);
     cal->setObjectName("menuCal");
@@ -397,6 +489,8 @@ void FrmMain::BuildControls()
         b->setObjectName(QString::fromLatin1(name));
         b->setCheckable(true);
         b->setFocusPolicy(Qt::NoFocus);
+        b->setIcon(HolidayGlyph(field == &FrmMainModel::chkPrazVar, devicePixelRatioF()));
+        b->setIconSize(QSize(16, 11));
         connect(b, &QPushButton::toggled, this, [this, field](bool on) { Handle([this, field, on] { (model.*field).set(on); }); });
         return b;
     };
@@ -419,7 +513,13 @@ void FrmMain::BuildControls()
     Vscroll1 = new QScrollBar(Qt::Vertical, fraPravMain);
     Vscroll1->setObjectName("Vscroll1");
     connect(Vscroll1, &QScrollBar::valueChanged, this, [this](int v) { Handle([this, v] { model.Vscroll1_Change(v); }); });
-    txtPrazdnik = new QPlainTextEdit(fraPravMain);
+    auto* box = new HolidayBox(fraPravMain);
+    box->fit = [this](const QString& rest, const QString& inserted, bool pasted) {
+        QString ok;
+        Handle([&] { ok = model.txtPrazdnik_Insert(rest, inserted, pasted); });
+        return ok;
+    };
+    txtPrazdnik = box;
     txtPrazdnik->setObjectName("txtPrazdnik");
     txtPrazdnik->setFrameShape(QFrame::NoFrame);
     txtPrazdnik->setFont(Font("Arial", 8.25));
@@ -548,7 +648,9 @@ void FrmMain::Mirror()
     }
     {
         QSignalBlocker b(txtPrazdnik);
-        if (txtPrazdnik->toPlainText() != m.txtPrazdnik.text) txtPrazdnik->setPlainText(m.txtPrazdnik.text);
+        // The model keeps line breaks as CR LF, the box as line feeds.
+        const QString shown = DisplayText(m.txtPrazdnik.text);
+        if (txtPrazdnik->toPlainText() != shown) txtPrazdnik->setPlainText(shown);
         txtPrazdnik->setGeometry(Px(m.txtPrazdnik.g));
         txtPrazdnik->setReadOnly(m.txtPrazdnik.readOnly);
         txtPrazdnik->setVisible(m.txtPrazdnik.visible);
@@ -557,8 +659,9 @@ void FrmMain::Mirror()
         SetColors(txtPrazdnik, m.txtPrazdnik.foreColor, SystemHighlightText);
         if (model.txtPrazdnik.focusRequested && m.txtPrazdnik.visible) {
             QTextCursor cur = txtPrazdnik->textCursor();
-            cur.setPosition(m.txtPrazdnik.selStart);
-            cur.setPosition(m.txtPrazdnik.selStart + m.txtPrazdnik.selLength, QTextCursor::KeepAnchor);
+            auto at = [&](int i) { return int(DisplayText(m.txtPrazdnik.text.left(i)).size()); };
+            cur.setPosition(at(m.txtPrazdnik.selStart));
+            cur.setPosition(at(m.txtPrazdnik.selStart + m.txtPrazdnik.selLength), QTextCursor::KeepAnchor);
             txtPrazdnik->setTextCursor(cur);
             txtPrazdnik->setFocus();
         }

@@ -84,6 +84,7 @@ private:
     bool unloaded = false;
     bool boxOpen = false;
     bool shownOnce = false;
+    bool closeAfterBoxes = false;
     std::deque<Request> boxes;
     std::map<QString, std::unique_ptr<FormWindow>> forms;
 };

@@ -276,6 +276,9 @@ void FrmMainModel::ReportUnwritable(const QStringList& names)
 
 void FrmMainModel::Form_Unload()
 {
+    // Nothing typed is lost by closing; a refused store has said so by now.
+    StorePendingEdit();
+    editing = 0;
     if (host) host->UnloadForm(QStringLiteral("frmOptions"));
     CloseHolidayFiles();
 }

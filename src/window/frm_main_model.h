@@ -7,6 +7,7 @@
 #include "window/controls.h"
 
 class FormHost;
+struct RecordFile;
 
 // The form's state: what the procedures read and write.
 struct FrmMainForm {
@@ -61,6 +62,8 @@ struct FrmMainForm {
     bool readOnlyFiles = false;
 
 protected:
+    // Which mode's text the holiday box holds for storing: 0 none, 1 fixed, 2 movable.
+    uint8_t editing = 0;
     // Set while DaySet itself moves the boxes: their handlers then store nothing.
     bool daySetMovesBoxes = false;
     // While the four-year device is in force: CurDate is moved four years on, and this is the
@@ -118,6 +121,13 @@ public:
     void ShowVostTexts();
     void WritePrazConst();
     void WritePrazVar();
+    // Stores the holiday text being edited, as a click on a day does. False when it could not
+    // be stored: the user has been told, the text stays in the box and the mode stays on.
+    bool StorePendingEdit();
+    // What of a text put into the holiday box at the place of rest (the box's text without
+    // it) goes in: the characters the record can hold, as far as it has room. A paste that does
+    // not fit whole says so.
+    QString txtPrazdnik_Insert(const QString& rest, const QString& inserted, bool pasted);
 
     void MarkCell(int i);
     void UnmarkCell(int i);
@@ -127,6 +137,14 @@ private:
     void BindHandlers();
     // The shown reading of CurDate, also while the four-year device has moved it.
     DateValue Shown() const;
-    void StorePendingEdit();
     void ReportUnwritable(const QStringList& names);
+    // "&Сегодня" without storing.
+    void GoToday();
+    bool StoreConst();
+    bool StoreVar();
+    void EditModeOn(int mode);
+    void EditModeOff(int mode);
+    int HolidayRoomLeft(const QString& rest) const;
+    void ReportNotStored(const RecordFile& rf, const QString& name, bool fits);
+    void ReportRedNotStored();
 };

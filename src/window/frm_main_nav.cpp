@@ -39,7 +39,7 @@ void FrmMainModel::cboYear_LostFocus()
 
 void FrmMainModel::lblDay_Click(int index)
 {
-    StorePendingEdit();
+    if (!StorePendingEdit()) return;
     if (cboYear.listIndex < 0) cboYear_LostFocus();
     CurYear = cboYear.listIndex + 1;
     if (lblDay[index].caption.isEmpty() || index == SelCell) return;
@@ -54,6 +54,11 @@ void FrmMainModel::lblDay_Click(int index)
 }
 
 void FrmMainModel::cmdToday_Click()
+{
+    if (StorePendingEdit()) GoToday();
+}
+
+void FrmMainModel::GoToday()
 {
     const DateValue t = Today();
     AutoGrid = False;
@@ -76,7 +81,7 @@ void FrmMainModel::cmdToday_Click()
 
 void FrmMainModel::menuGrig_Click()
 {
-    if (GrigStyle) return;
+    if (GrigStyle || !StorePendingEdit()) return;
     lblStyle.caption = QStringLiteral("Новый стиль");
     GrigStyle = True;
     menuGrig.checked = true;
@@ -93,7 +98,7 @@ void FrmMainModel::menuGrig_Click()
 
 void FrmMainModel::menuJuly_Click()
 {
-    if (!GrigStyle) return;
+    if (!GrigStyle || !StorePendingEdit()) return;
     lblStyle.caption = QStringLiteral("Старый стиль");
     GrigStyle = False;
     menuGrig.checked = false;
@@ -112,6 +117,7 @@ void FrmMainModel::menuJuly_Click()
 
 void FrmMainModel::lblStyle_Click()
 {
+    if (!StorePendingEdit()) return;
     if (!GrigStyle) {
         lblStyle.caption = QStringLiteral("Новый стиль");
         menuGrig_Click();

@@ -1,0 +1,10 @@
+#pragma once
+#include <QIcon>
+#include <QString>
+
+// The program's icon in every size that the desktop and its dialogs ask for (rendered from the
+// same drawing as the menu entry's icon).
+QIcon AppIcon();
+
+// The reverse-DNS id that names the desktop entry, the icon and the AppStream metadata.
+QString AppId();

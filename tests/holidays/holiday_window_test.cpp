@@ -1,0 +1,165 @@
+// The holiday editor in the real window: keys and mouse through the widgets, then the file
+// and the companion read what was typed.
+#include <QAction>
+#include <QClipboard>
+#include <QMessageBox>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include "app/cli_support.h"
+#include "core/record_file.h"
+#include "window/app_setup.h"
+#include "window/frm_main.h"
+#include "window/widgets.h"
+
+namespace {
+
+// One key of the Russian layout: the key code is the capital letter, the text what it types.
+void Key(QWidget* w, QChar c, Qt::KeyboardModifiers mods = Qt::NoModifier)
+{
+    const Qt::Key key = c == u' ' ? Qt::Key_Space : Qt::Key(c.toUpper().unicode());
+    QTest::sendKeyEvent(QTest::Click, w, key, mods ? QString() : QString(c), mods);
+}
+
+void Type(QWidget* w, const QString& text)
+{
+    for (QChar c : text) Key(w, c);
+}
+
+}  // namespace
+
+class HolidayWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        Calendar::Reset();
+        SetTodayClock([] { return MakeDate(2002, 1, 15); });
+        cwd = std::make_unique<ScopedTempCwd>();
+    }
+    void cleanup()
+    {
+        cwd.reset();
+        SetTodayClock(nullptr);
+    }
+
+    void typedHolidayIsStoredOnExitAndTheCompanionReadsIt()
+    {
+        const QString text = QStringLiteral("Именины Ёлочки");
+        {
+            FrmMain w;
+            w.show();
+            w.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&w));
+            auto* box = w.findChild<QPlainTextEdit*>("txtPrazdnik");
+            auto* fixed = w.findChild<QPushButton*>("chkPrazConst");
+            QVERIFY(box && fixed);
+            QCOMPARE(fixed->toolTip(), QStringLiteral("Редактировать постоянные праздники"));
+            QCOMPARE(w.findChild<QPushButton*>("chkPrazVar")->toolTip(),
+                     QStringLiteral("Редактировать переходящие праздники"));
+            QVERIFY(!fixed->icon().isNull());
+            QVERIFY(!box->isVisible());
+
+            // "&Дополнительно", then "&Изменить праздник".
+            Key(&w, u'д', Qt::AltModifier);
+            auto* tool = w.findChild<QMenu*>("menuTool");
+            QTRY_VERIFY(tool->isVisible());
+            Key(tool, u'и');
+            QTRY_VERIFY(!tool->isVisible());
+            QTRY_VERIFY(box->isVisible());
+            QVERIFY(fixed->isChecked());
+            QVERIFY(!box->isReadOnly());
+            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box));
+            Type(QApplication::focusWidget(), text);
+            QCOMPARE(box->toPlainText(), text);
+
+            // A right click on Wednesday 16 January marks it red at once.
+            QLabel* wed = nullptr;
+            for (auto* l : w.findChildren<QLabel*>("lblDay"))
+                if (l->text() == "16") wed = l;
+            QVERIFY(wed);
+            QTest::mouseClick(wed, Qt::RightButton);
+            QCOMPARE(wed->palette().color(QPalette::WindowText), ToQColor(RedText, QGuiApplication::palette()));
+
+            // "&Календарь", then "Вы&ход".
+            Key(&w, u'к', Qt::AltModifier);
+            auto* cal = w.findChild<QMenu*>("menuCal");
+            QTRY_VERIFY(cal->isVisible());
+            Key(cal, u'х');
+            QTRY_VERIFY(!w.isVisible());
+        }
+        const QByteArray file = ReadWholeFile("Constprz.dat");
+        QByteArray want = QByteArray::fromHex("0f000000");
+        const QByteArray cp1251 = *EncodeCp1251(text);
+        want.append(char(cp1251.size())).append('\0').append(cp1251);
+        QCOMPARE(file.mid(14 * 128, want.size()), want);
+        QCOMPARE(file.mid(15 * 128, 4), QByteArray::fromHex("1000ffff"));
+
+        const CliRun day = RunCli({"day", "2002-01-15"}, cwd->path());
+        QCOMPARE(day.code, 0);
+        QVERIFY2(QString::fromUtf8(day.out).contains(text), day.out.constData());
+    }
+
+    // A paste that does not fit is cut, and a message says so; typing at the limit just stops.
+    void theBoxStopsAtTheRecordsLimit()
+    {
+        FrmMain w;
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.Handle([&] { w.model.menuHollday_Click(); });
+        auto* box = w.findChild<QPlainTextEdit*>("txtPrazdnik");
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box));
+        Type(box, QString(120, u'я'));
+        QTest::keyClick(box, Qt::Key_Return);  // two bytes: 122
+        Type(box, QStringLiteral("юю"));
+        QCOMPARE(box->toPlainText(), QString(120, u'я') + u'\n');
+        QCOMPARE(w.model.txtPrazdnik.text, QString(120, u'я') + QStringLiteral("\r\n"));
+        QVERIFY(!w.findChild<QMessageBox*>("MsgBox"));
+
+        box->clear();
+        QApplication::clipboard()->setText(QString(130, u'ж'));
+        box->paste();
+        QCOMPARE(box->toPlainText(), QString(122, u'ж'));
+        QMessageBox* msg = nullptr;
+        QTRY_VERIFY((msg = w.findChild<QMessageBox*>("MsgBox")) && msg->isVisible());
+        QVERIFY(msg->text().contains(QStringLiteral("обрезан")));
+        msg->accept();
+    }
+
+    // Closing with a text that cannot be stored: the window stays until the message is read.
+    void closingWaitsForTheMessageOfARefusedStore()
+    {
+        FrmMain w;
+        w.show();
+        w.Handle([&] { w.model.menuHollday_Click(); });
+        w.Handle([&] { w.model.txtPrazdnik_Change(QStringLiteral("Не сохранится")); });
+        SetRecordFaults(nullptr, [](const QString&, int) { return 0; });
+        w.close();
+        SetRecordFaults(nullptr, nullptr);
+        QVERIFY(w.isVisible());
+        QMessageBox* msg = nullptr;
+        QTRY_VERIFY((msg = w.findChild<QMessageBox*>("MsgBox")) && msg->isVisible());
+        QVERIFY(msg->text().startsWith(QStringLiteral("Праздник не сохранён")));
+        msg->accept();
+        QTRY_VERIFY(!w.isVisible());
+    }
+
+private:
+    std::unique_ptr<ScopedTempCwd> cwd;
+};
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    SetUpApplication(app);
+    HolidayWindowTest t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "holiday_window_test.moc"

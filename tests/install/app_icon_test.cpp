@@ -1,0 +1,34 @@
+// The window's icon is the menu entry's: every rendered size, set for the whole application.
+#include <QApplication>
+#include <QTest>
+
+#include "window/app_icon.h"
+#include "window/app_setup.h"
+
+class AppIconTest : public QObject {
+    Q_OBJECT
+private slots:
+    void everySizeIsThere()
+    {
+        const QIcon icon = AppIcon();
+        QVERIFY(!icon.isNull());
+        const QList<QSize> sizes = icon.availableSizes();
+        for (const int s : {16, 22, 24, 32, 48, 64, 128, 256})
+            QVERIFY2(sizes.contains(QSize(s, s)), qPrintable(QString::number(s)));
+        // A size that was rendered is used as it is, not scaled down from a larger one.
+        const auto pm = [](const QImage& i) { return i.convertToFormat(QImage::Format_ARGB32_Premultiplied); };
+        QCOMPARE(pm(icon.pixmap(QSize(16, 16)).toImage()), pm(QImage(":/dirirezud/icons/16.png")));
+    }
+
+    void theApplicationUsesIt()
+    {
+        auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+        QVERIFY(app);
+        SetUpApplication(*app);
+        QCOMPARE(QApplication::windowIcon().availableSizes(), AppIcon().availableSizes());
+        QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("io.github.dirirezud.Dirirezud"));
+    }
+};
+
+QTEST_MAIN(AppIconTest)
+#include "app_icon_test.moc"
