@@ -1,5 +1,5 @@
-// The window started on damaged files: it shows what can be read, and a store afterwards
-// changes its own record and nothing else.
+// The window started on damaged files: it shows what can be read, and a store through the
+// holiday editor afterwards changes its own record and nothing else.
 #include <QFile>
 
 #include "core/location_file.h"
@@ -62,19 +62,34 @@ TEST_P(DamagedHolidayFile, ShowsWhatCanBeReadAndAStoreChangesOnlyItsRecord)
     EXPECT_TRUE(started.startsWith(original)) << c.fixture;
     const QByteArray otherBefore = ReadWholeFile(fixed ? "Varprz.dat" : "Constprz.dat");
 
-    // A store of another day: a fixed holiday of 10 April (101) or a movable one in June.
-    int stored = 0;
-    if (fixed) {
-        stored = DayOfLeapYear(MakeDate(2002, 4, 10));
-        ASSERT_TRUE(WritePrazConstRec(stored, {int16_t(stored), False, QStringLiteral("Десятое апреля")}));
-    } else {
-        stored = 6;
-        PrazVarRec june = ReadPrazVar(6);
-        june.Item[0] = {2, 3, QStringLiteral("Вторая среда июня")};
-        ASSERT_TRUE(WritePrazVarRec(6, june));
-    }
+    // The user edits the 10th of the month in the mode of the file and stores it.
+    const QString typed = QStringLiteral("Сохранено десятого");
+    Click(10);
+    host->Run([&] { model->lblPrazDay_Click(); });
+    CheckBox& mode = fixed ? model->chkPrazConst : model->chkPrazVar;
+    host->Run([&] { mode.set(true); });
+    host->Run([&] { model->txtPrazdnik_Change(typed); });
+    host->Run([&] { mode.set(false); });
+    const std::vector<Request> boxes = MessageBoxes();
     const QByteArray after = ReadWholeFile(file);
-    EXPECT_EQ(DifferingRecords(started, after, recordLength), std::set<int>{stored}) << c.fixture;
+    const bool monthFull = QByteArray(c.fixture) == "var_full.dat";
+    if (monthFull) {
+        // No slot for the day and none free: nothing is stored, the text and the mode stay.
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, QStringLiteral("Запись зависимых праздников на месяц переполнена"));
+        EXPECT_TRUE(mode.value);
+        EXPECT_EQ(model->txtPrazdnik.text, typed);
+        EXPECT_EQ(after, started);
+        host->Run([&] { model->txtPrazdnik_Change(QString()); });
+        host->Run([&] { mode.set(false); });
+        EXPECT_FALSE(mode.value);
+    } else {
+        EXPECT_TRUE(boxes.empty()) << boxes[0].text.toStdString();
+        const int record = fixed ? DayOfLeapYear(MakeDate(c.year, c.month, 10)) : c.month;
+        EXPECT_EQ(DifferingRecords(started, after, recordLength), std::set<int>{record}) << c.fixture;
+        Click(10);
+        EXPECT_EQ(model->txtPrazdnik.text, typed);
+    }
     EXPECT_EQ(ReadWholeFile(fixed ? "Varprz.dat" : "Constprz.dat"), otherBefore);
     // What was shown before is shown the same afterwards.
     for (const Shown& s : c.shown) {

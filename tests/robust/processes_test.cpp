@@ -1,5 +1,6 @@
 // Two windows on one folder, and a store killed in flight: the files are the only shared
 // state, every store of each window survives, and a kill harms no record but the one written.
+#include <QDate>
 #include <QProcess>
 #include <QThread>
 #include <random>
@@ -51,6 +52,13 @@ protected:
     ScopedTempCwd cwd;
 };
 
+// The day of a leap year, as the grid shows it in 2004.
+QString Day2004(int n)
+{
+    const QDate d = QDate(2004, 1, 1).addDays(n - 1);
+    return QStringLiteral("2004 %1 %2").arg(d.month()).arg(d.day());
+}
+
 TEST_F(TwoWindows, EachReadsWhatTheOtherStoredAndEveryStoreSurvives)
 {
     OtherWindow a(cwd.path());
@@ -58,30 +66,29 @@ TEST_F(TwoWindows, EachReadsWhatTheOtherStoredAndEveryStoreSurvives)
     OtherWindow b(cwd.path());
     ASSERT_EQ(b.Line(), "ready");
 
-    // Fixed holidays of different days, in turn: each window sees the other's at once.
+    // Fixed holidays of different days, in turn: each window shows the other's at once.
     // (January to April, so that the movable holidays of May below show alone.)
+    auto text = [](int n) { return QStringLiteral("День %1 от %2").arg(n).arg(n % 2 ? "первого" : "второго"); };
     for (int n = 1; n <= 40; ++n) {
         OtherWindow& writer = n % 2 ? a : b;
         OtherWindow& reader = n % 2 ? b : a;
-        const QString text = QStringLiteral("День %1 от %2").arg(n).arg(n % 2 ? "первого" : "второго");
-        ASSERT_EQ(writer.Ask(QStringLiteral("const %1 %2").arg(n * 3).arg(text)), "ok");
-        ASSERT_EQ(reader.Ask(QStringLiteral("readconst %1").arg(n * 3)), text);
+        ASSERT_EQ(writer.Ask(QStringLiteral("const %1 %2").arg(Day2004(n * 3), text(n))), "ok");
+        ASSERT_EQ(reader.Ask(QStringLiteral("show %1").arg(Day2004(n * 3))), text(n));
     }
-    // Movable holidays of one month: a store reads the month first, so it keeps the other's slots.
-    // May 2002 begins on a Wednesday.
-    ASSERT_EQ(a.Ask("var 5 1 1 Первый понедельник"), "ok");
-    ASSERT_EQ(b.Ask("var 5 2 2 Второй вторник"), "ok");
-    ASSERT_EQ(a.Ask("var 5 5 5 Последняя пятница"), "ok");
-    ASSERT_EQ(b.Ask("var 5 1 1 Первый понедельник, исправлено"), "ok");
+    // Movable holidays of one month: a store reads the month first, so it keeps the other's
+    // slots. May 2002 begins on a Wednesday: the 6th is its first Monday, the 14th its second
+    // Tuesday, the 31st its last Friday.
+    ASSERT_EQ(a.Ask("var 2002 5 6 Первый понедельник"), "ok");
+    ASSERT_EQ(b.Ask("var 2002 5 14 Второй вторник"), "ok");
+    ASSERT_EQ(a.Ask("var 2002 5 31 Последняя пятница"), "ok");
+    ASSERT_EQ(b.Ask("var 2002 5 6 Первый понедельник, исправлено"), "ok");
     const QString may = QStringLiteral("Первый понедельник, исправлено|Второй вторник|Последняя пятница|||||||||");
     EXPECT_EQ(a.Ask("readvar 5"), may);
     EXPECT_EQ(b.Ask("readvar 5"), may);
-    // The windows show them on their days: the first Monday is the 6th, the last Friday the 31st.
     EXPECT_EQ(a.Ask("show 2002 5 6"), "Первый понедельник, исправлено");
     EXPECT_EQ(b.Ask("show 2002 5 14"), "Второй вторник");
-    EXPECT_EQ(b.Ask("show 2002 5 31"), "Последняя пятница");
-    EXPECT_EQ(a.Ask("show 2002 1 9"), "День 3 от первого");
-    // The place: one window stores it, the other reads it at its next look.
+    EXPECT_EQ(b.Ask("show 2003 5 30"), "Последняя пятница");  // the last Friday of May 2003
+    // The place: Apply in one window, the other reads it at its next look.
     ASSERT_EQ(a.Ask("ini -33"), "ok");
     EXPECT_EQ(b.Ask("readini"), "-33");
     ASSERT_EQ(b.Ask("ini 12"), "ok");
@@ -89,8 +96,7 @@ TEST_F(TwoWindows, EachReadsWhatTheOtherStoredAndEveryStoreSurvives)
 
     // Every store is in the files.
     ASSERT_TRUE(OpenHolidayFiles(true));
-    for (int n = 1; n <= 40; ++n)
-        EXPECT_EQ(ReadPrazConst(n * 3).Text, QStringLiteral("День %1 от %2").arg(n).arg(n % 2 ? "первого" : "второго"));
+    for (int n = 1; n <= 40; ++n) EXPECT_EQ(ReadPrazConst(n * 3).Text, text(n));
 }
 
 // Every record of the three files different, so that any stray byte shows.
@@ -102,6 +108,8 @@ void FillFolder()
     for (int m = 1; m <= kVarRecords; ++m) {
         PrazVarRec rec = EmptyVarRec(m);
         for (int i = 0; i < 12; ++i) rec.Item[i] = {uint8_t(i % 5 + 1), uint8_t(i % 7 + 1), QStringLiteral("М%1 С%2").arg(m).arg(i)};
+        rec.Item[3].WeekNo = 2;  // the second Wednesday, which the store in flight edits in July
+        rec.Item[3].WeekDay = 3;
         ASSERT_TRUE(WritePrazVarRec(m, rec));
     }
     CloseHolidayFiles();
@@ -130,7 +138,7 @@ TEST_P(InterruptedStore, AKillInFlightHarmsNoOtherRecord)
     for (int round = 0; round < 12; ++round) {
         const QByteArray before = ReadWholeFile(name);
         {
-            OtherWindow w(cwd.path(), {QStringLiteral("loop"), QString::fromLatin1(c.file), QString::number(c.record)});
+            OtherWindow w(cwd.path(), {QStringLiteral("loop"), QString::fromLatin1(c.file)});
             ASSERT_EQ(w.Line(), "started");
             QThread::usleep(std::uniform_int_distribution<int>(0, 30000)(random));
             w.process().kill();  // SIGKILL
@@ -142,20 +150,20 @@ TEST_P(InterruptedStore, AKillInFlightHarmsNoOtherRecord)
         EXPECT_TRUE(changed.empty() || changed == std::set<int>{c.record}) << round;
         // The record in flight is one of the versions stored, whole.
         const QByteArray rec = after.mid((c.record - 1) * c.recordLength, c.recordLength);
+        const QString first = QStringLiteral("Первая"), second = QStringLiteral("Вторая версия записи, подлиннее первой");
         if (name == QLatin1String("Constprz.dat")) {
             const PrazConstRec r = ParseConst(rec);
-            const bool second = r.Text == QStringLiteral("Вторая версия записи %1, подлиннее первой").arg(c.record);
-            EXPECT_TRUE(second || r.Text == QStringLiteral("Первая %1").arg(c.record)) << r.Text.toStdString();
-            EXPECT_EQ(r.RedDay != 0, second);
+            EXPECT_TRUE(r.Text == first || r.Text == second) << r.Text.toStdString();
+            EXPECT_EQ(r.DayNo, c.record);
+            EXPECT_EQ(r.RedDay, 0);
         } else if (name == QLatin1String("Varprz.dat")) {
             const PrazVarRec r = ParseVar(rec);
-            for (int i = 0; i < 12; ++i)
+            for (int i = 0; i < 12; ++i) {
                 if (i != 3) {
                     EXPECT_EQ(r.Item[i].Text, QStringLiteral("М%1 С%2").arg(c.record).arg(i));
                 }
-            EXPECT_TRUE(r.Item[3].Text == QStringLiteral("Первая %1").arg(c.record) ||
-                        r.Item[3].Text == QStringLiteral("Вторая версия записи %1, подлиннее первой").arg(c.record))
-                << r.Item[3].Text.toStdString();
+            }
+            EXPECT_TRUE(r.Item[3].Text == first || r.Item[3].Text == second) << r.Item[3].Text.toStdString();
         } else {
             const auto loc = ParseLocRec(rec);
             ASSERT_TRUE(loc);
@@ -165,7 +173,7 @@ TEST_P(InterruptedStore, AKillInFlightHarmsNoOtherRecord)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, InterruptedStore,
-                         ::testing::Values(Interrupted{"const", "Constprz.dat", 100, kConstRecLen},
+                         ::testing::Values(Interrupted{"const", "Constprz.dat", 101, kConstRecLen},  // 10 April
                                            Interrupted{"var", "Varprz.dat", 7, kVarRecLen},
                                            Interrupted{"ini", "Calendar.ini", 1, kLocRecLen}),
                          [](const ::testing::TestParamInfo<Interrupted>& i) { return std::string(i.param.file); });

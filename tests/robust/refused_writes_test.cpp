@@ -91,38 +91,66 @@ TEST_P(RefusedWrites, TheWindowStartsSaysSoAndNoStoreClaimsSuccess)
     }
     EXPECT_EQ(model->lblShowDay.caption, "15");
     EXPECT_EQ(model->txtPrazdnik.text, folder ? QString() : QStringLiteral("Прежний текст"));
+    const bool constRefused = c.files.contains(kConst);
 
-    // Every store of a refused file fails; the others go through.
-    const bool constOk = WritePrazConstRec(20, {20, False, QStringLiteral("Новый")});
-    EXPECT_EQ(constOk, !c.files.contains(kConst));
-    PrazVarRec may = ReadPrazVar(5);
-    may.Item[0] = {1, 1, QStringLiteral("Первый понедельник мая")};
-    EXPECT_EQ(WritePrazVarRec(5, may), !c.files.contains(kVar));
-    Calendar::LocRec.H_Po = 3;
+    // The user stores a movable holiday (14 January, the second Monday), the place and a fixed
+    // holiday (20 January). A refused store says so, keeps the text
+    // and the mode on (Apply enabled); the others go through without a word.
+    auto refusedBox = [&](const char* start) {
+        const std::vector<Request> b = MessageBoxes();
+        if (b.size() != 1) return false;
+        EXPECT_TRUE(b[0].text.startsWith(QString::fromUtf8(start))) << b[0].text.toStdString();
+        EXPECT_EQ(b[0].style & 0xF0, vbExclamation);
+        return true;
+    };
+    auto edit = [&](CheckBox& mode, int day, const QString& text) {
+        Click(day);
+        host->Run([&] { model->lblPrazDay_Click(); });
+        host->Run([&] { mode.set(true); });
+        host->Run([&] { model->txtPrazdnik_Change(text); });
+        host->Run([&] { mode.set(false); });
+    };
+    const QString movable = QStringLiteral("Второй понедельник"), fixed = QStringLiteral("Новый");
+    edit(model->chkPrazVar, 14, movable);
+    const bool varRefused = c.files.contains(kVar);
+    EXPECT_EQ(refusedBox("Праздник не сохранён"), varRefused);
+    EXPECT_EQ(model->chkPrazVar.value, varRefused);
+    if (varRefused) {
+        EXPECT_EQ(model->txtPrazdnik.text, movable);
+        EXPECT_FALSE(model->txtPrazdnik.readOnly);
+        // Emptied, the box has nothing to store for a day without a holiday: the mode goes off.
+        host->Run([&] { model->txtPrazdnik_Change(QString()); });
+        host->Run([&] { model->chkPrazVar.set(false); });
+        EXPECT_TRUE(MessageBoxes().empty());
+        EXPECT_FALSE(model->chkPrazVar.value);
+    }
+
+    Calendar::LocRec.SummerTime = False;
     EXPECT_EQ(StoreLocation(), !c.files.contains(kIni));
 
-    // What a refused file held is still there, readable, in every record it was not asked to write.
-    const QString names[] = {kConst, kVar, kIni};
-    const int lengths[] = {kConstRecLen, kVarRecLen, kLocRecLen};
-    const int asked[] = {20, 5, 1};
+    edit(model->chkPrazConst, 20, fixed);
+    EXPECT_EQ(refusedBox("Праздник не сохранён"), constRefused);
+    EXPECT_EQ(model->chkPrazConst.value, constRefused);
+    if (constRefused) {
+        EXPECT_EQ(model->txtPrazdnik.text, fixed);
+    }
+
+    // A refused file is as it was, byte for byte: a write cut short put the record's old bytes back.
     for (int i = 0; i < 3; ++i) {
+        const QString names[] = {kConst, kVar, kIni};
         if (!c.files.contains(names[i])) continue;
-        const QByteArray now = ReadWholeFile(names[i]);
-        if (folder) {
-            EXPECT_FALSE(QFile::exists(names[i]));
-        } else if (c.refusal == Refusal::ReadOnlyFile) {
-            EXPECT_EQ(now, before[i]) << names[i].toStdString();
-        } else {
-            const std::set<int> changed = DifferingRecords(before[i], now, lengths[i]);
-            EXPECT_TRUE(changed.empty() || changed == std::set<int>{asked[i]}) << names[i].toStdString();
-        }
+        if (folder) EXPECT_FALSE(QFile::exists(names[i]));
+        else EXPECT_EQ(ReadWholeFile(names[i]), before[i]) << names[i].toStdString();
     }
-    // The record in flight when the disk filled up reads without harm all the same.
-    if (c.files.contains(kConst)) {
-        EXPECT_EQ(ReadPrazConst(15).Text, folder ? QString() : QStringLiteral("Прежний текст"));
+
+    // A disk with room again: the text kept in the box is stored by the next try.
+    if (c.refusal == Refusal::PartWay && constRefused) {
+        SetRecordFaults(nullptr, nullptr);
+        host->Run([&] { model->chkPrazConst.set(false); });
+        EXPECT_TRUE(MessageBoxes().empty());
+        EXPECT_FALSE(model->chkPrazConst.value);
+        EXPECT_EQ(ReadPrazConst(20).Text, fixed);
     }
-    (void)ReadPrazConst(20);
-    (void)ReadPrazVar(5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Disk, RefusedWrites, ::testing::ValuesIn(kCases),
