@@ -17,11 +17,6 @@ test_pkgs=(
   libgtest-dev
   libbenchmark-dev
   libical-dev
-<<<<<<< HEAD
-  clang
-  libclang-rt-14-dev
-  locales
-=======
   desktop-file-utils
   appstream
   man-db
@@ -29,7 +24,9 @@ test_pkgs=(
   dpkg-dev
   file
   lintian
->>>>>>> main
+  clang
+  libclang-rt-14-dev
+  locales
 )
 [ "${1:-}" = "--tests" ] && pkgs+=("${test_pkgs[@]}")
 missing=()
