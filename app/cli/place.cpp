@@ -2,9 +2,12 @@
 
 #include <QRegularExpression>
 
+#include "core/location_file.h"
+
 Place PlaceOf(const LocRecord& rec)
 {
-    return {rec.Shyr_Gr, rec.Shyr_Min, rec.Dol_Gr, rec.Dol_Min, false, rec.H_Po, rec.SummerTime != 0};
+    const NamedLongitude lon = LongitudeOf(rec);
+    return {rec.Shyr_Gr, rec.Shyr_Min, lon.deg, lon.min, lon.west, lon.zone, rec.SummerTime != 0};
 }
 
 LocRecord LocRecOf(const Place& p)
@@ -12,15 +15,7 @@ LocRecord LocRecOf(const Place& p)
     LocRecord rec;
     rec.Shyr_Gr = int16_t(p.latDeg);
     rec.Shyr_Min = uint8_t(p.latMin);
-    int lon = p.lonDeg * 60 + p.lonMin;
-    int zone = p.zone;
-    if (p.west && lon != 0) {
-        lon = 180 * 60 - lon;
-        zone = (zone + 12 - 1) % 24 + 1;
-    }
-    rec.Dol_Gr = uint8_t(lon / 60);
-    rec.Dol_Min = uint8_t(lon % 60);
-    rec.H_Po = uint8_t(zone);
+    SetLongitude(rec, {p.lonDeg, p.lonMin, p.west, p.zone});
     rec.SummerTime = ToBoolean(p.summerTime);
     return rec;
 }

@@ -15,10 +15,8 @@ struct Place {
 
 Place PlaceOf(const LocRecord& rec);
 
-// The record holds eastern longitudes only. Sunrise and sunset depend on the longitude only
-// through the clock offset zone - longitude, read modulo a day, so a western longitude L is
-// stored as 180 degrees - L east with the zone moved on by 12 hours: every time comes out as
-// at L itself.
+// A western longitude is kept by the record's western rule (core/location_file.h), which
+// PlaceOf reads back.
 LocRecord LocRecOf(const Place& p);
 
 // "D:M" with an optional sign, D at most maxDeg and M 0..59, the whole at most maxDeg:00.

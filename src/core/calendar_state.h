@@ -5,7 +5,7 @@
 
 #include "core/datevalue.h"
 
-// The place for sunrise and sunset; exactly the 8 bytes stored in Calendar.ini.
+// The place for sunrise and sunset; the first 9 bytes of the record in Calendar.ini.
 struct LocRecord {
     int16_t Shyr_Gr = 53;      // latitude, whole degrees, -90..90, north positive
     uint8_t Shyr_Min = 53;     // latitude minutes
@@ -13,6 +13,9 @@ struct LocRecord {
     uint8_t Dol_Min = 34;      // longitude minutes
     uint8_t H_Po = 2;          // time zone, hours east of Greenwich, 1..24
     Boolean SummerTime = True;
+    // Byte 8, filler to older readers: kWestMark says that the longitude and zone above hold
+    // a western longitude by the western rule (core/location_file.h).
+    uint8_t West = 0;
     bool operator==(const LocRecord&) const = default;
 };
 

@@ -16,6 +16,7 @@ QByteArray SerializeLocRec(const LocRecord& rec)
     out[5] = char(rec.H_Po);
     out[6] = char(uint16_t(rec.SummerTime) & 0xFF);
     out[7] = char(uint16_t(rec.SummerTime) >> 8);
+    out[8] = char(rec.West);
     return out;
 }
 
@@ -40,6 +41,7 @@ std::optional<LocRecord> ParseLocRec(const QByteArray& b)
     rec.Dol_Min = u8(4);
     rec.H_Po = u8(5);
     rec.SummerTime = int16_t(u8(6) | (u8(7) << 8));
+    rec.West = b.size() > kLocRecData ? u8(kLocRecData) : 0;
     return ClampLocRec(rec);
 }
 
@@ -69,4 +71,38 @@ bool StoreLocation()
     const bool ok = WriteRecord(rf, 1, SerializeLocRec(Calendar::LocRec));
     CloseRecordFile(rf);
     return ok;
+}
+
+void WesternRule(int& lonMinutes, int& zone)
+{
+    lonMinutes = 180 * 60 - lonMinutes;
+    zone = (zone + 12 - 1) % 24 + 1;
+}
+
+void SetLongitude(LocRecord& rec, const NamedLongitude& n)
+{
+    int lon = std::clamp(n.deg, 0, 180) * 60 + std::clamp(n.min, 0, 59);
+    int zone = std::clamp(n.zone, 1, 24);
+    rec.West = 0;
+    if (n.west && lon >= 180 * 60) {
+        lon = 360 * 60 - lon;  // 180 degrees and more west: the same meridian east, same clock
+    } else if (n.west && lon > 0) {
+        WesternRule(lon, zone);
+        rec.West = kWestMark;
+    }
+    rec.Dol_Gr = uint8_t(lon / 60);
+    rec.Dol_Min = uint8_t(lon % 60);
+    rec.H_Po = uint8_t(zone);
+}
+
+NamedLongitude LongitudeOf(const LocRecord& rec)
+{
+    int lon = rec.Dol_Gr * 60 + rec.Dol_Min;
+    int zone = rec.H_Po;
+    if (rec.West == kWestMark) {
+        int l = lon, z = zone;
+        WesternRule(l, z);
+        if (l > 0 && l < 180 * 60) return {l / 60, l % 60, true, z};
+    }
+    return {lon / 60, lon % 60, false, zone};
 }

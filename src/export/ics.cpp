@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "astro/moon.h"
+#include "church/church_texts.h"
 #include "core/calendar_state.h"
+#include "core/style_shift.h"
 #include "holidays/holiday_records.h"
 
 namespace {
@@ -64,7 +66,10 @@ QStringList LinesOf(const QString& text)
     QStringList out;
     for (const QString& l : t.split(u'\r')) {
         const QString s = l.trimmed();
-        if (!s.isEmpty()) out << s;
+        if (s.isEmpty()) continue;
+        // "(Масленая)" under "Неделя Мясопустная": a line in brackets belongs to the one above.
+        if (s.startsWith(u'(') && !out.isEmpty()) out.last() += u' ' + s;
+        else out << s;
     }
     return out;
 }
@@ -310,4 +315,31 @@ void WriteIcs(const IcsOptions& o, const ChurchSource& church, const std::functi
         }
     }
     w.Line("END", QStringLiteral("VCALENDAR"), false);
+}
+
+struct DayViewChurch::Kept {
+    Calendar::Snapshot state;
+};
+
+DayViewChurch::DayViewChurch() : kept_(new Kept{Calendar::Save()}) { Calendar::GrigStyle = True; }
+
+DayViewChurch::~DayViewChurch()
+{
+    Calendar::Restore(kept_->state);
+    delete kept_;
+}
+
+ChurchDay DayViewChurch::operator()(int64_t n) const
+{
+    using namespace Calendar;
+    const Ymd v = GregorianOf(n);
+    // As a click on the day's cell leaves the state.
+    CurYear = int32_t(v.y);
+    CurMonth = uint8_t(v.m);
+    MonthLen = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if ((v.y % 4 == 0 && v.y % 100 != 0) || v.y % 400 == 0) MonthLen[2] = 29;
+    CurDate = ClickedDate(int(v.y), v.m, v.d);
+    TrueYear = int16_t(v.y);
+    const ChurchDayParts p = ChurchPartsOfDay(CurDate);
+    return {p.feasts, p.saints, p.fasts};
 }

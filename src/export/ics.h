@@ -34,3 +34,18 @@ MonthMoons MoonsOfMonth(int year, int month);
 
 // Writes the whole calendar to sink in pieces. The holiday files must be open (read-only will do).
 void WriteIcs(const IcsOptions& o, const ChurchSource& church, const std::function<void(const QByteArray&)>& sink);
+
+// The church texts of each Gregorian day as the day view shows them when that day is selected
+// in the new style. It moves the calendar's module state while it lives and puts it back after.
+class DayViewChurch {
+public:
+    DayViewChurch();
+    ~DayViewChurch();
+    DayViewChurch(const DayViewChurch&) = delete;
+    DayViewChurch& operator=(const DayViewChurch&) = delete;
+    ChurchDay operator()(int64_t dayNumber) const;
+
+private:
+    struct Kept;
+    Kept* kept_;
+};

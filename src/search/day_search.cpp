@@ -2,14 +2,20 @@
 
 #include <cmath>
 
+#include "church/church_texts.h"
 #include "core/calendar_state.h"
 #include "core/style_shift.h"
 #include "holidays/holiday_records.h"
 
-QString OrthodoxDayText(DateValue)
+QString OrthodoxDayText(DateValue julianReading)
 {
-    // The church calendar's feasts, saints and fasts of the day join here as they are built.
-    return {};
+    using namespace Calendar;
+    // The texts of the day a hit lands on, read the way the day view reads them (the four-year
+    // device included), so that the panel of a found day always shows the fragment.
+    DateValue shown = julianReading;
+    if (GrigStyle) shown = AddDays(shown, StyleShift(True, shown));
+    const ChurchDayTexts t = ChurchTextsOfDay(ClickedDate(CurYear, MonthOf(shown), DayOf(shown)));
+    return t.feastsSaints + t.fasts;
 }
 
 QString HolidayDayText(DateValue gregorian)

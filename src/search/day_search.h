@@ -9,7 +9,8 @@
 
 constexpr int kLastSearchOffset = 366;
 
-// Feasts, saints and fasts of a day given as its Julian reading, joined with nothing between.
+// Feasts, saints and fasts, joined with nothing between, that the Orthodox page shows on the
+// day a hit on this Julian reading of the displayed year selects.
 QString OrthodoxDayText(DateValue julianReading);
 // The fixed holiday of a Gregorian date followed directly by its movable holiday.
 QString HolidayDayText(DateValue gregorian);

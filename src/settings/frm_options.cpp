@@ -1,3 +1,224 @@
 #include "settings/frm_options.h"
 
-std::unique_ptr<FormWindow> MakeFrmOptionsWindow(FormHost&, EventRunner, QWidget*) { return nullptr; }
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDialog>
+#include <QHideEvent>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QSignalBlocker>
+#include <map>
+
+#include "settings/frm_options_model.h"
+#include "window/form_host.h"
+
+namespace {
+
+// The form's height as designed counts its caption bar; the client area is what is laid out.
+constexpr int kCaptionTwips = 360;
+
+QRect Px(const Geometry& g)
+{
+    return QRect(TwipsToPixels(g.left), TwipsToPixels(g.top), TwipsToPixels(g.width), TwipsToPixels(g.height));
+}
+
+class FrmOptions : public QDialog, public FormWindow {
+public:
+    FrmOptions(FormHost& host, EventRunner run, QWidget* parent)
+        : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+          host_(host), run_(std::move(run))
+    {
+        setObjectName("frmOptions");
+        const FrmOptionsModel& m = *host_.frmOptions;
+        setFont(QFont(QStringLiteral("MS Sans Serif"), 8));  // the dialog font of the program
+        setFixedSize(TwipsToPixels(m.g.width), TwipsToPixels(m.g.height - kCaptionTwips));
+
+        // The frames first, so that they lie behind the boxes.
+        fraCoord_ = Frame(m.fraCoord, "fraCoord");
+        fraMore_ = Frame(m.fraMore, "fraMore");
+        for (const Label* l : {&m.lblShyr, &m.lblDol, &m.lblH_Po}) Static(*l);
+        for (const Label& l : m.lblSign) Static(l)->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+        cboShyr_Gr_ = Box("cboShyr_Gr", &FrmOptionsModel::cboShyr_Gr, &FrmOptionsModel::cboShyr_Gr_Change,
+                          &FrmOptionsModel::cboShyr_Gr_LostFocus);
+        cboShyr_Min_ = Box("cboShyr_Min", &FrmOptionsModel::cboShyr_Min, &FrmOptionsModel::cboShyr_Min_Change,
+                           &FrmOptionsModel::cboShyr_Min_LostFocus);
+        cboDol_Gr_ = Box("cboDol_Gr", &FrmOptionsModel::cboDol_Gr, &FrmOptionsModel::cboDol_Gr_Change,
+                         &FrmOptionsModel::cboDol_Gr_LostFocus);
+        cboDol_Min_ = Box("cboDol_Min", &FrmOptionsModel::cboDol_Min, &FrmOptionsModel::cboDol_Min_Change,
+                          &FrmOptionsModel::cboDol_Min_LostFocus);
+        cboH_Po_ = Box("cboH_Po", &FrmOptionsModel::cboH_Po, &FrmOptionsModel::cboH_Po_Change,
+                       &FrmOptionsModel::cboH_Po_LostFocus);
+
+        chkSummerTime_ = new QCheckBox(m.chkSummerTimeCaption, this);
+        chkSummerTime_->setObjectName("chkSummerTime");
+        connect(chkSummerTime_, &QCheckBox::toggled, this,
+                [this](bool on) { Event([on](FrmOptionsModel& f) { f.chkSummerTime.set(on); }); });
+
+        cmdOK_ = Push("cmdOK", &FrmOptionsModel::cmdOK_Click);
+        cmdCancel_ = Push("cmdCancel", &FrmOptionsModel::cmdCancel_Click);
+        cmdApply_ = Push("cmdApply", &FrmOptionsModel::cmdApply_Click);
+
+        QWidget* order[] = {cboShyr_Gr_, cboShyr_Min_, cboDol_Gr_, cboDol_Min_, cboH_Po_,
+                            chkSummerTime_, cmdOK_, cmdCancel_, cmdApply_};
+        for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+
+        if (QScreen* s = QGuiApplication::primaryScreen())
+            move(s->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    }
+
+    QWidget* widget() override { return this; }
+
+    void Mirror() override
+    {
+        const FrmOptionsModel* f = host_.frmOptions.get();
+        if (!f) return;
+        setWindowTitle(f->caption);
+        for (auto [w, b] : {std::pair{cboShyr_Gr_, &f->cboShyr_Gr}, {cboShyr_Min_, &f->cboShyr_Min},
+                            {cboDol_Gr_, &f->cboDol_Gr}, {cboDol_Min_, &f->cboDol_Min}, {cboH_Po_, &f->cboH_Po}}) {
+            QSignalBlocker block(w);
+            if (w->count() != b->items.size()) {
+                w->clear();
+                w->addItems(b->items);
+            }
+            if (b->listIndex >= 0 && w->currentIndex() != b->listIndex) w->setCurrentIndex(b->listIndex);
+            if (w->currentText() != b->text) w->setEditText(b->text);
+            w->setGeometry(Px(b->g));
+        }
+        {
+            QSignalBlocker block(chkSummerTime_);
+            chkSummerTime_->setChecked(f->chkSummerTime.value);
+            chkSummerTime_->setGeometry(Px(f->chkSummerTime.g));
+        }
+        for (auto [w, b] : {std::pair{cmdOK_, &f->cmdOK}, {cmdCancel_, &f->cmdCancel}, {cmdApply_, &f->cmdApply}}) {
+            w->setText(b->caption);
+            w->setGeometry(Px(b->g));
+            w->setEnabled(b->enabled);
+        }
+    }
+
+    void FocusControl(const QString& name) override
+    {
+        if (auto* w = findChild<QWidget*>(name)) w->setFocus(Qt::OtherFocusReason);
+    }
+
+protected:
+    // The dialog takes the keyboard as it opens, on its first box.
+    void showEvent(QShowEvent* e) override
+    {
+        QDialog::showEvent(e);
+        activateWindow();
+        cboShyr_Gr_->setFocus(Qt::OtherFocusReason);
+    }
+
+    // The main window, enabled again by the unloading, takes the keyboard back.
+    void hideEvent(QHideEvent* e) override
+    {
+        QDialog::hideEvent(e);
+        if (QWidget* owner = parentWidget(); owner && owner->isEnabled()) owner->activateWindow();
+    }
+
+    // Esc and the caption bar's close button are Отмена.
+    void reject() override { Event([](FrmOptionsModel& f) { f.cmdCancel_Click(); }); }
+    void closeEvent(QCloseEvent* e) override
+    {
+        e->ignore();
+        if (host_.frmOptions) reject();
+    }
+
+    bool eventFilter(QObject* obj, QEvent* e) override
+    {
+        if (e->type() == QEvent::FocusOut) {
+            const Qt::FocusReason why = static_cast<QFocusEvent*>(e)->reason();
+            // The box's own list opening, or another window coming to the front, is no leaving.
+            if (why != Qt::PopupFocusReason && why != Qt::ActiveWindowFocusReason) {
+                const auto it = lostFocus_.find(obj);
+                if (it != lostFocus_.end()) {
+                    const auto handler = it->second;
+                    Event([handler](FrmOptionsModel& f) { (f.*handler)(); });
+                }
+            }
+        }
+        return QDialog::eventFilter(obj, e);
+    }
+
+private:
+    using Handler = void (FrmOptionsModel::*)();
+    using TextHandler = void (FrmOptionsModel::*)(const QString&);
+
+    // Every event reaches the model through the runner, and only while the form is loaded.
+    void Event(std::function<void(FrmOptionsModel&)> f)
+    {
+        FormHost& host = host_;
+        run_([&host, f] {
+            if (host.frmOptions) f(*host.frmOptions);
+        });
+    }
+
+    QGroupBox* Frame(const Label& l, const char* name)
+    {
+        auto* g = new QGroupBox(l.caption, this);
+        g->setObjectName(QString::fromLatin1(name));
+        g->setGeometry(Px(l.g));
+        return g;
+    }
+
+    QLabel* Static(const Label& l)
+    {
+        auto* w = new QLabel(l.caption, this);
+        w->setGeometry(Px(l.g));
+        return w;
+    }
+
+    QComboBox* Box(const char* name, ComboBox FrmOptionsModel::*field, TextHandler change, Handler lost)
+    {
+        auto* w = new QComboBox(this);
+        w->setObjectName(QString::fromLatin1(name));
+        w->setEditable(true);
+        w->setInsertPolicy(QComboBox::NoInsert);
+        w->setCompleter(nullptr);  // a completion would change what the user types
+        w->setMaxVisibleItems(20);
+        connect(w, &QComboBox::activated, this,
+                [this, field](int i) { Event([field, i](FrmOptionsModel& f) { (f.*field).select(i); }); });
+        connect(w->lineEdit(), &QLineEdit::textEdited, this, [this, change](const QString& t) {
+            Event([change, t](FrmOptionsModel& f) { (f.*change)(t); });
+        });
+        w->installEventFilter(this);
+        lostFocus_[w] = lost;
+        return w;
+    }
+
+    QPushButton* Push(const char* name, Handler click)
+    {
+        auto* b = new QPushButton(this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setAutoDefault(false);  // the dialog has no default button: Enter in a box presses nothing
+        connect(b, &QPushButton::clicked, this, [this, click] { Event([click](FrmOptionsModel& f) { (f.*click)(); }); });
+        return b;
+    }
+
+    FormHost& host_;
+    EventRunner run_;
+    QGroupBox *fraCoord_ = nullptr, *fraMore_ = nullptr;
+    QComboBox *cboShyr_Gr_ = nullptr, *cboShyr_Min_ = nullptr, *cboDol_Gr_ = nullptr, *cboDol_Min_ = nullptr,
+              *cboH_Po_ = nullptr;
+    QCheckBox* chkSummerTime_ = nullptr;
+    QPushButton *cmdOK_ = nullptr, *cmdCancel_ = nullptr, *cmdApply_ = nullptr;
+    std::map<QObject*, Handler> lostFocus_;
+};
+
+}  // namespace
+
+std::unique_ptr<FormWindow> MakeFrmOptionsWindow(FormHost& host, EventRunner run, QWidget* parent)
+{
+    if (!host.frmOptions) return nullptr;
+    return std::make_unique<FrmOptions>(host, std::move(run), parent);
+}

@@ -510,8 +510,26 @@ void FrmMain::BuildControls()
     lblPravSv->setFont(Font("Times New Roman", 9, false, true));
     lblPravSv->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblPravSv->setWordWrap(true);
+    // The two labels grow to their text wrapped as this screen draws it.
+    auto probeOf = [this](const QLabel* like) {
+        auto* p = new QLabel(this);
+        p->setObjectName(like->objectName() + QStringLiteral("Measure"));
+        p->setFont(like->font());
+        p->setAlignment(like->alignment());
+        p->setTextFormat(Qt::PlainText);
+        p->setWordWrap(true);
+        p->hide();
+        return p;
+    };
+    model.churchTextHeight = [cal = probeOf(lblPravCal), sv = probeOf(lblPravSv)](const QString& caption, bool italic,
+                                                                                   int width) {
+        QLabel* p = italic ? sv : cal;
+        p->setText(DisplayText(caption));
+        return p->heightForWidth(TwipsToPixels(width)) * TwipsPerPixel;
+    };
     Vscroll1 = new QScrollBar(Qt::Vertical, fraPravMain);
     Vscroll1->setObjectName("Vscroll1");
+    Vscroll1->setPageStep(1);  // one line a step, also on the track
     connect(Vscroll1, &QScrollBar::valueChanged, this, [this](int v) { Handle([this, v] { model.Vscroll1_Change(v); }); });
     auto* box = new HolidayBox(fraPravMain);
     box->fit = [this](const QString& rest, const QString& inserted, bool pasted) {
@@ -530,6 +548,10 @@ void FrmMain::BuildControls()
     txtSearch->setObjectName("txtSearch");
     txtSearch->setFont(Font("Arial", 8.25));
     connect(txtSearch, &QLineEdit::textEdited, this, [this](const QString& t) { Handle([this, t] { model.txtSearch_Change(t); }); });
+    // The window is no dialog: Enter presses its default button here.
+    connect(txtSearch, &QLineEdit::returnPressed, this, [this] {
+        if (model.cmdSearch.isDefault) Handle([this] { model.cmdSearch_Click(); });
+    });
     cmdSearch = new QPushButton(fraPravMain);
     cmdSearch->setObjectName("cmdSearch");
     cmdSearch->setFont(Font("Arial", 8.25));

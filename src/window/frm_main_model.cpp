@@ -250,6 +250,7 @@ void FrmMainModel::Form_Load()
     MonthSet();
     AutoGrid = False;
     DaySet(true, true);
+    ChooseStartTab();
     AutoGrid = True;
     menuGrig.checked = GrigStyle != 0;
     menuJuly.checked = GrigStyle == 0;
@@ -279,7 +280,10 @@ void FrmMainModel::Form_Unload()
     // Nothing typed is lost by closing; a refused store has said so by now.
     StorePendingEdit();
     editing = 0;
-    if (host) host->UnloadForm(QStringLiteral("frmOptions"));
+    if (host) {
+        host->UnloadForm(QStringLiteral("frmOptions"));
+        host->UnloadForm(QStringLiteral("frmAbout"));
+    }
     CloseHolidayFiles();
 }
 
@@ -312,6 +316,3 @@ void FrmMainModel::menuVost_Click()
     fraChina.visible = shaCal[2].visible = labelVost.visible = menuVost.checked;
 }
 
-void FrmMainModel::txtSearch_Change(const QString& text) { txtSearch.text = text; }
-void FrmMainModel::menuHelp_Click() {}
-void FrmMainModel::menuUpdate_Click() {}

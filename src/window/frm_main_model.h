@@ -60,6 +60,9 @@ struct FrmMainForm {
     bool storeFailed = false;
     // Start-up only reads the files: none is created, completed or written.
     bool readOnlyFiles = false;
+    // The height in twips of a caption of the Orthodox page wrapped to a width in twips, as the
+    // screen draws it (italic: the fasts' label). Unset, line estimates stand in for it.
+    std::function<int(const QString& caption, bool italic, int width)> churchTextHeight;
 
 protected:
     // Which mode's text the holiday box holds for storing: 0 none, 1 fixed, 2 movable.
@@ -135,6 +138,8 @@ public:
 private:
     void LayOut();
     void BindHandlers();
+    // Which tab of the lower panel is in front after start-up.
+    void ChooseStartTab();
     // The shown reading of CurDate, also while the four-year device has moved it.
     DateValue Shown() const;
     void ReportUnwritable(const QStringList& names);

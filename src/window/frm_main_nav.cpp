@@ -91,6 +91,7 @@ void FrmMainModel::menuGrig_Click()
     cboYear.select(YearOf(CurDate) - 1 - YearOffset());
     cboMonth.select(MonthOf(CurDate) - 1);
     AutoGrid = True;
+    ShowVostTexts();  // the start of the Eastern year, read in the style now shown
     shaDurMonth.fillColor = 0x00C0E0FF;
     MonthSet();
     DaySet(false, true);
@@ -110,6 +111,7 @@ void FrmMainModel::menuJuly_Click()
     cboYear.select(YearOf(AddDays(CurDate, -k)) - 1 - YearOffset());
     cboMonth.select(MonthOf(AddDays(CurDate, -k)) - 1);
     AutoGrid = True;
+    ShowVostTexts();
     shaDurMonth.fillColor = 0x00B4CFFE;
     MonthSet();
     DaySet(false, true);

@@ -14,3 +14,10 @@ void FrmMainModel::cmdSearch_Click()
     Calendar::SearchPos = int16_t(hit->offset);
     if (cell >= 0) lblDay_Click(cell);
 }
+
+// From the first change of the text on, Enter presses "&Найти день".
+void FrmMainModel::txtSearch_Change(const QString& text)
+{
+    txtSearch.text = text;
+    cmdSearch.isDefault = true;
+}

@@ -2,12 +2,14 @@
 
 #include <libical/ical.h>
 
+#include <cmath>
 #include <map>
 #include <set>
 
 #include "calendar_oracle.h"
 #include "export/ics.h"
 #include "holidays/holiday_records.h"
+#include "core/style_shift.h"
 #include "window/form_host.h"
 #include "test_support.h"
 
@@ -206,6 +208,110 @@ TEST_F(IcsHolidays, AnExportAgainGivesTheSameEventsAndUids)
     }
     EXPECT_EQ(spans, 1);
     icalcomponent_free(cal);
+}
+
+// The church texts that the export reads are those the day view shows, in either style.
+TEST(IcsChurch, EveryDayReadsAsTheDayViewShowsIt)
+{
+    ScopedTempCwd cwd;
+    SetTodayClock([] { return MakeDate(2026, 12, 22); });
+    struct Shown {
+        QString feastsSaints, fasts;
+    };
+    std::map<int64_t, Shown> view[2];
+    for (int style = 0; style < 2; ++style) {
+        Calendar::Reset();
+        FormHost host;
+        FrmMainModel& f = host.frmMain;
+        f.Form_Load();
+        if (style == 1) f.menuJuly_Click();
+        for (int y : {50, 1900, 1991, 2002, 2100}) {
+            for (int m = 1; m <= 12; ++m) {
+                f.cboYear.select(y - 1);
+                f.cboMonth.select(m - 1);
+                for (int d = 1; d <= oracle::MonthLength(style == 1, y, m); ++d) {
+                    for (int i = 0; i < 37; ++i)
+                        if (f.lblDay[i].caption == QString::number(d)) f.lblDay_Click(i);
+                    const int64_t n = int64_t(std::floor(TrueDate(Calendar::CurDate)));
+                    view[style][n] = {f.lblPravCal.caption, f.lblPravSv.caption};
+                }
+            }
+        }
+        f.Form_Unload();
+    }
+    Calendar::Reset();
+    SetTodayClock(nullptr);
+    int failures = 0, compared = 0;
+    DayViewChurch church;
+    for (int style = 0; style < 2; ++style) {
+        for (const auto& [n, shown] : view[style]) {
+            const ChurchDay d = church(n);
+            ++compared;
+            if ((d.feasts + d.saints != shown.feastsSaints || d.fasts != shown.fasts) && ++failures <= 10)
+                ADD_FAILURE() << (style ? "J " : "G ") << IcsDate(n).constData() << ": "
+                              << (d.feasts + d.saints).toStdString() << " | " << shown.feastsSaints.toStdString();
+        }
+    }
+    EXPECT_EQ(failures, 0);
+    EXPECT_GT(compared, 2 * 5 * 365);
+}
+
+TEST(IcsChurch, TheFeastsOfEveryDayAndTheFastsOf2002AsSpans)
+{
+    ScopedTempCwd cwd;
+    ASSERT_TRUE(OpenHolidayFiles());
+    IcsOptions o;
+    o.from = o.to = 2002;
+    o.stamp = QStringLiteral("20261222T090000Z");
+    o.saints = o.holidays = false;
+    QByteArray text;
+    {
+        DayViewChurch church;
+        WriteIcs(o, [&](int64_t n) { return church(n); }, [&](const QByteArray& b) { text += b; });
+    }
+    icalcomponent* cal = Parse(text);
+    ASSERT_TRUE(cal);
+    std::map<int64_t, QString> feastSummary;
+    std::map<QString, std::pair<int64_t, int64_t>> spans;  // fast line -> [first, last] of its span in the autumn
+    for (icalcomponent* e = icalcomponent_get_first_component(cal, ICAL_VEVENT_COMPONENT); e;
+         e = icalcomponent_get_next_component(cal, ICAL_VEVENT_COMPONENT)) {
+        const QByteArray uid = icalcomponent_get_uid(e);
+        const int64_t first = DayOfIcal(icalcomponent_get_dtstart(e));
+        const int64_t last = DayOfIcal(icalcomponent_get_dtend(e)) - 1;
+        const QString summary = QString::fromUtf8(icalcomponent_get_summary(e));
+        if (uid.startsWith("feast-")) {
+            EXPECT_EQ(first, last);
+            EXPECT_FALSE(feastSummary.count(first)) << "two feast events on one day";
+            feastSummary[first] = summary;
+        } else if (uid.startsWith("fast-")) {
+            if (!spans.count(summary) || first > spans[summary].first) spans[summary] = {first, last};
+        }
+    }
+    {
+        DayViewChurch church;
+        for (int64_t n = DayNumber(2002, 1, 1); n <= DayNumber(2002, 12, 31); ++n) {
+            const QString feasts = church(n).feasts;
+            const QString firstLine = feasts.split(u'\r').value(0).trimmed();
+            if (firstLine.isEmpty()) EXPECT_FALSE(feastSummary.count(n)) << IcsDate(n).constData();
+            else EXPECT_TRUE(feastSummary[n].startsWith(firstLine)) << IcsDate(n).constData();  // a line in brackets joins it
+        }
+    }
+    const struct {
+        const char16_t* line;
+        int m1, d1, m2, d2;
+    } fasts[] = {
+        {u"Неделя о мытаре и фарисее", 2, 24, 2, 24}, {u"Масленица", 3, 11, 3, 16},
+        {u"Великий пост", 3, 18, 4, 28},             {u"Петров пост", 7, 1, 7, 12},
+        {u"Успенский пост", 8, 14, 8, 27},           {u"Рождественский пост", 11, 28, 12, 31},
+    };
+    for (const auto& f : fasts) {
+        const QString line = QString::fromUtf16(f.line);
+        ASSERT_TRUE(spans.count(line)) << line.toStdString();
+        EXPECT_EQ(spans[line].first, DayNumber(2002, f.m1, f.d1)) << line.toStdString();
+        EXPECT_EQ(spans[line].second, DayNumber(2002, f.m2, f.d2)) << line.toStdString();
+    }
+    icalcomponent_free(cal);
+    CloseHolidayFiles();
 }
 
 }  // namespace

@@ -379,7 +379,8 @@ TEST_F(HolidayEditing, ARefusedStoreIsReportedAndKeepsTheText)
         Type(QStringLiteral("Не записать"));
         for (const auto& leave : std::vector<std::function<void()>>{
                  [&] { mode.set(false); }, [&] { Click(20); }, [&] { model->cmdToday_Click(); },
-                 [&] { model->menuJuly_Click(); }, [&] { (movable ? model->chkPrazConst : model->chkPrazVar).set(true); }}) {
+                 [&] { model->menuJuly_Click(); }, [&] { model->lblPrav_Click(); },
+                 [&] { (movable ? model->chkPrazConst : model->chkPrazVar).set(true); }}) {
             leave();
             const std::vector<Request> m = Messages();
             ASSERT_EQ(m.size(), 1u);
@@ -391,6 +392,8 @@ TEST_F(HolidayEditing, ARefusedStoreIsReportedAndKeepsTheText)
             EXPECT_EQ(model->txtPrazdnik.text, QStringLiteral("Не записать"));
             EXPECT_EQ(Calendar::SelCell, CellOf(15));
             EXPECT_TRUE(Calendar::GrigStyle);
+            EXPECT_EQ(Calendar::PanelTab, 0);
+            EXPECT_TRUE(model->txtPrazdnik.visible);
         }
         SetRecordFaults(nullptr, nullptr);
         Type(QString());

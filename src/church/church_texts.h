@@ -1,0 +1,43 @@
+#pragma once
+// The church texts of a day: its feasts, its fast or church period, its saints. Every day is
+// a Julian reading (a date whose fields read as the Julian calendar's date, as JulianOf
+// makes); lines are separated by a lone carriage return.
+#include <QString>
+#include <cstdint>
+
+#include "core/datevalue.h"
+
+// Pure forms. pascha: the Julian Pascha to count the movable entries from (already moved
+// four years on when the day is). year: the displayed year, in which the autumn Saturdays and
+// the end of the Petrov fast are found; yearsMoved: how far the day has been moved from it
+// (0 or 4), so that those days move with it.
+QString FeastOf(DateValue day, DateValue pascha, int year, int yearsMoved = 0);
+QString FastOf(DateValue day, DateValue pascha, int year, int yearsMoved = 0);
+QString SaintsOf(DateValue day, DateValue pascha);
+
+// The same for Calendar::CurYear. flag 1: the day has been moved four years on by the day
+// view's four-year device, and what is counted from Pascha moves with it; anything else:
+// the day as it is.
+QString FeastOfDay(DateValue d, const uint8_t& flag);
+QString FastOfDay(DateValue d, const uint8_t& flag);
+QString SaintsOfDay(DateValue d, const uint8_t& flag = 0);
+
+// Both labels of the Orthodox page before the search marks: feasts then saints, and fasts.
+struct ChurchDayTexts {
+    QString feastsSaints, fasts;
+};
+// As the day view shows them for the Julian reading j of CurDate; moved: the four-year
+// device has moved CurDate (and so j) in this call.
+ChurchDayTexts ChurchTextsOf(DateValue j, bool moved);
+// As the day view shows them when the Gregorian day g is the selected day, in the style shown
+// and for the displayed year, the four-year device included.
+ChurchDayTexts ChurchTextsOfDay(DateValue g);
+// The same with the feasts and the saints apart.
+struct ChurchDayParts {
+    QString feasts, saints, fasts;
+};
+ChurchDayParts ChurchPartsOfDay(DateValue g);
+
+// Every occurrence of the search text in caption between "<" and ">", letters compared without
+// regard to case. A search text of blanks alone marks nothing.
+QString MarkSearch(const QString& caption, const QString& search);

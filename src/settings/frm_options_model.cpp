@@ -1,0 +1,174 @@
+#include "settings/frm_options_model.h"
+
+#include <QDir>
+#include <cstdlib>
+
+#include "core/location_file.h"
+#include "core/typed_number.h"
+#include "window/form_host.h"
+
+namespace {
+
+Geometry G(int left, int top, int width, int height) { return {left, top, width, height}; }
+
+QStringList Numbers(int from, int to)
+{
+    QStringList l;
+    l.reserve(to - from + 1);
+    for (int i = from; i <= to; ++i) l.append(QString::number(i));
+    return l;
+}
+
+// Limit, replacement and offset of each box; a value at the limit takes the replacement too.
+const TypedRule kShyrGr{90, QStringLiteral("90"), 90, true, false};
+const TypedRule kDolGr{180, QStringLiteral("180"), 180, true, false};
+const TypedRule kMinutes{59, QStringLiteral("59"), 0, true, false};
+const TypedRule kHPo{24, QStringLiteral("24"), -1, true, false};
+
+}  // namespace
+
+FrmOptionsModel::FrmOptionsModel(FormHost& host) : host(host)
+{
+    fraCoord = {QStringLiteral("Географические координаты места"), {}, G(120, 90, 4320, 1335)};
+    lblShyr = {QStringLiteral("Широта: "), {}, G(240, 450, 885, 255)};
+    lblDol = {QStringLiteral("Долгота: "), {}, G(240, 930, 885, 255)};
+    lblH_Po = {QStringLiteral("Часовой пояс:"), {}, G(3030, 330, 1380, 255)};
+    fraMore = {QStringLiteral("Дополнительно"), {}, G(120, 1530, 4320, 675)};
+    for (Label* l : {&fraCoord, &lblShyr, &lblDol, &lblH_Po, &fraMore}) l->backColor = SystemButtonFace;
+    cboShyr_Gr.g = G(1125, 390, 810, 315);
+    cboShyr_Min.g = G(2100, 390, 690, 315);
+    cboDol_Gr.g = G(1125, 870, 810, 315);
+    cboDol_Min.g = G(2100, 870, 690, 315);
+    cboH_Po.g = G(3030, 630, 690, 315);
+    const int signLeft[] = {1950, 2805, 1950, 2805}, signTop[] = {360, 360, 840, 840};
+    for (int i = 0; i < 4; ++i)
+        lblSign[i] = {i % 2 ? QStringLiteral("'") : QStringLiteral("o"), {}, G(signLeft[i], signTop[i], 135, 195)};
+    chkSummerTime.g = G(300, 1800, 3900, 285);
+    cmdOK = {QStringLiteral("OK"), {}, G(1080, 2430, 1035, 375)};
+    cmdCancel = {QStringLiteral("Отмена"), {}, G(2220, 2430, 1035, 375)};
+    cmdApply = {QStringLiteral("П&рименить"), {}, G(3360, 2430, 1035, 375)};
+    cmdApply.enabled = false;
+
+    for (ComboBox* b : {&cboShyr_Gr, &cboShyr_Min, &cboDol_Gr, &cboDol_Min, &cboH_Po})
+        b->click = [this] { Changed(); };
+    chkSummerTime.click = [this] { chkSummerTime_Click(); };
+}
+
+void FrmOptionsModel::Form_Load()
+{
+    cboDol_Gr.items = Numbers(-180, 180);
+    cboDol_Min.items = Numbers(0, 59);
+    cboShyr_Min.items = Numbers(0, 59);
+    cboShyr_Gr.items = Numbers(-90, 90);
+    cboH_Po.items = Numbers(1, 24);
+
+    const LocRecord& rec = Calendar::LocRec;
+    NamedLongitude lon = LongitudeOf(rec);
+    // Less than a degree west has no item of its own ("-0"): shown as the record holds it,
+    // which gives the same times.
+    if (lon.west && lon.deg == 0) lon = {rec.Dol_Gr, rec.Dol_Min, false, rec.H_Po};
+    cboDol_Gr.select((lon.west ? -lon.deg : lon.deg) + 180);
+    cboDol_Min.select(lon.min);
+    cboH_Po.select(lon.zone - 1);
+    cboShyr_Gr.select(rec.Shyr_Gr + 90);
+    cboShyr_Min.select(rec.Shyr_Min);
+    chkSummerTime.set(rec.SummerTime != 0);
+    cmdApply.enabled = false;
+}
+
+void FrmOptionsModel::Changed() { cmdApply.enabled = true; }
+
+void FrmOptionsModel::cboShyr_Gr_Change(const QString& text)
+{
+    cboShyr_Gr.type(text);
+    Changed();
+}
+void FrmOptionsModel::cboShyr_Min_Change(const QString& text)
+{
+    cboShyr_Min.type(text);
+    Changed();
+}
+void FrmOptionsModel::cboDol_Gr_Change(const QString& text)
+{
+    cboDol_Gr.type(text);
+    Changed();
+}
+void FrmOptionsModel::cboDol_Min_Change(const QString& text)
+{
+    cboDol_Min.type(text);
+    Changed();
+}
+void FrmOptionsModel::cboH_Po_Change(const QString& text)
+{
+    cboH_Po.type(text);
+    Changed();
+}
+
+void FrmOptionsModel::LostFocus(ComboBox& box, const TypedRule& rule)
+{
+    QString text = box.text;
+    const int i = std::min<int>(AcceptTyped(text, rule), box.items.size() - 1);
+    if (text != box.text) {
+        box.text = text;
+        Changed();
+    }
+    if (i == box.listIndex) box.text = box.items.value(i);
+    else box.select(i);
+}
+
+void FrmOptionsModel::cboShyr_Gr_LostFocus() { LostFocus(cboShyr_Gr, kShyrGr); }
+void FrmOptionsModel::cboShyr_Min_LostFocus() { LostFocus(cboShyr_Min, kMinutes); }
+void FrmOptionsModel::cboDol_Gr_LostFocus() { LostFocus(cboDol_Gr, kDolGr); }
+void FrmOptionsModel::cboDol_Min_LostFocus() { LostFocus(cboDol_Min, kMinutes); }
+void FrmOptionsModel::cboH_Po_LostFocus() { LostFocus(cboH_Po, kHPo); }
+
+void FrmOptionsModel::chkSummerTime_Click() { Changed(); }
+
+// A text still being typed (OK or Apply pressed from the keyboard) counts as left.
+void FrmOptionsModel::AcceptTypedBoxes()
+{
+    if (cboShyr_Gr.listIndex < 0) cboShyr_Gr_LostFocus();
+    if (cboShyr_Min.listIndex < 0) cboShyr_Min_LostFocus();
+    if (cboDol_Gr.listIndex < 0) cboDol_Gr_LostFocus();
+    if (cboDol_Min.listIndex < 0) cboDol_Min_LostFocus();
+    if (cboH_Po.listIndex < 0) cboH_Po_LostFocus();
+}
+
+void FrmOptionsModel::TakeBoxes()
+{
+    AcceptTypedBoxes();
+    LocRecord& rec = Calendar::LocRec;
+    const int lonDeg = cboDol_Gr.listIndex - 180;
+    SetLongitude(rec, {std::abs(lonDeg), cboDol_Min.listIndex, lonDeg < 0, cboH_Po.listIndex + 1});
+    rec.Shyr_Gr = int16_t(cboShyr_Gr.listIndex - 90);
+    rec.Shyr_Min = uint8_t(cboShyr_Min.listIndex);
+    rec.SummerTime = ToBoolean(chkSummerTime.value);
+}
+
+void FrmOptionsModel::cmdApply_Click()
+{
+    TakeBoxes();
+    if (!StoreLocation()) {
+        // The new place holds for this run; Apply stays on for another try.
+        host.MsgBox(QStringLiteral("Настройки не сохранены: файл «Calendar.ini» в папке «%1» не удалось "
+                                   "записать.\rНовое место действует только до закрытия программы.")
+                        .arg(QDir::toNativeSeparators(QDir::currentPath())),
+                    caption, vbExclamation);
+        return;
+    }
+    cmdApply.enabled = false;
+}
+
+void FrmOptionsModel::cmdOK_Click()
+{
+    FrmMainModel& main = host.frmMain;
+    // The redraw reloads the holiday box: a text being edited goes in first. When it cannot,
+    // the user has been told and the dialog stays, so that nothing typed is lost.
+    if (!main.StorePendingEdit()) return;
+    TakeBoxes();
+    main.MonthSet();
+    main.DaySet(true, false);
+    host.UnloadForm(QStringLiteral("frmOptions"));
+}
+
+void FrmOptionsModel::cmdCancel_Click() { host.UnloadForm(QStringLiteral("frmOptions")); }

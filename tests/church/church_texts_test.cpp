@@ -1,0 +1,316 @@
+#include <gtest/gtest.h>
+
+#include "church/church_texts.h"
+#include "church/menology.h"
+#include "church/pascha.h"
+#include "core/calendar_state.h"
+#include "core/style_shift.h"
+
+// Failures show the text, not its code units.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace {
+
+// A Julian reading: the fields are the Julian calendar's date.
+DateValue J(int y, int m, int d) { return MakeDate(y, m, d); }
+
+QString Q(const char16_t* s) { return QString::fromUtf16(s); }
+
+class ChurchTextsTest : public ::testing::Test {
+protected:
+    void SetUp() override { Calendar::Reset(); }
+    void TearDown() override { Calendar::Reset(); }
+};
+
+TEST_F(ChurchTextsTest, FeastsOfFixedAndMovableDays)
+{
+    struct Case {
+        int y, m, d;
+        const char16_t* text;
+    } cases[] = {
+        {2002, 7, 10, u""},
+        {2002, 1, 1, u"ОБРЕЗАНИЕ ГОСПОДНЕ\r"},
+        {2002, 12, 25, u"РОЖДЕСТВО ГОСПОДА БОГА И СПАСА НАШЕГО ИИСУСА ХРИСТА\r"},
+        {2002, 12, 12, u""},
+        {2002, 12, 24, u"Н а в е ч е р и е  Р о ж д е с т в а  Х р и с т о в а\r(Рождественский сочельник)\r"},
+        {2002, 1, 5, u"Н а в е ч е р и е  Б о г о я в л е н и я\r(Крещенский сочельник)\r"},
+        {2002, 8, 16,
+         u"Перенесение из Едессы в Константинополь Нерукотворного Образа Господня\r(Хлебный спас)\r"
+         u"Попразднство Успения Пресвятой Богородицы\r"},
+        // Pascha on the Annunciation: a "before" row goes in front of the fixed feast.
+        {1991, 3, 25, u"СВЕТЛОЕ ХРИСТОВО ВОСКРЕСЕНИЕ ПАСХА\rБЛАГОВЕЩЕНИЕ ПРЕСВЯТОЙ БОГОРОДИЦЫ\r"},
+        // Lazarus Saturday on the Annunciation: an "after" row goes behind it.
+        {2001, 3, 25, u"БЛАГОВЕЩЕНИЕ ПРЕСВЯТОЙ БОГОРОДИЦЫ\rЛазарева суббота\r"},
+        {2002, 4, 23, u"Светлая седмица\r"},  // the range row +1..+6
+        {2002, 4, 28, u"Светлая седмица\r"},
+        {2002, 4, 29, u"АНТИПАСХА\r"},
+        {2002, 6, 10, u"ДЕНЬ СВЯТОЙ ТРОИЦЫ\rПЯТИДЕСЯТНИЦА\r"},
+        {2002, 6, 24,
+         u"Всех святых в Земле Российской просиявших\r"
+         u"Рождество честного славного Пророка, Предтечи и Крестителя Господня Иоанна\r(КУПАЛА)\r"},
+        {2002, 4, 20, u"Великий пяток\r(Страстная пятница)\r"},
+        // 14 September 2002 (Julian) is a Friday.
+        {2002, 9, 8, u"РОЖДЕСТВО ПРЕСВЯТОЙ БОГОРОДИЦЫ\rCуббота перед Воздвижением\r"},
+        {2002, 9, 14, u"ВОЗДВИЖЕНИЕ ЧЕСТНОГО И ЖИВОТВОРЯЩЕГО КРЕСТА ГОСПОДНЯ\r"},
+        {2002, 10, 20, u"Димитриевская родительская суббота\r(ДЗЯДЫ)\r"},
+        {2002, 10, 19, u""},
+        {2002, 10, 26, u""},
+        // 14 September 2003 (Julian) is itself a Saturday.
+        {2003, 9, 14, u"ВОЗДВИЖЕНИЕ ЧЕСТНОГО И ЖИВОТВОРЯЩЕГО КРЕСТА ГОСПОДНЯ\rCуббота перед Воздвижением\r"},
+    };
+    for (const Case& c : cases) {
+        Calendar::CurYear = c.y;
+        EXPECT_EQ(FeastOfDay(J(c.y, c.m, c.d), 0), Q(c.text)) << c.y << '-' << c.m << '-' << c.d;
+    }
+}
+
+TEST_F(ChurchTextsTest, SaturdayBeforeExaltationKeepsItsLatinC)
+{
+    Calendar::CurYear = 2002;
+    const QString t = FeastOfDay(J(2002, 9, 8), 0);
+    const qsizetype at = t.indexOf(QStringLiteral(u"уббота перед"));
+    ASSERT_GT(at, 0);
+    EXPECT_EQ(t[at - 1], QChar(u'C'));  // U+0043, not the Cyrillic U+0421
+}
+
+TEST_F(ChurchTextsTest, MovableRowsCountFromThePaschaOfTheDisplayedYear)
+{
+    Calendar::CurYear = 2002;
+    // Early January new style reads December of the year before: the fixed lines alone.
+    EXPECT_EQ(FeastOfDay(J(2001, 12, 25), 0), Q(u"РОЖДЕСТВО ГОСПОДА БОГА И СПАСА НАШЕГО ИИСУСА ХРИСТА\r"));
+    // Flag 1: the Pascha of 1900 laid into 1904, across its 29 February.
+    Calendar::CurYear = 1900;
+    EXPECT_EQ(FeastOfDay(J(1904, 2, 12), 1), Q(u"Вселенская родительская суббота\r"));
+    EXPECT_EQ(FeastOfDay(J(1900, 2, 12), 0), QString());
+    EXPECT_EQ(FeastOfDay(J(1900, 2, 12), 1), QString());
+}
+
+TEST_F(ChurchTextsTest, EveryFeastLineEndsWithALoneCarriageReturn)
+{
+    for (int y : {1991, 2001, 2002, 2003}) {
+        const DateValue p = PaschaOf(y, true);
+        for (DateValue d = J(y, 1, 1); d < J(y + 1, 1, 1); d = AddDays(d, 1)) {
+            const QString f = FeastOf(d, p, y);
+            if (f.isEmpty()) continue;
+            EXPECT_TRUE(f.endsWith(u'\r')) << y << ' ' << MonthOf(d) << '-' << DayOf(d);
+            EXPECT_FALSE(f.contains(u'\n'));
+            EXPECT_FALSE(f.contains(QStringLiteral("\r\r")));
+        }
+    }
+}
+
+TEST_F(ChurchTextsTest, AutumnSaturdaysOfTheFirstCenturyTakeTheTrueWeekday)
+{
+    // Julian 14 September and 26 October of the year 50 are Mondays; the year is stored 1900
+    // years on, where they would be Wednesdays.
+    Calendar::CurYear = 50;
+    EXPECT_EQ(FeastOfDay(J(50, 9, 12), 0),
+              Q(u"Отдание праздника Рождества Пресвятой Богородицы\rCуббота перед Воздвижением\r"));
+    EXPECT_EQ(FeastOfDay(J(50, 10, 24), 0), Q(u"Димитриевская родительская суббота\r(ДЗЯДЫ)\r"));
+    EXPECT_EQ(FeastOfDay(J(50, 9, 10), 0), QString());
+}
+
+// The 2002 sequence of movable fasts (Julian Pascha 22 April), day by day.
+TEST_F(ChurchTextsTest, FastsOf2002)
+{
+    struct Range {
+        int m1, d1, m2, d2;
+        const char16_t* text;
+    } ranges[] = {
+        {2, 10, 2, 10, u""},
+        {2, 11, 2, 11, u"Неделя о мытаре и фарисее"},
+        {2, 12, 2, 17, u""},
+        {2, 18, 2, 18, u"Неделя о блудном сыне"},
+        {2, 19, 2, 24, u""},
+        {2, 25, 2, 25, u"Неделя Мясопустная\r(Масленая)"},
+        {2, 26, 3, 3, u"Масленица"},
+        {3, 4, 3, 4, u"Сыропустная неделя\rЗаговенье на Великий пост"},
+        {3, 5, 4, 15, u"Великий пост"},
+        {4, 16, 4, 19, u"Пост в честь страданий Спасителя"},
+        {4, 20, 4, 20, u"Вынос плащаницы\rСтрогий пост"},
+        {4, 21, 4, 21, u"Строгий пост"},
+        {4, 22, 4, 27, u""},
+        {4, 28, 4, 28, u"Раздача артоса"},
+        {4, 29, 5, 15, u""},
+        {5, 16, 5, 16, u"Малое освящение воды\rПоминовение усопших воинов"},
+        {5, 17, 6, 16, u""},
+        {6, 17, 6, 17, u"Заговенье на Петров пост"},
+        {6, 18, 6, 29, u"Петров пост"},
+        {6, 30, 7, 30, u""},
+    };
+    Calendar::CurYear = 2002;
+    for (const Range& r : ranges)
+        for (DateValue d = J(2002, r.m1, r.d1); d <= J(2002, r.m2, r.d2); d = AddDays(d, 1))
+            EXPECT_EQ(FastOfDay(d, 0), Q(r.text)) << MonthOf(d) << '-' << DayOf(d);
+}
+
+TEST_F(ChurchTextsTest, FixedFastsEndWithACarriageReturn)
+{
+    Calendar::CurYear = 2002;
+    struct Case {
+        int m, d;
+        const char16_t* text;
+    } cases[] = {
+        {12, 31, u"Рождественские Святки\rВасильев вечер\r"},
+        {1, 1, u"Рождественские Святки\r"},
+        {1, 4, u"Окончание Рождественских Святок\r"},
+        {1, 7, u""},
+        {8, 14, u"Успенский пост\r"},
+        {8, 15, u""},
+        {11, 14, u"Заговенье на Рождественский пост\r"},
+        {12, 24, u"Строгий пост\r"},
+        {10, 16, u""},  // an ordinary Wednesday: no weekday rules
+    };
+    for (const Case& c : cases) EXPECT_EQ(FastOfDay(J(2002, c.m, c.d), 0), Q(c.text)) << c.m << '-' << c.d;
+}
+
+TEST_F(ChurchTextsTest, FastFlagMovesThePaschaFourYearsOn)
+{
+    Calendar::CurYear = 2002;
+    EXPECT_EQ(FastOfDay(J(2006, 2, 11), 1), Q(u"Неделя о мытаре и фарисее"));
+    EXPECT_EQ(FastOfDay(J(2002, 2, 11), 1), QString());
+    // The end of the Petrov fast moves with the day.
+    EXPECT_EQ(FastOfDay(J(2006, 6, 29), 1), Q(u"Петров пост"));
+    EXPECT_EQ(FastOfDay(J(2006, 6, 30), 1), QString());
+}
+
+TEST_F(ChurchTextsTest, Saints)
+{
+    Calendar::CurYear = 2002;
+    EXPECT_EQ(SaintsOfDay(J(2002, 1, 1)),
+              Q(u"Свт. Василия Великого, архиеп. Кесарии Каппадокийской\rМч. Василия Анкирского"));
+    EXPECT_EQ(SaintsOfDay(J(2002, 1, 6)), QString());
+    EXPECT_EQ(SaintsOfDay(J(2002, 2, 7)), MenologyEntries(2, 7).first() + u'\r');
+    // A Julian common year reads the commemorations of 29 February on the 28th.
+    const QString feb28 = MenologyRow(2, 28), feb29 = MenologyRow(2, 29);
+    EXPECT_EQ(SaintsOfDay(J(2002, 2, 28)), feb28 + u'\r' + feb29);
+    EXPECT_EQ(SaintsOfDay(J(2002, 2, 28)).split(u'\r').size(), 8);
+    EXPECT_TRUE(feb29.startsWith(QStringLiteral(u"Прп. Кассиана Римлянина")));
+    Calendar::CurYear = 2004;
+    EXPECT_EQ(SaintsOfDay(J(2004, 2, 28)), feb28);
+    EXPECT_EQ(SaintsOfDay(J(2004, 2, 29)), feb29);
+}
+
+TEST_F(ChurchTextsTest, LentenCommemorationsGoInFront)
+{
+    struct Case {
+        int y, m, d;
+        const char16_t* entry;
+    } cases[] = {
+        {2002, 3, 18, u"Память свт. Григория Паламы"},
+        {2002, 4, 1, u"Память прп. Иоанна Лествичника"},
+        {2002, 4, 5, u"Стояние Св. Марии Египетской"},
+    };
+    for (const Case& c : cases) {
+        Calendar::CurYear = c.y;
+        EXPECT_EQ(SaintsOfDay(J(c.y, c.m, c.d)), Q(c.entry) + u'\r' + MenologyRow(c.m, c.d));
+    }
+    // 1955: 28 February is also Pascha - 35: nine lines.
+    Calendar::CurYear = 1955;
+    const QString t = SaintsOfDay(J(1955, 2, 28));
+    EXPECT_EQ(t.split(u'\r').size(), 9);
+    EXPECT_TRUE(t.startsWith(QStringLiteral(u"Память свт. Григория Паламы\r")));
+    EXPECT_TRUE(t.endsWith(MenologyRow(2, 29)));
+}
+
+// In the Gregorian style of 1900 the day view reads the day four years on; whatever is counted
+// from Pascha, and the days found in the true year, move with it.
+TEST_F(ChurchTextsTest, FourYearDeviceMovesEverythingCountedFromPascha)
+{
+    Calendar::GrigStyle = True;
+    Calendar::CurYear = 1900;
+    struct Case {
+        int m, d;  // Gregorian 1900
+        bool feastsSaints;
+        const char16_t* begins;
+    } cases[] = {
+        {4, 22, true, u"СВЕТЛОЕ ХРИСТОВО ВОСКРЕСЕНИЕ ПАСХА\r"},       // Julian 9 April, Pascha
+        {3, 28, false, u"Великий пост"},                              // Julian 15 March, Pascha - 25
+        {2, 24, true, u"Вселенская родительская суббота\r"},          // Julian 12 February, Pascha - 57
+        {3, 18, true, u"Память свт. Григория Паламы\r"},              // Julian 5 March, Pascha - 35
+        {4, 1, true, u"Память прп. Иоанна Лествичника\r"},            // Julian 19 March
+        {4, 5, true, u"Стояние Св. Марии Египетской\r"},              // Julian 23 March
+        {7, 12, false, u"Петров пост"},                               // Julian 29 June
+        {9, 22, true, u"Попразднство Рождества Пресвятой Богородицы\rCуббота перед Воздвижением\r"},
+        {11, 3, true, u"Димитриевская родительская суббота\r(ДЗЯДЫ)\r"},  // Julian 21 October
+    };
+    for (const Case& c : cases) {
+        const ChurchDayTexts t = ChurchTextsOfDay(MakeDate(1900, c.m, c.d));
+        const QString& text = c.feastsSaints ? t.feastsSaints : t.fasts;
+        EXPECT_TRUE(text.startsWith(Q(c.begins))) << c.m << '-' << c.d << ": " << text.toStdString();
+    }
+    // The day before the Ecumenical Saturday shows no trace of it.
+    EXPECT_FALSE(ChurchTextsOfDay(MakeDate(1900, 2, 23)).feastsSaints.contains(QStringLiteral(u"Вселенская")));
+    // Julian 29 February 1900 (13 March) reads its own row; the 28th its own alone.
+    EXPECT_TRUE(ChurchTextsOfDay(MakeDate(1900, 3, 13)).feastsSaints.contains(MenologyRow(2, 29)));
+    EXPECT_FALSE(ChurchTextsOfDay(MakeDate(1900, 3, 12)).feastsSaints.contains(MenologyRow(2, 29)));
+}
+
+TEST_F(ChurchTextsTest, SearchMarks)
+{
+    struct Case {
+        const char16_t *caption, *search, *marked;
+    } cases[] = {
+        {u"Великий пост", u"пост", u"Великий <пост>"},
+        {u"Великий пост", u"ПОСТ", u"Великий <пост>"},
+        {u"Строгий пост\rУспенский пост\r", u"пост", u"Строгий <пост>\rУспенский <пост>\r"},
+        {u"Великий пост", u"   ", u"Великий пост"},
+        {u"Великий пост", u"", u"Великий пост"},
+        {u"Великий пост", u" пост ", u"Великий пост"},  // trimmed only to decide; searched as typed
+        {u"Ёлка ёлка", u"ЁЛКА", u"<Ёлка> <ёлка>"},
+        {u"a>b>c", u">", u"a<>>b<>>c"},
+        {u"ab>cb>", u"b>", u"a<b>>c<b>>"},
+        {u"Cуббота", u"cУББОТА", u"<Cуббота>"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(MarkSearch(Q(c.caption), Q(c.search)), Q(c.marked)) << Q(c.search).toStdString();
+}
+
+}  // namespace
+
+#include "search/day_search.h"
+
+namespace {
+
+// Every hit of the Orthodox day search lands on a day whose panel shows the fragment, also
+// where the day view reads the day four years on.
+TEST_F(ChurchTextsTest, SearchHitsLandOnDaysThatShowTheFragment)
+{
+    const char16_t* fragments[] = {u"Вселенская родительская", u"Поминовение усопших", u"Петров пост",
+                                   u"Cуббота перед", u"Димитриевская", u"Григория Паламы", u"Масленица"};
+    for (int year : {1900, 2002, 2100, 50})
+        for (Boolean grig : {True, False})
+            for (const char16_t* f : fragments) {
+                Calendar::Reset();
+                Calendar::GrigStyle = grig;
+                Calendar::CurYear = year;
+                Calendar::TrueYear = int16_t(year);
+                Calendar::PanelTab = 1;
+                Calendar::SearchPos = -1;
+                int hits = 0, last = -1;
+                while (std::optional<SearchHit> hit = NextSearchHit(Q(f))) {
+                    if (hit->offset <= last) break;  // started over
+                    Calendar::SearchPos = int16_t(last = hit->offset);
+                    ++hits;
+                    const DateValue g = ClickedDate(year, MonthOf(hit->shown), DayOf(hit->shown));
+                    const ChurchDayTexts t = ChurchTextsOfDay(g);
+                    EXPECT_TRUE((t.feastsSaints + t.fasts).contains(Q(f)))
+                        << year << (grig ? " new " : " old ") << Q(f).toStdString() << " at " << hit->offset;
+                }
+                EXPECT_GT(hits, 0) << year << Q(f).toStdString();
+            }
+}
+
+// Read as plain Julian dates, the offsets of 1900 would put the Ecumenical Saturday one day
+// early; the search finds the day the panel shows it on.
+TEST_F(ChurchTextsTest, SearchOf1900FindsTheEcumenicalSaturdayWhereThePanelShowsIt)
+{
+    Calendar::GrigStyle = True;
+    Calendar::CurYear = 1900;
+    Calendar::PanelTab = 1;
+    Calendar::SearchPos = -1;
+    const std::optional<SearchHit> hit = NextSearchHit(QStringLiteral(u"Вселенская"));
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->shown, MakeDate(1900, 2, 24));
+}
+
+}  // namespace

@@ -1,0 +1,256 @@
+#include "church/church_texts.h"
+#include "holidays/holiday_records.h"
+#include "window/model_fixture.h"
+
+namespace {
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+class OrthodoxPage : public StartedModel {
+protected:
+    void Day(int y, int m, int d)
+    {
+        Show(y, m);
+        Click(d);
+    }
+    int TextHeight() const { return model->lblPravCal.g.height + model->lblPravSv.g.height; }
+};
+
+TEST_F(OrthodoxPage, ChristmasInTheNewStyle)
+{
+    Start(2027, 1, 7);
+    EXPECT_EQ(model->lblPravCal.caption.section(u'\r', 0, 0),
+              QStringLiteral(u"РОЖДЕСТВО ГОСПОДА БОГА И СПАСА НАШЕГО ИИСУСА ХРИСТА"));
+    EXPECT_EQ(model->lblPravSv.caption, QStringLiteral(u"Рождественские Святки\r"));
+    // The Orthodox page is in front after start-up, its tab raised.
+    EXPECT_EQ(Calendar::PanelTab, 1);
+    EXPECT_TRUE(model->fraPrav.visible);
+    EXPECT_FALSE(model->txtPrazdnik.visible);
+    EXPECT_FALSE(model->chkPrazConst.enabled);
+    EXPECT_FALSE(model->chkPrazVar.enabled);
+    EXPECT_EQ(model->fraPravMain.backColor, model->lblPrav.backColor);
+    EXPECT_EQ(model->lblPrav.g.top, 2790);
+    EXPECT_EQ(model->lblPrav.g.height, 2115);
+    EXPECT_EQ(model->lblPrazDay.g.top, 2820);
+    EXPECT_EQ(model->lblPrazDay.g.height, 2085);
+    EXPECT_EQ(model->chkPrazConst.g.top, 2850);
+}
+
+TEST_F(OrthodoxPage, OrthodoxTabAgainChangesNothing)
+{
+    const FrmMainForm before = *model;
+    model->menuPrav_Click();
+    model->lblPrav_Click();
+    for (auto [a, b] : {std::pair{&before.lblPrav.g, &model->lblPrav.g}, {&before.lblPrazDay.g, &model->lblPrazDay.g},
+                        {&before.chkPrazConst.g, &model->chkPrazConst.g}, {&before.chkPrazVar.g, &model->chkPrazVar.g}})
+        EXPECT_TRUE(a->top == b->top && a->height == b->height);
+    EXPECT_EQ(model->fraPravMain.backColor, before.fraPravMain.backColor);
+}
+
+TEST_F(OrthodoxPage, TabClickBringsTheOrthodoxPageForward)
+{
+    // The holiday page in front, its fixed-holiday mode on.
+    Calendar::PanelTab = 0;
+    model->fraPrav.visible = false;
+    model->txtPrazdnik.visible = true;
+    model->fraPravMain.backColor = model->lblPrazDay.backColor;
+    for (Geometry* g : {&model->lblPrazDay.g, &model->chkPrazConst.g, &model->chkPrazVar.g}) {
+        g->top -= 30;
+        g->height += 30;
+    }
+    model->lblPrav.g.top += 30;
+    model->lblPrav.g.height -= 30;
+    model->chkPrazConst.enabled = model->chkPrazVar.enabled = true;
+    model->chkPrazConst.value = true;
+    model->menuPrav_Click();
+    EXPECT_EQ(Calendar::PanelTab, 1);
+    EXPECT_FALSE(model->chkPrazConst.value);
+    EXPECT_FALSE(model->chkPrazConst.enabled);
+    EXPECT_FALSE(model->chkPrazVar.enabled);
+    EXPECT_TRUE(model->fraPrav.visible);
+    EXPECT_FALSE(model->txtPrazdnik.visible);
+    EXPECT_EQ(model->fraPravMain.backColor, model->lblPrav.backColor);
+    EXPECT_EQ(model->lblPrav.g.top, 2790);
+    EXPECT_EQ(model->lblPrav.g.height, 2115);
+    EXPECT_EQ(model->lblPrazDay.g.top, 2820);
+    EXPECT_EQ(model->lblPrazDay.g.height, 2085);
+    EXPECT_EQ(model->chkPrazVar.g.top, 2850);
+}
+
+// Start-up puts the holiday page in front only on a day without a feast that has a holiday.
+TEST_F(OrthodoxPage, StartUpTab)
+{
+    for (auto [y, m, d] : {std::tuple{2002, 7, 23}, {2002, 1, 14}}) {  // Julian 10 July; 1 January
+        PrazConstRec rec = EmptyConstRec(DayOfLeapYear(MakeDate(y, m, d)));
+        rec.Text = QStringLiteral(u"День рождения");
+        ASSERT_TRUE(WritePrazConstRec(DayOfLeapYear(MakeDate(y, m, d)), rec));
+    }
+    model->Form_Unload();
+    Start(2002, 7, 23);
+    EXPECT_EQ(Calendar::PanelTab, 0);
+    EXPECT_TRUE(model->txtPrazdnik.visible);
+    EXPECT_FALSE(model->fraPrav.visible);
+    EXPECT_EQ(model->lblPrazDay.g.top, 2790);
+    EXPECT_EQ(model->lblPrazDay.g.height, 2115);
+    EXPECT_EQ(model->lblPrav.g.top, 2820);
+    EXPECT_EQ(model->lblPrav.g.height, 2085);
+    // Any number of switches leaves the layout as it was.
+    for (int i = 0; i < 3; ++i) {
+        model->menuPrav_Click();
+        model->menuPraz_Click();
+    }
+    EXPECT_EQ(model->lblPrazDay.g.top, 2790);
+    EXPECT_EQ(model->lblPrav.g.top, 2820);
+    model->menuPrav_Click();
+    EXPECT_EQ(model->lblPrav.g.top, 2790);
+    EXPECT_EQ(model->lblPrav.g.height, 2115);
+    EXPECT_EQ(model->lblPrazDay.g.top, 2820);
+    EXPECT_EQ(model->lblPrazDay.g.height, 2085);
+
+    model->Form_Unload();
+    Start(2002, 1, 14);  // a feast and a holiday: the Orthodox page
+    EXPECT_EQ(Calendar::PanelTab, 1);
+    EXPECT_TRUE(model->fraPrav.visible);
+    EXPECT_EQ(model->lblPrav.g.top, 2790);
+}
+
+// F7 with the fixed-holiday mode on stores the typed text first.
+TEST_F(OrthodoxPage, OrthodoxTabStoresAPendingHolidayEdit)
+{
+    model->menuPraz_Click();
+    model->chkPrazConst.set(true);
+    ASSERT_TRUE(model->chkPrazConst.value);
+    model->txtPrazdnik_Change(QStringLiteral(u"Именины"));
+    model->menuPrav_Click();
+    EXPECT_FALSE(model->chkPrazConst.value);
+    EXPECT_FALSE(model->chkPrazConst.enabled);
+    EXPECT_FALSE(model->chkPrazVar.enabled);
+    EXPECT_EQ(ReadPrazConst(DayOfLeapYear(Calendar::CurDate)).Text, QStringLiteral(u"Именины"));
+}
+
+// Without a screen the labels are sized by the line estimates.
+TEST_F(OrthodoxPage, LabelSizingAndScrollBar)
+{
+    Day(2002, 1, 14);  // Julian 1 January
+    EXPECT_EQ(model->lblPravCal.caption,
+              QStringLiteral(u"ОБРЕЗАНИЕ ГОСПОДНЕ\rСвт. Василия Великого, архиеп. Кесарии Каппадокийской\r"
+                             u"Мч. Василия Анкирского"));
+    // Three lines, the second longer than the page: one more.
+    EXPECT_EQ(model->lblPravCal.g.height, 4 * 225);
+    EXPECT_EQ(model->lblPravCal.g.left, 40);
+    EXPECT_EQ(model->lblPravCal.g.width, 3815);
+    EXPECT_EQ(model->lblPravSv.g.height, 225);
+    EXPECT_EQ(model->lblPravSv.g.top, 900);
+    // 1125 twips fit the 1141 of the page; the maximum truncates -16 / 225 toward zero.
+    EXPECT_FALSE(model->Vscroll1.visible);
+    EXPECT_EQ(model->Vscroll1.max, 1);
+
+    Day(2002, 1, 17);  // Julian 4 January: no feast, one fast line
+    Day(2002, 7, 23);  // Julian 10 July: no feast, no fast
+    EXPECT_TRUE(model->lblPravSv.caption.isEmpty());
+    EXPECT_EQ(model->lblPravSv.g.height, 0);
+    EXPECT_EQ(model->Vscroll1.visible, model->lblPravCal.g.height > 1141);
+
+    Day(2002, 9, 26);  // Julian 13 September: two long feast lines and the saints
+    EXPECT_TRUE(model->Vscroll1.visible);
+    EXPECT_EQ(model->Vscroll1.max, (TextHeight() - 1141) / 225 + 1);
+}
+
+TEST_F(OrthodoxPage, ScrollingMovesBothLabelsByLines)
+{
+    Day(2002, 9, 26);
+    ASSERT_TRUE(model->Vscroll1.visible);
+    model->Vscroll1_Change(0);
+    EXPECT_EQ(model->lblPravCal.g.top, 0);
+    EXPECT_EQ(model->lblPravSv.g.top, model->lblPravCal.g.height);
+    const int v = model->Vscroll1.max;
+    model->Vscroll1_Change(v);
+    EXPECT_EQ(model->lblPravCal.g.top, -225 * v);
+    EXPECT_EQ(model->lblPravSv.g.top, -225 * v + model->lblPravCal.g.height);
+    // The last line comes into the page.
+    EXPECT_LE(TextHeight() - 225 * v, 1141);
+    // A short day after a scrolled long one starts at the top again, with no scroll bar.
+    Day(2002, 7, 23);
+    EXPECT_FALSE(model->Vscroll1.visible);
+    EXPECT_EQ(model->Vscroll1.value, 0);
+    EXPECT_EQ(model->lblPravCal.g.top, 0);
+}
+
+TEST_F(OrthodoxPage, SearchTextIsMarkedInBothLabels)
+{
+    model->txtSearch.text = QStringLiteral(u"ПОСТ");
+    Day(2002, 3, 28);  // Julian 15 March
+    EXPECT_EQ(model->lblPravSv.caption, QStringLiteral(u"Великий <пост>"));
+    model->txtSearch.text = QStringLiteral(u"  ");
+    Day(2002, 3, 29);
+    EXPECT_EQ(model->lblPravSv.caption, QStringLiteral(u"Великий пост"));
+    model->txtSearch.text = QStringLiteral(u"рождество");
+    Day(2002, 1, 7);
+    EXPECT_TRUE(model->lblPravCal.caption.startsWith(QStringLiteral(u"<РОЖДЕСТВО> ГОСПОДА")));
+}
+
+// In the Gregorian style of 1900 the day view reads the day four years on, and the movable
+// entries are counted from the Pascha moved likewise.
+TEST_F(OrthodoxPage, GregorianStyleOf1900)
+{
+    Day(1900, 4, 22);
+    EXPECT_TRUE(model->lblPravCal.caption.startsWith(QStringLiteral(u"СВЕТЛОЕ ХРИСТОВО ВОСКРЕСЕНИЕ ПАСХА\r")));
+    Day(1900, 3, 28);
+    EXPECT_EQ(model->lblPravSv.caption, QStringLiteral(u"Великий пост"));
+    // A change of place redraws the same texts, though the date panel (and its four-year
+    // device) is left alone: Julian 30 January 1900 is Pascha - 70.
+    Day(1900, 2, 11);
+    EXPECT_EQ(model->lblPravSv.caption, QStringLiteral(u"Неделя о мытаре и фарисее"));
+    const QString cal = model->lblPravCal.caption;
+    model->DaySet(true, false);
+    EXPECT_EQ(model->lblPravSv.caption, QStringLiteral(u"Неделя о мытаре и фарисее"));
+    EXPECT_EQ(model->lblPravCal.caption, cal);
+}
+
+// Both styles show the same church day.
+TEST_F(OrthodoxPage, StylesShowTheSameChurchDay)
+{
+    for (auto [y, m, d] : {std::tuple{2002, 5, 5}, {1900, 3, 13}, {1900, 2, 24}, {2100, 3, 1}, {50, 4, 10}}) {
+        Gregorian();
+        Day(y, m, d);
+        const QString cal = model->lblPravCal.caption, sv = model->lblPravSv.caption;
+        Julian();
+        EXPECT_EQ(model->lblPravCal.caption, cal) << y << '-' << m << '-' << d;
+        EXPECT_EQ(model->lblPravSv.caption, sv) << y << '-' << m << '-' << d;
+    }
+}
+
+// Every day of the two years after which the Julian lag grows, through the January that
+// follows: the old style shows the church day of the new (Christmas on the 25th in both).
+TEST_F(OrthodoxPage, StylesShowTheSameChurchDayAroundCenturyYears)
+{
+    for (int year : {1900, 2100}) {
+        for (DateValue g = MakeDate(year, 1, 1); g <= MakeDate(year + 1, 1, 31); g = AddDays(g, 1)) {
+            Gregorian();
+            Day(YearOf(g), MonthOf(g), DayOf(g));
+            const QString cal = model->lblPravCal.caption, sv = model->lblPravSv.caption;
+            Julian();
+            ASSERT_EQ(model->lblPravCal.caption, cal) << YearOf(g) << '-' << MonthOf(g) << '-' << DayOf(g);
+            ASSERT_EQ(model->lblPravSv.caption, sv) << YearOf(g) << '-' << MonthOf(g) << '-' << DayOf(g);
+        }
+    }
+    Gregorian();
+    Day(1901, 1, 7);
+    EXPECT_TRUE(model->lblPravCal.caption.startsWith(QStringLiteral(u"РОЖДЕСТВО ГОСПОДА")));
+    Julian();
+    EXPECT_EQ(ShownPanel().day, QStringLiteral("25"));
+    EXPECT_TRUE(model->lblPravCal.caption.startsWith(QStringLiteral(u"РОЖДЕСТВО ГОСПОДА")));
+}
+
+// Switching the style redraws the Eastern texts for the style now shown.
+TEST_F(OrthodoxPage, EasternPanelFollowsTheStyle)
+{
+    Start(2026, 5, 10);
+    EXPECT_TRUE(model->lblVost[1].caption.contains(QStringLiteral(u"16 февраля")));
+    model->menuJuly_Click();
+    EXPECT_TRUE(model->lblVost[1].caption.contains(QStringLiteral(u"3 февраля"))) << model->lblVost[1].caption.toStdString();
+    model->lblStyle_Click();
+    EXPECT_TRUE(model->lblVost[1].caption.contains(QStringLiteral(u"16 февраля")));
+}
+
+}  // namespace

@@ -1,0 +1,78 @@
+// "&Найти день" as the window runs it: real keys into the search field.
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include "holidays/holiday_records.h"
+#include "test_support.h"
+#include "window/app_setup.h"
+#include "window/frm_main.h"
+
+class SearchWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        Calendar::Reset();
+        SetTodayClock([] { return MakeDate(2002, 1, 15); });
+        cwd = std::make_unique<ScopedTempCwd>();
+    }
+    void cleanup()
+    {
+        cwd.reset();
+        SetTodayClock(nullptr);
+    }
+
+    void enterPressesTheSearchOnceTheTextHasChanged()
+    {
+        FrmMain w;
+        const int n = DayOfLeapYear(MakeDate(2000, 3, 8));
+        QVERIFY(WritePrazConstRec(n, {int16_t(n), True, QStringLiteral("Международный женский день")}));
+        Calendar::PanelTab = 0;  // the holiday texts are searched
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        auto* field = w.findChild<QLineEdit*>("txtSearch");
+        auto* button = w.findChild<QPushButton*>("cmdSearch");
+        auto* month = w.findChild<QComboBox*>("cboMonth");
+        auto* day = w.findChild<QLabel*>("lblShowDay");
+        field->setFocus();
+        QTRY_VERIFY(field->hasFocus());
+
+        // Before any change of the text Enter is no press.
+        QVERIFY(!button->isDefault());
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(Calendar::SearchPos, int16_t(-1));
+        QCOMPARE(month->currentText(), QString("Январь"));
+
+        for (QChar c : QStringLiteral("ЖЕНСКИЙ"))  // Cyrillic keys, each with its text
+            QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QVERIFY(button->isDefault());
+        QCOMPARE(w.model.txtSearch.text, QString("ЖЕНСКИЙ"));
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(month->currentText(), QString("Март"));
+        QCOMPARE(day->text(), QString("8"));
+        QCOMPARE(Calendar::SearchPos, int16_t(31 + 28 + 7));
+        // The only hit: the next press comes round to it again.
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(Calendar::SearchPos, int16_t(31 + 28 + 7));
+        QCOMPARE(day->text(), QString("8"));
+    }
+
+private:
+    std::unique_ptr<ScopedTempCwd> cwd;
+};
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    SetUpApplication(app);
+    SearchWindowTest t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "search_window_test.moc"

@@ -1,0 +1,129 @@
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include "core/location_file.h"
+#include "settings/frm_options_model.h"
+#include "test_support.h"
+#include "window/app_setup.h"
+#include "window/frm_main.h"
+
+class FrmOptionsWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        Calendar::Reset();
+        SetTodayClock([] { return MakeDate(2002, 1, 15); });
+        cwd = std::make_unique<ScopedTempCwd>();
+    }
+    void cleanup()
+    {
+        cwd.reset();
+        SetTodayClock(nullptr);
+    }
+
+    // F11, the place typed into the boxes in tab order, Apply, OK.
+    void typedPlaceIsStoredAndShown()
+    {
+        FrmMain w;
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        auto* rise = w.findChild<QLabel*>("lblSunRise");
+        const QString before = rise->text();
+
+        QTest::keyClick(&w, Qt::Key_F11);
+        QTRY_VERIFY(w.Form("frmOptions"));
+        auto* dlg = qobject_cast<QDialog*>(w.Form("frmOptions")->widget());
+        QVERIFY(dlg);
+        QTRY_VERIFY(dlg->isVisible());
+        QCOMPARE(dlg->windowTitle(), QString("Настройка"));
+        QVERIFY(!w.isEnabled());
+        auto* apply = dlg->findChild<QPushButton*>("cmdApply");
+        QVERIFY(!apply->isEnabled());
+        QTRY_COMPARE(QApplication::activeWindow(), dlg);
+
+        // Each box: its whole text replaced by what is typed, then Tab.
+        const char* order[] = {"cboShyr_Gr", "cboShyr_Min", "cboDol_Gr", "cboDol_Min", "cboH_Po"};
+        const char* typed[] = {"40", "43", "-74", "00", "19"};
+        for (int i = 0; i < 5; ++i) {
+            auto* box = dlg->findChild<QComboBox*>(order[i]);
+            QTRY_VERIFY2(box->hasFocus(), order[i]);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(QApplication::focusWidget(), typed[i]);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(dlg->findChild<QComboBox*>("cboDol_Min")->currentText(), QString("0"));
+        auto* summer = dlg->findChild<QCheckBox*>("chkSummerTime");
+        QTRY_VERIFY(summer->hasFocus());
+        QVERIFY(summer->isChecked());
+        QTest::keyClick(summer, Qt::Key_Space);
+        QVERIFY(!summer->isChecked());
+        QVERIFY(apply->isEnabled());
+        // The buttons follow in the order OK, Отмена, Apply.
+        QTest::keyClick(summer, Qt::Key_Tab);
+        QTRY_VERIFY(dlg->findChild<QPushButton*>("cmdOK")->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTRY_VERIFY(dlg->findChild<QPushButton*>("cmdCancel")->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTRY_VERIFY(apply->hasFocus());
+        QTest::keyClick(apply, Qt::Key_Space);
+        QTRY_VERIFY(!apply->isEnabled());
+        EXPECT_FILE_HEAD();
+        QTest::mouseClick(dlg->findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
+        QTRY_VERIFY(!w.Form("frmOptions"));
+        QTRY_VERIFY(w.isEnabled());
+        QVERIFY(rise->text() != before);
+        QCOMPARE(rise->text(), w.model.lblSunRise.caption);
+        QCOMPARE(Calendar::LocRec.Shyr_Gr, int16_t(40));
+        QCOMPARE(LongitudeOf(Calendar::LocRec).west, true);
+    }
+
+    void escapeCancelsAndClosingTheMainWindowClosesBoth()
+    {
+        FrmMain w;
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QTest::keyClick(&w, Qt::Key_F11);
+        QTRY_VERIFY(w.Form("frmOptions"));
+        QWidget* dlg = w.Form("frmOptions")->widget();
+        QTRY_COMPARE(QApplication::activeWindow(), dlg);
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus && focus->window() == dlg);
+        QTest::keyClick(focus, Qt::Key_Escape);
+        QTRY_VERIFY(!w.Form("frmOptions"));
+        QVERIFY(w.isEnabled());
+        QTRY_COMPARE(QApplication::activeWindow(), &w);
+
+        QTest::keyClick(&w, Qt::Key_F11);
+        QTRY_VERIFY(w.Form("frmOptions"));
+        w.close();
+        QVERIFY(!w.host.frmOptions);
+        QVERIFY(!w.Form("frmOptions"));
+    }
+
+private:
+    void EXPECT_FILE_HEAD()
+    {
+        QCOMPARE(ReadWholeFile("Calendar.ini").left(9).toHex(), QByteArray("28002b6a0007000001"));
+    }
+    std::unique_ptr<ScopedTempCwd> cwd;
+};
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    SetUpApplication(app);
+    FrmOptionsWindowTest t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "frm_options_window_test.moc"
