@@ -1,5 +1,7 @@
 // Calendar.ini: any bytes of any length read as a place within its ranges, and a stored place
 // reads back as itself.
+#include <algorithm>
+
 #include "core/location_file.h"
 #include "fuzz_support.h"
 
@@ -11,11 +13,7 @@ bool InRange(const LocRecord& r)
            r.H_Po >= 1 && r.H_Po <= 24;
 }
 
-bool Same(const LocRecord& a, const LocRecord& b)
-{
-    return a.Shyr_Gr == b.Shyr_Gr && a.Shyr_Min == b.Shyr_Min && a.Dol_Gr == b.Dol_Gr && a.Dol_Min == b.Dol_Min &&
-           a.H_Po == b.H_Po && a.SummerTime == b.SummerTime;
-}
+bool Same(const LocRecord& a, const LocRecord& b) { return a == b; }
 
 }  // namespace
 
@@ -30,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FUZZ_CHECK(slot.size() == kLocRecLen);
         const auto back = ParseLocRec(slot);
         FUZZ_CHECK(back && Same(*back, *rec));
-        FUZZ_CHECK(slot.mid(kLocRecData) == QByteArray(kLocRecLen - kLocRecData, '\0'));
+        FUZZ_CHECK(slot.mid(kLocRecData + 1) == QByteArray(kLocRecLen - kLocRecData - 1, '\0'));
         // A place within its ranges in the file is read exactly as stored there.
         LocRecord raw;
         raw.Shyr_Gr = int16_t(data[0] | data[1] << 8);
@@ -39,8 +37,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         raw.Dol_Min = data[4];
         raw.H_Po = data[5];
         raw.SummerTime = int16_t(data[6] | data[7] << 8);
-        if (InRange(raw)) FUZZ_CHECK(Same(raw, *rec) && slot.left(kLocRecData) == bytes.left(kLocRecData));
+        raw.West = size > size_t(kLocRecData) ? data[kLocRecData] : 0;
+        const qsizetype held = std::min<qsizetype>(bytes.size(), kLocRecData + 1);
+        if (InRange(raw)) FUZZ_CHECK(Same(raw, *rec) && slot.left(held) == bytes.left(held));
         else FUZZ_CHECK(Same(ClampLocRec(raw), *rec));
+        // Whatever the record holds, the longitude named from it is one the dialog offers.
+        const NamedLongitude named = LongitudeOf(*rec);
+        FUZZ_CHECK(named.deg >= 0 && named.deg <= 180 && named.min >= 0 && named.min <= 59);
+        FUZZ_CHECK(named.zone >= 1 && named.zone <= 24);
+        if (named.west) FUZZ_CHECK(named.deg * 60 + named.min > 0 && named.deg * 60 + named.min < 180 * 60);
+    }
+
+    // A longitude and zone as the user names them: stored within the ranges, read back alike.
+    if (size >= 4) {
+        const NamedLongitude n{data[0] % 181, data[1] % 60, (data[2] & 1) != 0, data[3] % 24 + 1};
+        LocRecord r = rec.value_or(LocRecord{});
+        SetLongitude(r, n);
+        FUZZ_CHECK(InRange(r));
+        const int minutes = n.deg * 60 + n.min;
+        const NamedLongitude back = LongitudeOf(r);
+        if (!n.west || (minutes > 0 && minutes < 180 * 60))
+            FUZZ_CHECK(back.deg == n.deg && back.min == n.min && back.west == n.west && back.zone == n.zone);
+        const auto stored = ParseLocRec(SerializeLocRec(r));
+        FUZZ_CHECK(stored && Same(*stored, r));
     }
     return 0;
 }

@@ -5,6 +5,7 @@
 #include "core/location_file.h"
 #include "holidays/holiday_records.h"
 #include "robust_support.h"
+#include "settings/frm_options_model.h"
 
 namespace {
 
@@ -138,10 +139,21 @@ TEST_P(DamagedLocationFile, StartsWithAPlaceWithinItsRangesAndStoresOnlyThePlace
     EXPECT_EQ(ReadWholeFile("Calendar.ini"), c.rewrittenAtStart ? SerializeLocRec(LocRecord{}) : original);
 
     const QByteArray c0 = ReadWholeFile("Constprz.dat"), v0 = ReadWholeFile("Varprz.dat");
-    Calendar::LocRec.Shyr_Gr = 10;
-    ASSERT_TRUE(StoreLocation());
+    // The settings dialog: the latitude typed, Apply.
+    host->Run([&] { model->MenuOption_Click(); });
+    ASSERT_TRUE(host->frmOptions);
+    FrmOptionsModel& o = *host->frmOptions;
+    host->Run([&] {
+        o.cboShyr_Gr.type(QStringLiteral("10"));
+        o.cboShyr_Gr_Change(o.cboShyr_Gr.text);
+        o.cboShyr_Gr_LostFocus();
+    });
+    host->Run([&] { o.cmdApply_Click(); });
+    EXPECT_TRUE(MessageBoxes().empty());
+    EXPECT_FALSE(o.cmdApply.enabled);
     LocRecord want = c.read;
     want.Shyr_Gr = 10;
+    want.SummerTime = ToBoolean(c.read.SummerTime != 0);  // the check box holds on or off
     EXPECT_EQ(ReadWholeFile("Calendar.ini"), SerializeLocRec(want));
     EXPECT_EQ(ReadWholeFile("Constprz.dat"), c0);
     EXPECT_EQ(ReadWholeFile("Varprz.dat"), v0);

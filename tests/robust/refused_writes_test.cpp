@@ -7,6 +7,7 @@
 #include "core/location_file.h"
 #include "holidays/holiday_records.h"
 #include "robust_support.h"
+#include "settings/frm_options_model.h"
 
 namespace {
 
@@ -93,8 +94,8 @@ TEST_P(RefusedWrites, TheWindowStartsSaysSoAndNoStoreClaimsSuccess)
     EXPECT_EQ(model->txtPrazdnik.text, folder ? QString() : QStringLiteral("Прежний текст"));
     const bool constRefused = c.files.contains(kConst);
 
-    // The user stores a movable holiday (14 January, the second Monday), the place and a fixed
-    // holiday (20 January). A refused store says so, keeps the text
+    // The user stores a movable holiday (14 January, the second Monday), the place (Apply in
+    // the settings) and a fixed holiday (20 January). A refused store says so, keeps the text
     // and the mode on (Apply enabled); the others go through without a word.
     auto refusedBox = [&](const char* start) {
         const std::vector<Request> b = MessageBoxes();
@@ -125,8 +126,17 @@ TEST_P(RefusedWrites, TheWindowStartsSaysSoAndNoStoreClaimsSuccess)
         EXPECT_FALSE(model->chkPrazVar.value);
     }
 
-    Calendar::LocRec.SummerTime = False;
-    EXPECT_EQ(StoreLocation(), !c.files.contains(kIni));
+    host->Run([&] { model->MenuOption_Click(); });
+    ASSERT_TRUE(host->frmOptions);
+    FrmOptionsModel& o = *host->frmOptions;
+    host->Run([&] { o.chkSummerTime.set(!o.chkSummerTime.value); });
+    host->Run([&] { o.cmdApply_Click(); });
+    const bool iniRefused = c.files.contains(kIni);
+    EXPECT_EQ(refusedBox("Настройки не сохранены"), iniRefused);
+    EXPECT_EQ(o.cmdApply.enabled, iniRefused);
+    EXPECT_EQ(Calendar::LocRec.SummerTime, False);  // in force for this run all the same
+    host->Run([&] { o.cmdCancel_Click(); });
+    host->TakeRequests();
 
     edit(model->chkPrazConst, 20, fixed);
     EXPECT_EQ(refusedBox("Праздник не сохранён"), constRefused);

@@ -18,6 +18,7 @@
 
 #include "core/location_file.h"
 #include "holidays/holiday_records.h"
+#include "settings/frm_options_model.h"
 #include "window/form_host.h"
 
 namespace {
@@ -63,8 +64,18 @@ QString Edit(bool fixed, int y, int m, int d, const QString& text)
 
 QString Apply(int latitude)
 {
-    Calendar::LocRec.Shyr_Gr = int16_t(latitude);
-    return StoreLocation() ? QStringLiteral("ok") : QStringLiteral("fail");
+    host->Run([] { host->frmMain.MenuOption_Click(); });
+    FrmOptionsModel& o = *host->frmOptions;
+    host->Run([&] {
+        o.cboShyr_Gr.type(QString::number(latitude));
+        o.cboShyr_Gr_Change(o.cboShyr_Gr.text);
+        o.cboShyr_Gr_LostFocus();
+    });
+    host->Run([&] { o.cmdApply_Click(); });
+    const QString outcome = Outcome();
+    host->Run([&] { o.cmdCancel_Click(); });
+    host->TakeRequests();
+    return outcome;
 }
 
 QString Versioned(bool second)
