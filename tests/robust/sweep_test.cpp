@@ -1,5 +1,6 @@
 // Every day of the years at the edges of the range and a few hundred others, in both styles,
-// through the day click: no text that is not proper Unicode, no NaN, no value out of its range.
+// through the day click, the church texts of the day included: no text that is not proper
+// Unicode, no NaN, no value out of its range.
 // Run in the sanitizer build, where an index outside its array stops the test.
 #include <cmath>
 
@@ -73,6 +74,10 @@ QString StateFault(const FrmMainModel& w)
     if (CurMonth < 1 || CurMonth > 12) return QStringLiteral("CurMonth");
     if (w.cboYear.listIndex < 0 || w.cboYear.listIndex >= 3000) return QStringLiteral("cboYear");
     if (w.cboMonth.listIndex < 0 || w.cboMonth.listIndex >= 12) return QStringLiteral("cboMonth");
+    if (w.Vscroll1.value < w.Vscroll1.min || (w.Vscroll1.visible && w.Vscroll1.value > w.Vscroll1.max))
+        return QStringLiteral("Vscroll1 %1").arg(w.Vscroll1.value);
+    for (const Label* l : {&w.lblPravCal, &w.lblPravSv, &w.Label2})
+        if (l->g.height < 0 || l->g.height > 100000) return QStringLiteral("church text height %1").arg(l->g.height);
     int shown = 0;
     for (const Picture& p : w.imgMoon) {
         if (p.picture < 0 || p.picture > 28) return QStringLiteral("imgMoon picture");
