@@ -3,12 +3,14 @@
 #include <cstdio>
 
 #include "cli/args.h"
+#include "cli/ics_command.h"
 #include "cli/run.h"
 
 int main(int argc, char** argv)
 {
     QStringList args;
     for (int i = 1; i < argc; ++i) args << QString::fromUtf8(argv[i]);
+    if (!args.isEmpty() && args.first() == QLatin1String("ics")) return RunIcs(args.mid(1));
     const Parsed parsed = ParseArguments(args);
     if (!parsed.request) {
         const QByteArray message = "dirirezud-cli: " + parsed.error.toUtf8() + '\n';

@@ -24,6 +24,7 @@ test_pkgs=(
   dpkg-dev
   file
   lintian
+  poppler-utils
   clang
   libclang-rt-14-dev
   locales

@@ -126,3 +126,10 @@ struct Line {
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     Rgb color = 0;
 };
+
+// A file name the window asks the user for on a handler's behalf; the window clears it once
+// the question is up and hands the answer to the handler that waits for it.
+struct FileQuestion {
+    bool asked = false;
+    QString caption, proposed, filter;
+};

@@ -1,6 +1,8 @@
 #include "window/form_host.h"
 
 #include "help/frm_about_model.h"
+#include "export/frm_export_model.h"
+#include "print/frm_print_model.h"
 #include "settings/frm_options_model.h"
 
 FormHost::FormHost() { frmMain.host = this; }
@@ -13,11 +15,7 @@ void FormHost::Run(const std::function<void()>& handler)
     Settle();
 }
 
-void FormHost::Settle()
-{
-    unloadedOptions_.clear();
-    unloadedAbout_.clear();
-}
+void FormHost::Settle() { unloaded_.clear(); }
 
 std::vector<Request> FormHost::TakeRequests()
 {
@@ -63,25 +61,32 @@ void FormHost::Close()
     Post(std::move(r));
 }
 
+template <class F> bool FormHost::WithForm(const QString& name, F&& f) const
+{
+    auto& self = const_cast<FormHost&>(*this);
+    if (name == QLatin1String("frmOptions")) return f(self.frmOptions);
+    if (name == QLatin1String("frmAbout")) return f(self.frmAbout);
+    if (name == QLatin1String("frmPrint")) return f(self.frmPrint);
+    if (name == QLatin1String("frmExport")) return f(self.frmExport);
+    return false;
+}
+
+bool FormHost::AnyDialogLoaded() const { return frmOptions || frmAbout || frmPrint || frmExport; }
+
 bool FormHost::IsLoaded(const QString& name) const
 {
-    if (name == QLatin1String("frmOptions")) return frmOptions != nullptr;
-    if (name == QLatin1String("frmAbout")) return frmAbout != nullptr;
-    return name == QLatin1String("frmMain");
+    return name == QLatin1String("frmMain") || WithForm(name, [](auto& slot) { return slot != nullptr; });
 }
 
 void FormHost::ShowForm(const QString& name)
 {
-    if (IsLoaded(name)) return;
-    if (name == QLatin1String("frmOptions")) {
-        frmOptions = std::make_unique<FrmOptionsModel>(*this);
-        frmOptions->Form_Load();
-    } else if (name == QLatin1String("frmAbout")) {
-        frmAbout = std::make_unique<FrmAboutModel>(*this);
-        frmAbout->Form_Load();
-    } else {
-        return;
-    }
+    const bool loaded = WithForm(name, [this](auto& slot) {
+        if (slot) return false;
+        slot = std::make_unique<typename std::decay_t<decltype(slot)>::element_type>(*this);
+        slot->Form_Load();
+        return true;
+    });
+    if (!loaded) return;
     frmMain.enabled = false;
     Request r;
     r.kind = Request::ShowForm;
@@ -91,16 +96,15 @@ void FormHost::ShowForm(const QString& name)
 
 void FormHost::UnloadForm(const QString& name)
 {
-    if (name == QLatin1String("frmOptions") && frmOptions) {
-        frmOptions->Form_Unload();
-        unloadedOptions_.push_back(std::move(frmOptions));
-    } else if (name == QLatin1String("frmAbout") && frmAbout) {
-        frmAbout->Form_Unload();
-        unloadedAbout_.push_back(std::move(frmAbout));
-    } else {
-        return;
-    }
-    if (!frmOptions && !frmAbout) frmMain.enabled = true;
+    const bool unloaded = WithForm(name, [this](auto& slot) {
+        if (!slot) return false;
+        slot->Form_Unload();
+        using Model = typename std::decay_t<decltype(slot)>::element_type;
+        unloaded_.push_back(std::shared_ptr<Model>(std::move(slot)));
+        return true;
+    });
+    if (!unloaded) return;
+    if (!AnyDialogLoaded()) frmMain.enabled = true;
     Request r;
     r.kind = Request::UnloadForm;
     r.text = name;

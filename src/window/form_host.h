@@ -9,6 +9,8 @@
 
 class FrmOptionsModel;
 class FrmAboutModel;
+class FrmPrintModel;
+class FrmExportModel;
 
 class FormHost {
 public:
@@ -21,6 +23,8 @@ public:
     // Loaded while shown; nullptr otherwise.
     std::unique_ptr<FrmOptionsModel> frmOptions;
     std::unique_ptr<FrmAboutModel> frmAbout;
+    std::unique_ptr<FrmPrintModel> frmPrint;
+    std::unique_ptr<FrmExportModel> frmExport;
 
     // Runs one event's handler. A form unloaded by the handler is destroyed afterwards, never
     // under its own running handler.
@@ -36,8 +40,8 @@ public:
     void Focus(const QString& form, const QString& control);
     void Close();
 
-    // Loads a dialog form ("frmOptions", "frmAbout"): its model is made and its Form_Load run;
-    // the main window is disabled while it is loaded.
+    // Loads a dialog form ("frmOptions", "frmAbout", "frmPrint", "frmExport"): its model is
+    // made and its Form_Load run; the main window is disabled while it is loaded.
     void ShowForm(const QString& name);
     // Unloads it: the main window is enabled again; the model goes once the handler is done.
     void UnloadForm(const QString& name);
@@ -46,6 +50,8 @@ public:
 private:
     void Post(Request r);
     void Settle();
-    std::vector<std::unique_ptr<FrmOptionsModel>> unloadedOptions_;
-    std::vector<std::unique_ptr<FrmAboutModel>> unloadedAbout_;
+    // Calls f with the slot of the dialog form of that name; false for no such form.
+    template <class F> bool WithForm(const QString& name, F&& f) const;
+    bool AnyDialogLoaded() const;
+    std::vector<std::shared_ptr<void>> unloaded_;  // forms unloaded during the running handler
 };

@@ -21,7 +21,9 @@
 #include <QSignalBlocker>
 #include <QUrl>
 
+#include "export/frm_export.h"
 #include "help/frm_about.h"
+#include "print/frm_print.h"
 #include "settings/frm_options.h"
 #include "window/widgets.h"
 
@@ -245,6 +247,8 @@ void FrmMain::CarryOut()
             std::unique_ptr<FormWindow> w;
             if (r.text == QLatin1String("frmOptions")) w = MakeFrmOptionsWindow(host, run, this);
             else if (r.text == QLatin1String("frmAbout")) w = MakeFrmAboutWindow(host, run, this);
+            else if (r.text == QLatin1String("frmPrint")) w = MakeFrmPrintWindow(host, run, this);
+            else if (r.text == QLatin1String("frmExport")) w = MakeFrmExportWindow(host, run, this);
             if (!w) break;
             FormWindow* shown = w.get();
             forms[r.text] = std::move(w);
@@ -367,12 +371,16 @@ void FrmMain::BuildMenus()
     cal->addSeparator();
     add(cal, menuVost, model.menuVost, "menuVost", &FrmMainModel::menuVost_Click);
     cal->addSeparator();
+    add(cal, menuPrint, model.menuPrint, "menuPrint", &FrmMainModel::menuPrint_Click);
+    cal->addSeparator();
     add(cal, menuExit, model.menuExit, "menuExit", &FrmMainModel::menuExit_Click);
     QMenu* tool = menuBar()->addMenu(model.menuTool.caption);
     tool->setObjectName("menuTool");
     add(tool, MenuOption, model.MenuOption, "MenuOption", &FrmMainModel::MenuOption_Click);
     tool->addSeparator();
     add(tool, menuHollday, model.menuHollday, "menuHollday", &FrmMainModel::menuHollday_Click);
+    tool->addSeparator();
+    add(tool, menuExport, model.menuExport, "menuExport", &FrmMainModel::menuExport_Click);
     QMenu* help = menuBar()->addMenu(model.menuSpravka.caption);
     help->setObjectName("menuSpravka");
     add(help, menuHelp, model.menuHelp, "menuHelp", &FrmMainModel::menuHelp_Click);
@@ -381,7 +389,8 @@ void FrmMain::BuildMenus()
     help->addSeparator();
     add(help, menuAbout, model.menuAbout, "menuAbout", &FrmMainModel::menuAbout_Click);
     // Only the entries that carry a check mark show one.
-    for (QAction* a : {menuPrav, menuPraz, menuExit, MenuOption, menuHollday, menuHelp, menuUpdate, menuAbout})
+    for (QAction* a : {menuPrav, menuPraz, menuPrint, menuExit, MenuOption, menuHollday, menuExport, menuHelp, menuUpdate,
+                       menuAbout})
         a->setCheckable(false);
 }
 
@@ -700,8 +709,8 @@ void FrmMain::Mirror()
     MirrorButton(cmdSearch, m.cmdSearch);
 
     for (auto [a, e] : {std::pair{menuJuly, &m.menuJuly}, {menuGrig, &m.menuGrig}, {menuPrav, &m.menuPrav},
-                        {menuPraz, &m.menuPraz}, {menuVost, &m.menuVost}, {menuExit, &m.menuExit},
-                        {MenuOption, &m.MenuOption}, {menuHollday, &m.menuHollday}, {menuHelp, &m.menuHelp},
+                        {menuPraz, &m.menuPraz}, {menuVost, &m.menuVost}, {menuPrint, &m.menuPrint}, {menuExit, &m.menuExit},
+                        {MenuOption, &m.MenuOption}, {menuHollday, &m.menuHollday}, {menuExport, &m.menuExport}, {menuHelp, &m.menuHelp},
                         {menuUpdate, &m.menuUpdate}, {menuAbout, &m.menuAbout}}) {
         QSignalBlocker b(a);
         if (a->isCheckable()) a->setChecked(e->checked);

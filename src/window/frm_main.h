@@ -78,7 +78,7 @@ private:
     std::array<ClickLabel*, 2> lblVost{}, lblNewMoon{}, lblFullMoon{};
 
     QAction *menuJuly = nullptr, *menuGrig = nullptr, *menuPrav = nullptr, *menuPraz = nullptr,
-            *menuVost = nullptr, *menuExit = nullptr, *MenuOption = nullptr, *menuHollday = nullptr,
+            *menuVost = nullptr, *menuPrint = nullptr, *menuExit = nullptr, *MenuOption = nullptr, *menuHollday = nullptr, *menuExport = nullptr,
             *menuHelp = nullptr, *menuUpdate = nullptr, *menuAbout = nullptr;
     bool mirroring = false;
     bool unloaded = false;

@@ -206,6 +206,8 @@ void FrmMainModel::LayOut()
     menuPrav = {QStringLiteral("&Православный"), QStringLiteral("F7")};
     menuPraz = {QStringLiteral("Праздник &дня"), QStringLiteral("F8")};
     menuVost = {QStringLiteral("&Восточный"), QStringLiteral("F9"), true};
+    menuPrint = {QStringLiteral("&Печать…"), QStringLiteral("Ctrl+P")};
+    menuExport = {QStringLiteral("&Экспорт в iCalendar…"), {}};
     menuExit = {QStringLiteral("Вы&ход"), QStringLiteral("Ctrl+X")};
     menuTool = {QStringLiteral("&Дополнительно"), {}};
     MenuOption = {QStringLiteral("&Настройка"), QStringLiteral("F11")};
@@ -300,6 +302,20 @@ void FrmMainModel::MenuOption_Click()
 void FrmMainModel::menuAbout_Click()
 {
     if (host) host->ShowForm(QStringLiteral("frmAbout"));
+}
+
+// The file holds the holiday being typed, as a move to another day would have stored it.
+void FrmMainModel::menuExport_Click()
+{
+    StorePendingEdit();
+    if (host) host->ShowForm(QStringLiteral("frmExport"));
+}
+
+// The page shows the holiday being typed, as a move to another day would have stored it.
+void FrmMainModel::menuPrint_Click()
+{
+    StorePendingEdit();
+    if (host) host->ShowForm(QStringLiteral("frmPrint"));
 }
 
 void FrmMainModel::menuVost_Click()

@@ -52,8 +52,8 @@ struct FrmMainForm {
     Line Line1;
 
     // Menus.
-    MenuEntry menuCal, menuJuly, menuGrig, menuPrav, menuPraz, menuVost, menuExit;
-    MenuEntry menuTool, MenuOption, menuHollday;
+    MenuEntry menuCal, menuJuly, menuGrig, menuPrav, menuPraz, menuVost, menuPrint, menuExit;
+    MenuEntry menuTool, MenuOption, menuHollday, menuExport;
     MenuEntry menuSpravka, menuHelp, menuUpdate, menuAbout;
 
     // Whether the last store of a holiday or of the place failed (shown to the user).
@@ -91,6 +91,8 @@ public:
     void MenuOption_Click();
     void menuAbout_Click();
     void menuVost_Click();
+    void menuPrint_Click();
+    void menuExport_Click();
     void cboYear_Click();
     void cboYear_LostFocus();
     void cboMonth_Click();

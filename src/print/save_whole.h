@@ -1,0 +1,13 @@
+#pragma once
+// A file written whole or not at all: the bytes go to a temporary file in the same folder,
+// which replaces the file of that name only once every byte is on the disk.
+#include <QByteArray>
+#include <QString>
+#include <functional>
+
+bool SaveWhole(const QString& path, const QByteArray& bytes);
+
+// A stand-in for a disk that fills up, for tests: how many bytes reach the temporary file
+// before writing fails; a negative value lets everything through. nullptr for none.
+using SaveFault = std::function<qint64(const QString& path)>;
+void SetSaveFault(SaveFault fault);

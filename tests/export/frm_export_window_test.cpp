@@ -1,0 +1,77 @@
+// The export as a user goes: the menu by keys, the dialog, Qt's file dialog, Enter.
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QtTest>
+
+#include "test_support.h"
+#include "window/app_setup.h"
+#include "window/frm_main.h"
+
+class ExportWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        Calendar::Reset();
+        SetTodayClock([] { return MakeDate(2026, 12, 22); });
+        cwd = std::make_unique<ScopedTempCwd>();
+    }
+    void cleanup()
+    {
+        cwd.reset();
+        SetTodayClock(nullptr);
+    }
+
+    void byKeysToAFile()
+    {
+        FrmMain w;
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        // Alt+Д opens "&Дополнительно", Э picks the export (QTest has no text for Cyrillic keys).
+        QTest::sendKeyEvent(QTest::Click, &w, Qt::Key(QChar(u'Д').unicode()), QStringLiteral("д"), Qt::AltModifier);
+        QWidget* menu = nullptr;
+        QTRY_VERIFY((menu = QApplication::activePopupWidget()));
+        QTest::sendKeyEvent(QTest::Click, menu, Qt::Key(QChar(u'Э').unicode()), QStringLiteral("э"), Qt::NoModifier);
+        QDialog* d = nullptr;
+        QTRY_VERIFY((d = w.findChild<QDialog*>("frmExport")) && d->isVisible());
+        QCOMPARE(d->windowTitle(), QString("Экспорт в iCalendar"));
+        QVERIFY(!w.isEnabled());
+        QCOMPARE(d->findChild<QLineEdit*>("txtFrom")->text(), QString("2026"));
+        QVERIFY(!d->findChild<QCheckBox*>("chkMoon")->isChecked());
+        d->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), d);
+        QTest::keyClick(d, Qt::Key_Return);  // "&Сохранить…" is the default button
+        QFileDialog* f = nullptr;
+        QTRY_VERIFY((f = d->findChild<QFileDialog*>("dlgIcs")) && f->isVisible());
+        QCOMPARE(f->windowTitle(), QString("Сохранить в iCalendar"));
+        f->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), f);
+        auto* name = f->findChild<QLineEdit*>("fileNameEdit");
+        QVERIFY(name);
+        QCOMPARE(name->text(), QString("Календарь-2026.ics"));
+        QTest::keyClick(name, Qt::Key_Return);
+        QTRY_VERIFY(QFile::exists("Календарь-2026.ics"));
+        QTRY_VERIFY(!w.findChild<QDialog*>("frmExport"));
+        QVERIFY(w.isEnabled());
+        QVERIFY(ReadWholeFile("Календарь-2026.ics").endsWith("END:VCALENDAR\r\n"));
+    }
+
+private:
+    std::unique_ptr<ScopedTempCwd> cwd;
+};
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    SetUpApplication(app);
+    ExportWindowTest t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "frm_export_window_test.moc"
