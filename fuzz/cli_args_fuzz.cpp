@@ -38,7 +38,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     }
     const Invocation& r = *p.request;
-    if (r.command != Command::Help && r.command != Command::Today && r.command != Command::Search) {
+    // The commands that name days (others may come; they name none).
+    if (r.command == Command::Day || r.command == Command::Month || r.command == Command::Year ||
+        r.command == Command::Sun) {
         FUZZ_CHECK(ValidDay(r.from, r.julian));
         if (r.to) {
             FUZZ_CHECK(ValidDay(*r.to, r.julian));
