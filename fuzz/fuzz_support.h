@@ -16,10 +16,11 @@
         }                                                                                 \
     } while (0)
 
-// Bytes as they come, as a byte array.
+// Bytes as they come, as a byte array over the fuzzer's own buffer, which has exactly their
+// size: a read past the end is a read outside that buffer, which the address sanitizer stops.
 inline QByteArray Bytes(const uint8_t* data, size_t size)
 {
-    return QByteArray(reinterpret_cast<const char*>(data), qsizetype(size));
+    return QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
 }
 
 // A text from bytes. The mode byte picks how: UTF-16 code units (lone surrogates included),
