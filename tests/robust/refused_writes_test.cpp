@@ -1,6 +1,8 @@
 // A disk that refuses: a read-only file, a folder without write permission, a write that stops
 // part-way. The window starts, says which file cannot be written, and no store claims success.
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -186,6 +188,34 @@ TEST_F(WindowOnFolder, ADiskFullWhileCompletingAFileIsMendedByTheNextStart)
     const QByteArray v = ReadWholeFile(kVar);
     ASSERT_EQ(v.size(), 12 * kVarRecLen);
     for (int m = 1; m <= 12; ++m) EXPECT_EQ(v.mid((m - 1) * kVarRecLen, kVarRecLen), *SerializeVar(EmptyVarRec(m))) << m;
+}
+
+}  // namespace
+
+namespace {
+
+// A folder where a data file should be: nothing can be read from it or written to it, and the
+// window says so for each of them and runs on.
+TEST_F(WindowOnFolder, AFolderInPlaceOfEachFileIsNamedAndTheWindowRunsOn)
+{
+    for (const QString& f : {kConst, kVar, kIni}) ASSERT_TRUE(QDir().mkdir(f));
+    Start(2002, 1, 15);
+    const std::vector<Request> boxes = MessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    for (const QString& f : {kConst, kVar, kIni}) EXPECT_TRUE(boxes[0].text.contains(f)) << f.toStdString();
+    EXPECT_EQ(model->lblShowDay.caption, "15");
+    EXPECT_EQ(model->txtPrazdnik.text, QString());
+    EXPECT_EQ(SerializeLocRec(Calendar::LocRec), SerializeLocRec(LocRecord{}));
+    Click(20);
+    host->Run([&] { model->lblPrazDay_Click(); });
+    host->Run([&] { model->chkPrazConst.set(true); });
+    host->Run([&] { model->txtPrazdnik_Change(QStringLiteral("Некуда")); });
+    host->Run([&] { model->chkPrazConst.set(false); });
+    const std::vector<Request> refused = MessageBoxes();
+    ASSERT_EQ(refused.size(), 1u);
+    EXPECT_TRUE(refused[0].text.startsWith(QStringLiteral("Праздник не сохранён")));
+    EXPECT_EQ(model->txtPrazdnik.text, QStringLiteral("Некуда"));
+    for (const QString& f : {kConst, kVar, kIni}) EXPECT_TRUE(QFileInfo(f).isDir());
 }
 
 }  // namespace
