@@ -1,6 +1,10 @@
 // The window started on damaged files: it shows what can be read, and a store through the
 // holiday editor afterwards changes its own record and nothing else.
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <optional>
 
 #include "core/location_file.h"
 #include "holidays/holiday_records.h"
@@ -12,6 +16,9 @@ namespace {
 struct Shown {
     int day;
     QString text;  // the holiday box: movable text, then fixed text
+    // What the companion shows, where it differs: it only reads, and a record that start-up
+    // completed with zeros is still cut short for it.
+    std::optional<QString> unfinished = std::nullopt;
 };
 
 struct Case {
@@ -37,7 +44,7 @@ const Case kHolidayCases[] = {
     {"var_overrun.dat", "Varprz.dat", 2002, 3, 4, {{4, "первый"}, {12, ""}, {20, ""}}},
     // February 2002: the second Tuesday is the 12th, the third Wednesday the 20th, whose text
     // was cut after four bytes and is completed with the zero filler.
-    {"var_cut.dat", "Varprz.dat", 2002, 2, 12, {{12, "половина"}, {20, QStringLiteral("поте") + QString(4, QChar(0))}}},
+    {"var_cut.dat", "Varprz.dat", 2002, 2, 12, {{12, "половина"}, {20, QStringLiteral("поте") + QString(4, QChar(0)), QString()}}},
 };
 
 class DamagedHolidayFile : public WindowOnFolder, public ::testing::WithParamInterface<Case> {};
@@ -97,6 +104,28 @@ TEST_P(DamagedHolidayFile, ShowsWhatCanBeReadAndAStoreChangesOnlyItsRecord)
         Click(s.day);
         EXPECT_EQ(model->txtPrazdnik.text, s.text) << c.fixture << " day " << s.day << " after the store";
     }
+}
+
+// The companion in the same folder shows the same, and changes nothing.
+TEST_P(DamagedHolidayFile, TheCompanionShowsTheSameAndWritesNothing)
+{
+    const Case& c = GetParam();
+    const QString file = QString::fromLatin1(c.file);
+    const QByteArray original = Fixture(c.fixture);
+    ASSERT_TRUE(WriteWholeFile(file, original));
+    for (const Shown& s : c.shown) {
+        QProcess p;
+        p.setWorkingDirectory(cwd.path());
+        p.start(QStringLiteral(DIRIREZUD_CLI),
+                {QStringLiteral("day"), QStringLiteral("%1-%2-%3").arg(c.year).arg(c.month).arg(s.day),
+                 QStringLiteral("--json")});
+        ASSERT_TRUE(p.waitForFinished(60000));
+        EXPECT_EQ(p.exitCode(), 0) << c.fixture << " " << p.readAllStandardError().toStdString();
+        const QJsonObject day = QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+        EXPECT_EQ(day.value(QStringLiteral("holiday")).toString(), s.unfinished.value_or(s.text))
+            << c.fixture << " day " << s.day;
+    }
+    EXPECT_EQ(ReadWholeFile(file), original);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, DamagedHolidayFile, ::testing::ValuesIn(kHolidayCases),
