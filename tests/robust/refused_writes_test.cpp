@@ -145,6 +145,12 @@ TEST_P(RefusedWrites, TheWindowStartsSaysSoAndNoStoreClaimsSuccess)
     EXPECT_EQ(model->chkPrazConst.value, constRefused);
     if (constRefused) {
         EXPECT_EQ(model->txtPrazdnik.text, fixed);
+        // A red mark by right click, in the mode that is still on, is refused alike.
+        const int cell = CellOf(22);
+        const Rgb colour = model->lblDay[cell].foreColor;
+        host->Run([&] { model->lblDay_MouseDown(cell, 2); });
+        EXPECT_TRUE(refusedBox("Отметка дня не сохранена"));
+        EXPECT_EQ(model->lblDay[cell].foreColor, colour);
     }
 
     // A refused file is as it was, byte for byte: a write cut short put the record's old bytes back.
