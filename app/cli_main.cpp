@@ -1,6 +1,8 @@
 // dirirezud-cli: the calendar of any day, month or year in a terminal or as JSON.
 #include <QStringList>
 #include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
 
 #include "cli/args.h"
 #include "cli/ics_command.h"
@@ -17,10 +19,21 @@ int main(int argc, char** argv)
         std::fwrite(message.constData(), 1, size_t(message.size()), stderr);
         return 2;
     }
+    // Reverse video only for a terminal, and not when the user has asked for no colours.
+    const char* noColor = std::getenv("NO_COLOR");
+    const bool terminal = isatty(STDOUT_FILENO) && !(noColor && *noColor);
     QByteArray out;
-    const int status = RunRequest(*parsed.request, out, [](QByteArray& chunk) {
-        std::fwrite(chunk.constData(), 1, size_t(chunk.size()), stdout);
-        chunk.clear();
-    });
-    return std::fflush(stdout) == 0 ? status : 1;
+    const int status = RunRequest(
+        *parsed.request, out,
+        [](QByteArray& chunk) {
+            std::fwrite(chunk.constData(), 1, size_t(chunk.size()), stdout);
+            chunk.clear();
+        },
+        terminal);
+    // An output that could not be written is an error, as grep has it, not "nothing found".
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fputs("dirirezud-cli: вывод не записан (закрыт канал или нет места на диске)\n", stderr);
+        return 2;
+    }
+    return status;
 }

@@ -25,6 +25,12 @@ test_pkgs=(
   file
   lintian
   poppler-utils
+  xvfb
+  xauth
+  xdotool
+  dbus-daemon
+  at-spi2-core
+  python3-pyatspi
   clang
   libclang-rt-14-dev
   locales

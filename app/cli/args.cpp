@@ -1,5 +1,7 @@
 #include "cli/args.h"
 
+#include "cli/readings.h"
+
 #include <QRegularExpression>
 #include <map>
 #include <tuple>
@@ -35,6 +37,8 @@ const std::map<QString, OptionSpec>& Options()
         {QStringLiteral("--lon"), {true, kPlaced}},
         {QStringLiteral("--zone"), {true, kPlaced}},
         {QStringLiteral("--summer"), {true, kPlaced}},
+        {QStringLiteral("--grid"), {false, kYear}},
+        {QStringLiteral("--no-color"), {false, kMonth | kYear}},
     };
     return options;
 }
@@ -49,11 +53,12 @@ const std::map<QString, CommandSpec>& Commands()
 {
     static const std::map<QString, CommandSpec> commands = {
         {QStringLiteral("day"), {Command::Day, 1, u"дата Г-М-Д"}},
-        {QStringLiteral("month"), {Command::Month, 2, u"год и месяц"}},
+        {QStringLiteral("month"), {Command::Month, 2, u"год и месяц (2026 12 или декабрь 2026)"}},
         {QStringLiteral("year"), {Command::Year, 1, u"год"}},
         {QStringLiteral("sun"), {Command::Sun, 1, u"год"}},
         {QStringLiteral("search"), {Command::Search, 1, u"текст"}},
         {QStringLiteral("today"), {Command::Today, 0, u""}},
+        {QStringLiteral("help"), {Command::Help, 0, u""}},
     };
     return commands;
 }
@@ -65,29 +70,79 @@ struct Failure {
 };
 
 // Digits only, leading zeros allowed; a number too long to hold reads as out of every range.
-int Number(const QString& text, const QString& what)
+int Number(const QString& text, const QString& what, const QString& allowed)
 {
     static const QRegularExpression digits(QStringLiteral("^\\d+$"));
     if (!digits.match(text).hasMatch())
-        throw Failure{what + QStringLiteral(u" ") + Quoted(text) + QStringLiteral(u" — не число")};
+        throw Failure{QStringLiteral(u"%1 %2 — не число: нужно %3").arg(what, Quoted(text), allowed)};
     qsizetype first = 0;
     while (first < text.size() - 1 && text[first] == u'0') ++first;
     return text.size() - first > 9 ? 1000000000 : text.mid(first).toInt();
 }
 
+QString YearRange(const QString& text) { return QStringLiteral(u"год %1 вне диапазона 1..3000").arg(Quoted(text)); }
+
 int Year(const QString& text)
 {
-    const int y = Number(text, QStringLiteral(u"год"));
-    if (y < 1 || y > kMaxYear)
-        throw Failure{QStringLiteral(u"год ") + Quoted(text) + QStringLiteral(u" вне пределов 1..3000")};
+    // A year before the first one reads as out of range, not as something else.
+    if (text.startsWith(u'-') && text.size() > 1 && text.mid(1).contains(QRegularExpression(QStringLiteral("^\\d+$"))))
+        throw Failure{YearRange(text)};
+    const int y = Number(text, QStringLiteral(u"год"), QStringLiteral("1..3000"));
+    if (y < 1 || y > kMaxYear) throw Failure{YearRange(text)};
     return y;
+}
+
+QString NoMonth(const QString& text)
+{
+    return QStringLiteral(u"месяца %1 нет: месяц — число 1..12 или название (декабрь, дек)").arg(Quoted(text));
 }
 
 int Month(const QString& text)
 {
-    const int m = Number(text, QStringLiteral(u"месяц"));
-    if (m < 1 || m > 12) throw Failure{QStringLiteral(u"месяца %1 нет: месяцы 1..12").arg(Quoted(text))};
+    const int m = Number(text, QStringLiteral(u"месяц"), QStringLiteral("1..12"));
+    if (m < 1 || m > 12) throw Failure{NoMonth(text)};
     return m;
+}
+
+// The year and the month of the month command, in either order: a month by its name, or a
+// number 1..12 of one or two digits beside a number that can only be a year.
+Ymd YearAndMonth(const QString& a, const QString& b)
+{
+    static const QRegularExpression monthNumber(QStringLiteral("^\\d{1,2}$"));
+    static const QRegularExpression number(QStringLiteral("^-?\\d+$"));
+    const std::optional<int> nameA = MonthOfName(a), nameB = MonthOfName(b);
+    if (nameA && nameB) throw Failure{QStringLiteral(u"два месяца %1 и %2: нужны год и месяц").arg(Quoted(a), Quoted(b))};
+    if (nameA) return {Year(b), *nameA, 1};
+    if (nameB) return {Year(a), *nameB, 1};
+    for (const QString& t : {a, b})
+        if (!number.match(t).hasMatch())
+            throw Failure{QStringLiteral(u"%1 — не месяц и не год: месяц — число 1..12 или название (декабрь, дек), "
+                                         u"год — 1..3000")
+                              .arg(Quoted(t))};
+    auto isMonth = [&](const QString& t) { return monthNumber.match(t).hasMatch() && t.toInt() >= 1 && t.toInt() <= 12; };
+    // "month 1 1" is the same month read either way.
+    if (isMonth(a) && isMonth(b) && a.toInt() != b.toInt())
+        throw Failure{QStringLiteral(u"не понять, где год, а где месяц: %1 и %2; год до 12 пишите с нулями (0005), "
+                                     u"месяц можно назвать (декабрь)")
+                          .arg(Quoted(a), Quoted(b))};
+    if (isMonth(b)) return {Year(a), b.toInt(), 1};
+    if (isMonth(a)) return {Year(b), a.toInt(), 1};
+    // Neither can be the month: name the smaller number, which was more likely meant as one.
+    const bool aSmaller = a.size() < b.size() || (a.size() == b.size() && a < b);
+    throw Failure{NoMonth(aSmaller ? a : b)};
+}
+
+QString AllowedOptions(Command c)
+{
+    QStringList names;
+    for (const auto& [name, spec] : Options())
+        if (spec.commands & (1u << int(c))) names << name;
+    return names.isEmpty() ? QStringLiteral(u"у неё параметров нет") : QStringLiteral(u"у неё бывают ") + names.join(QStringLiteral(", "));
+}
+
+QString CommandNames()
+{
+    return QStringLiteral("day, month, year, sun, search, today, ics, help");
 }
 
 QStringList Fields(const QString& text, int count, const char16_t* form)
@@ -101,11 +156,18 @@ QStringList Fields(const QString& text, int count, const char16_t* form)
 Ymd DateArg(const QString& text, bool julian)
 {
     const QStringList f = Fields(text, 3, u"Г-М-Д");
-    Ymd r{Year(f[0]), Month(f[1]), Number(f[2], QStringLiteral(u"день"))};
-    if (r.d < 1 || r.d > MonthLength(julian, r.y, r.m))
-        throw Failure{QStringLiteral(u"даты ") + Quoted(text) + QStringLiteral(u" нет в ")
-                      + (julian ? QStringLiteral(u"юлианском") : QStringLiteral(u"григорианском"))
-                      + QStringLiteral(u" календаре")};
+    Ymd r{Year(f[0]), Month(f[1]), Number(f[2], QStringLiteral(u"день"), QStringLiteral("1..31"))};
+    const int length = MonthLength(julian, r.y, r.m);
+    if (r.d < 1 || r.d > length) {
+        // The month in the prepositional case: "в феврале".
+        static const char16_t* const in[] = {u"январе", u"феврале", u"марте", u"апреле", u"мае", u"июне",
+                                             u"июле", u"августе", u"сентябре", u"октябре", u"ноябре", u"декабре"};
+        throw Failure{QStringLiteral(u"даты %1 нет в %2 календаре: в %3 %4 года дни 1..%5")
+                          .arg(Quoted(text), julian ? QStringLiteral(u"юлианском") : QStringLiteral(u"григорианском"),
+                               QString::fromUtf16(in[r.m - 1]))
+                          .arg(r.y)
+                          .arg(length)};
+    }
     return r;
 }
 
@@ -135,13 +197,23 @@ Angle PlaceAngle(const QString& option, const QString& text, int maxDeg)
 Invocation Parse(const QStringList& args)
 {
     const qsizetype optionsEnd = args.indexOf(QStringLiteral("--"));
-    if (args.mid(0, optionsEnd < 0 ? args.size() : optionsEnd).contains(QStringLiteral("--help"))) return Invocation{};
-    if (args.isEmpty()) throw Failure{QStringLiteral(u"не указана команда (справка: dirirezud-cli --help)")};
+    const QStringList options = args.mid(0, optionsEnd < 0 ? args.size() : optionsEnd);
+    // "help" may name what it is asked about: the usage covers every command.
+    if (options.contains(QStringLiteral("--help")) || options.contains(QStringLiteral("-h"))
+        || (!args.isEmpty() && args[0] == QLatin1String("help")))
+        return Invocation{};
+    if (options.contains(QStringLiteral("--version"))) {
+        Invocation v;
+        v.command = Command::Version;
+        return v;
+    }
+    if (args.isEmpty())
+        throw Failure{QStringLiteral(u"не указана команда: %1 (справка: dirirezud-cli --help)").arg(CommandNames())};
     const auto command = Commands().find(args[0]);
     if (command == Commands().end()) {
         if (args[0].startsWith(u'-'))
-            throw Failure{QStringLiteral(u"сначала нужна команда, а не параметр %1").arg(Quoted(args[0]))};
-        throw Failure{QStringLiteral(u"неизвестная команда %1 (справка: dirirezud-cli --help)").arg(Quoted(args[0]))};
+            throw Failure{QStringLiteral(u"сначала нужна команда (%1), а не параметр %2").arg(CommandNames(), Quoted(args[0]))};
+        throw Failure{QStringLiteral(u"неизвестная команда %1: команды %2").arg(Quoted(args[0]), CommandNames())};
     }
     Invocation r;
     r.command = command->second.command;
@@ -154,7 +226,8 @@ Invocation Parse(const QStringList& args)
         QString a = args[i];
         if (afterDashes || !a.startsWith(QLatin1String("--"))) {
             if (!afterDashes && a.startsWith(u'-') && a.size() > 1 && !a[1].isDigit())
-                throw Failure{QStringLiteral(u"неизвестный параметр ") + Quoted(a)};
+                throw Failure{QStringLiteral(u"неизвестный параметр %1 команды %2; %3")
+                                  .arg(Quoted(a), command->first, AllowedOptions(r.command))};
             positionals << a;
             continue;
         }
@@ -170,9 +243,10 @@ Invocation Parse(const QStringList& args)
             inlineValue = true;
         }
         const auto known = Options().find(a);
-        if (known == Options().end()) throw Failure{QStringLiteral(u"неизвестный параметр ") + Quoted(a)};
+        if (known == Options().end())
+            throw Failure{QStringLiteral(u"неизвестный параметр %1 команды %2; %3").arg(Quoted(a), name, AllowedOptions(r.command))};
         if (!(known->second.commands & (1u << int(r.command))))
-            throw Failure{QStringLiteral(u"параметр ") + a + QStringLiteral(u" не относится к команде ") + name};
+            throw Failure{QStringLiteral(u"параметр %1 не относится к команде %2; %3").arg(a, name, AllowedOptions(r.command))};
         if (values.count(a)) throw Failure{QStringLiteral(u"параметр ") + a + QStringLiteral(u" указан дважды")};
         if (known->second.takesValue && !inlineValue) {
             if (i + 1 >= args.size()) throw Failure{QStringLiteral(u"после ") + a + QStringLiteral(u" нужно значение")};
@@ -185,13 +259,20 @@ Invocation Parse(const QStringList& args)
     const int wanted = command->second.positionals;
     if (positionals.size() < wanted)
         throw Failure{QStringLiteral(u"команде %1 нужен аргумент: %2").arg(name, QString::fromUtf16(command->second.what))};
-    if (positionals.size() > wanted) throw Failure{QStringLiteral(u"лишний аргумент ") + Quoted(positionals[wanted])};
+    if (positionals.size() > wanted) {
+        throw Failure{wanted == 0 ? QStringLiteral(u"лишний аргумент %1: команде %2 аргументы не нужны").arg(Quoted(positionals[wanted]), name)
+                                  : QStringLiteral(u"лишний аргумент %1: команде %2 нужно только: %3")
+                                        .arg(Quoted(positionals[wanted]), name, QString::fromUtf16(command->second.what))};
+    }
 
     auto has = [&](const char* o) { return values.count(QString::fromLatin1(o)) > 0; };
     auto value = [&](const char* o) { return values.at(QString::fromLatin1(o)); };
     r.julian = has("--julian");
     r.json = has("--json");
     r.holidays = has("--holidays");
+    r.grid = has("--grid");
+    r.noColor = has("--no-color");
+    if (r.grid && r.json) throw Failure{QStringLiteral(u"--grid печатает сетку для чтения и не сочетается с --json")};
 
     switch (r.command) {
     case Command::Day:
@@ -199,7 +280,7 @@ Invocation Parse(const QStringList& args)
         if (has("--to")) r.to = DateArg(value("--to"), r.julian);
         break;
     case Command::Month:
-        r.from = {Year(positionals[0]), Month(positionals[1]), 1};
+        r.from = YearAndMonth(positionals[0], positionals[1]);
         if (has("--to")) r.to = MonthArg(value("--to"));
         break;
     case Command::Year:
@@ -215,6 +296,7 @@ Invocation Parse(const QStringList& args)
         break;
     case Command::Today:
     case Command::Help:
+    case Command::Version:
         break;
     }
     if (r.to && Before(*r.to, r.from)) throw Failure{QStringLiteral(u"конец диапазона раньше его начала")};
@@ -263,24 +345,41 @@ QString Usage()
         u"Вечный календарь в терминале: то же, что показывает окно программы.\n"
         u"\n"
         u"  dirirezud-cli day Г-М-Д [--to Г-М-Д] [--julian] [--json]   день: дата, луна, солнце, тексты дня\n"
-        u"  dirirezud-cli month Г М [--to Г-М] [--julian] [--json]     сетка месяца, лунные дни, Пасха\n"
-        u"  dirirezud-cli year Г [--to Г] [--julian] [--json]          восточный календарь и Пасха года\n"
+        u"  dirirezud-cli month Г М [--to Г-М] [--julian] [--json] [--no-color]\n"
+        u"                                     сетка месяца, лунные дни, Пасха; сегодня выделено\n"
+        u"  dirirezud-cli year Г [--to Г] [--julian] [--json | --grid] [--no-color]\n"
+        u"                                     восточный календарь и Пасха года; --grid — двенадцать месяцев\n"
         u"  dirirezud-cli sun Г [--json]                               таблица восходов и заходов года\n"
         u"  dirirezud-cli search ТЕКСТ [--year Г] [--holidays] [--julian] [--json]\n"
         u"                                     дни года, которые находит «Найти день», один круг\n"
         u"  dirirezud-cli today [--julian] [--json]                    сегодняшний день\n"
+        u"  dirirezud-cli ics Г [--to Г] [-o ФАЙЛ] [--julian] [--feasts] [--fasts] [--saints]\n"
+        u"                    [--holidays] [--moon]\n"
+        u"                                     календарь iCalendar: праздники, посты, память святых,\n"
+        u"                                     свои праздники (без ключей — всё, кроме луны)\n"
+        u"  dirirezud-cli help | -h | --help                           эта справка\n"
+        u"  dirirezud-cli --version                                    версия\n"
         u"\n"
         u"  --julian       старый стиль (без него — новый)\n"
         u"  --json         объект JSON; у диапазона — по объекту в строке\n"
         u"  --to           последний день, месяц или год диапазона (включительно)\n"
         u"  --year Г       год поиска (по умолчанию текущий)\n"
         u"  --holidays     искать в праздниках пользователя, а не в православном календаре\n"
+        u"  --grid         год сеткой: по три месяца в ряд, с понедельника, * — красный день\n"
+        u"  --no-color     не выделять сегодняшний день (в терминале он выделен инверсией)\n"
         u"  --lat Г:М      широта, -33:52 — южная         (для day, month, sun, today)\n"
         u"  --lon Г:М      долгота, -74:00 — западная\n"
         u"  --zone Ч       часовой пояс 1..24, часы к востоку от Гринвича\n"
         u"  --summer on|off  летнее время\n"
         u"\n"
         u"Годы 1..3000, с ведущими нулями или без (50-3-10 и 0050-03-10 — один день).\n"
+        u"Месяц — число 1..12 или название (декабрь, дек, дек.); год и месяц — в любом порядке:\n"
+        u"month 2026 12, month 12 2026 и month декабрь 2026 — один месяц.\n"
         u"Место берётся из Calendar.ini текущей папки, праздники — из Constprz.dat и Varprz.dat;\n"
-        u"программа их только читает.\n");
+        u"программа их только читает.\n"
+        u"\n"
+        u"Код выхода: 0 — готово (поиск нашёл день), 1 — поиск ничего не нашёл,\n"
+        u"2 — неверный вызов или вывод не записан.\n");
 }
+
+QString VersionText() { return QStringLiteral("dirirezud-cli " DIRIREZUD_VERSION "\n"); }

@@ -6,7 +6,7 @@
 
 #include "cli/place.h"
 
-enum class Command { Help, Day, Month, Year, Sun, Search, Today };
+enum class Command { Help, Day, Month, Year, Sun, Search, Today, Version };
 
 struct Ymd {
     int y = 0, m = 1, d = 1;
@@ -15,6 +15,7 @@ struct Ymd {
 struct Invocation {
     Command command = Command::Help;
     bool julian = false, json = false, holidays = false;
+    bool grid = false, noColor = false;
     Ymd from;                // day: Y-M-D, month: Y-M, year and sun: Y
     std::optional<Ymd> to;   // the last element of a range
     QString text;            // search
@@ -29,6 +30,7 @@ struct Parsed {
 };
 Parsed ParseArguments(const QStringList& args);  // without the program's name
 QString Usage();
+QString VersionText();
 
 bool IsLeapYear(bool julian, int y);
 int MonthLength(bool julian, int y, int m);

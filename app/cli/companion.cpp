@@ -1,11 +1,22 @@
 #include "cli/companion.h"
 
+#include "church/church_texts.h"
 #include "core/style_shift.h"
+#include "holidays/holiday_records.h"
 #include "search/day_search.h"
 
 namespace {
 
 DateFields FieldsOf(DateValue d) { return {YearOf(d), MonthOf(d), DayOf(d)}; }
+
+// The Julian calendar's date of a proleptic Gregorian one, through the Julian day number.
+DateFields JulianFields(const DateFields& g)
+{
+    const long long a = (14 - g.m) / 12, y = g.y + 4800 - a, m = g.m + 12 * a - 3;
+    const long long jdn = g.d + (153 * m + 2) / 5 + 365 * y + y / 4 - y / 100 + y / 400 - 32045;
+    const long long c = jdn + 32082, d = (4 * c + 3) / 1461, e = c - 1461 * d / 4, n = (5 * e + 2) / 153;
+    return {int(d - 4800 + n / 10), int(n + 3 - 12 * (n / 10)), int(e - (153 * n + 2) / 5 + 1)};
+}
 
 MonthView MonthViewOf(const FrmMainModel& f)
 {
@@ -44,7 +55,10 @@ DayView DayViewOf(const FrmMainModel& f)
     DayView v;
     v.julian = !GrigStyle;
     v.gregorian = FieldsOf(TrueDate(CurDate));
+    v.julianDate = JulianFields(v.gregorian);
     v.shown = PanelDate(f);
+    for (int i = 1; i <= 7; ++i)
+        if (f.DayNames[i] == f.lblShowWeekDay.caption) v.weekdayNumber = i;
     v.selCell = SelCell;
     v.day = f.lblShowDay.caption;
     v.month = f.lblShowMonth.caption;
@@ -59,7 +73,16 @@ DayView DayViewOf(const FrmMainModel& f)
     // The search field stays empty here, so the captions carry no search marks.
     v.feastsSaints = f.lblPravCal.caption;
     v.fasts = f.lblPravSv.caption;
+    // Where the feasts end and the saints begin, from the parts of the same day, as long as
+    // they make up the text the label shows.
+    const ChurchDayParts church = ChurchPartsOfDay(CurDate);
+    if (church.feasts + church.saints == v.feastsSaints) v.feastsLength = church.feasts.size();
     v.holiday = f.txtPrazdnik.text;
+    // Read as the holiday page reads them, for the day the panel shows.
+    const PrazConstRec fixed = ReadPrazConst(DayOfLeapYear(CurDate));
+    v.fixedHoliday = fixed.Text;
+    v.redMark = fixed.RedDay != 0;
+    v.movableHoliday = MovableHolidayOf(ReadPrazVar(MonthOf(CurDate)), TrueDate(CurDate));
     v.eastern = {f.lblVost[0].caption, f.lblVost[1].caption};
     v.grid = MonthViewOf(f);
     return v;

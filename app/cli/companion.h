@@ -28,7 +28,9 @@ struct DateFields {
 struct DayView {
     bool julian = false;
     DateFields gregorian;  // the true day, astronomical year numbering
+    DateFields julianDate; // the same day in the Julian calendar
     DateFields shown;      // as the date panel reads it
+    int weekdayNumber = 0; // 1 Monday .. 7 Sunday, as the panel names it
     int selCell = 37;
     QString day, month, weekday, year;
     bool red = false;
@@ -36,7 +38,11 @@ struct DayView {
     QString moonCaption;
     QString sunRise, sunSet, dayLength;
     QString feastsSaints, fasts;
+    qsizetype feastsLength = 0;  // feastsSaints opens with the feasts, then the saints
     QString holiday;
+    // The two records behind the holiday text, which shows the movable one first.
+    QString fixedHoliday, movableHoliday;
+    bool redMark = false;
     std::array<QString, 2> eastern;
     MonthView grid;
 };

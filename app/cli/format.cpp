@@ -1,6 +1,7 @@
 #include "cli/format.h"
 
-#include <QRegularExpression>
+#include "cli/readings.h"
+
 #include <QStringList>
 #include <cstdlib>
 
@@ -56,6 +57,17 @@ public:
     void Put(const char* k, const char* v) { Str(Key(k), QString::fromUtf8(v)); }
     void Put(const char* k, int v) { Key(k) += QByteArray::number(v); }
     void Put(const char* k, bool v) { Key(k) += v ? "true" : "false"; }
+    void Null(const char* k) { Key(k) += "null"; }
+    void Date(const char* k, const std::optional<DateFields>& d)
+    {
+        if (d) Put(k, QString::fromLatin1(IsoDate(*d)));
+        else Null(k);
+    }
+    void Time(const char* k, const std::optional<ClockTime>& t)
+    {
+        if (t) Put(k, QStringLiteral("%1:%2").arg(t->hour, 2, 10, QLatin1Char('0')).arg(t->minute, 2, 10, QLatin1Char('0')));
+        else Null(k);
+    }
     template <typename Seq> void Strings(const char* k, const Seq& seq)
     {
         QByteArray& o = Key(k);
@@ -76,6 +88,37 @@ private:
 
 const char* Style(bool julian) { return julian ? "julian" : "gregorian"; }
 
+// Members beside the window's texts, read from them.
+void SunMembers(Obj& o, const SunReading& s, const char* rise, const char* set)
+{
+    o.Time(rise, s.rise);
+    o.Time(set, s.set);
+    if (s.polar.isEmpty()) o.Null("polar");
+    else o.Put("polar", s.polar);
+}
+
+void PaschaMember(Obj& o, const QString& orthodox, const QString& catholic, int year)
+{
+    Obj p(o.Key("pascha"));
+    p.Date("orthodox", PaschaOfCaption(orthodox, year));
+    p.Date("catholic", PaschaOfCaption(catholic, year));
+}
+
+void EasternMember(Obj& o, const std::array<QString, 2>& texts, int year)
+{
+    const std::optional<EasternYear> e = EasternYearOf(texts, year);
+    if (!e) {
+        o.Null("eastern_year");
+        return;
+    }
+    Obj x(o.Key("eastern_year"));
+    x.Put("animal", e->animal);
+    x.Put("element", e->element);
+    x.Put("colour", e->colour);
+    x.Put("chinese_name", e->chineseName);
+    x.Date("starts", e->starts);
+}
+
 void MonthMembers(Obj& o, QByteArray& out, const MonthView& v)
 {
     o.Put("style", Style(v.julian));
@@ -92,6 +135,21 @@ void MonthMembers(Obj& o, QByteArray& out, const MonthView& v)
     o.Strings("full_moon", v.fullMoon);
     o.Put("pascha_orthodox", v.paschaOrthodox);
     o.Put("pascha_catholic", v.paschaCatholic);
+    PaschaMember(o, v.paschaOrthodox, v.paschaCatholic, v.year);
+    QByteArray& d = o.Key("days");
+    d += '[';
+    bool first = true;
+    for (int i = 0; i < 37; ++i) {
+        if (v.cells[i].isEmpty()) continue;
+        if (!first) out += ',';
+        first = false;
+        Obj x(out);
+        x.Put("date", QString::fromLatin1(IsoDate({v.year, v.month, v.cells[i].toInt()})));
+        x.Put("weekday", i % 7 + 1);  // the grid's rows run Monday to Sunday
+        x.Put("red", v.red[i]);
+        SunMembers(x, SunOfTooltip(v.tooltips[i]), "rise_time", "set_time");
+    }
+    out += ']';
 }
 
 // Text.
@@ -104,18 +162,12 @@ void PutLine(QByteArray& out, const QString& s)
 
 QString StyleWords(bool julian) { return julian ? QStringLiteral(u"старый стиль") : QStringLiteral(u"новый стиль"); }
 
-// A church or Eastern text parts its lines by a lone carriage return; a holiday may hold
-// the line breaks of the box it was typed in.
-void Lines(QByteArray& out, const QString& title, const QString& text)
+// A heading and its lines indented below it; nothing for an empty text.
+void Section(QByteArray& out, const QString& title, const QStringList& lines)
 {
-    static const QRegularExpression breaks(QStringLiteral("[\r\n]+"));
-    const QStringList lines = text.split(breaks, Qt::SkipEmptyParts);
-    if (lines.isEmpty()) {
-        PutLine(out, title + QStringLiteral(u": —"));
-        return;
-    }
+    if (lines.isEmpty()) return;
     PutLine(out, title + u':');
-    for (const QString& l : lines) PutLine(out, QStringLiteral("  ") + l);
+    for (const QString& l : lines) PutLine(out, QStringLiteral("  ") + l.trimmed());
 }
 
 QString Joined(const std::array<QString, 2>& days)
@@ -126,13 +178,59 @@ QString Joined(const std::array<QString, 2>& days)
     return shown.isEmpty() ? QStringLiteral(u"—") : shown.join(QStringLiteral(", "));
 }
 
+QString Clock(const ClockTime& t) { return QStringLiteral("%1:%2").arg(t.hour).arg(t.minute, 2, 10, QLatin1Char('0')); }
+
 QString SunWords(DateValue v)
 {
-    if (!IsPolar(v)) return QString::fromLatin1(SunTime(v));
+    // As the window reads a time: whole minutes, the seconds dropped.
+    if (!IsPolar(v)) return Clock({HourOf(v), MinuteOf(v)});
     return MonthOf(v) == 2 ? QStringLiteral(u"полярная ночь") : QStringLiteral(u"полярный день");
 }
 
 QString Degrees(int deg, int min) { return QStringLiteral(u"%1°%2′").arg(deg).arg(min, 2, 10, QLatin1Char('0')); }
+
+QString YearWords(int y)
+{
+    return y >= 1 ? QStringLiteral(u"%1 г.").arg(y) : QStringLiteral(u"%1 г. до н. э.").arg(1 - y);
+}
+
+// "Пасха: православная 5 мая, католическая 31 марта", from the two captions of the box.
+QString PaschaWords(const QString& orthodox, const QString& catholic)
+{
+    auto date = [](const QString& caption) { return caption.section(u'-', 1).trimmed(); };
+    return QStringLiteral(u"Пасха: православная %1, католическая %2").arg(date(orthodox), date(catholic));
+}
+
+// The Eastern texts pad with blanks ("Год начинается  16 февраля."); the church texts space
+// the letters of an eve on purpose, two blanks between its words, and keep them.
+QStringList EasternLines(const std::array<QString, 2>& texts)
+{
+    QStringList lines = TextLines(texts[0] + u'\r' + texts[1]);
+    for (QString& l : lines) l = l.simplified();
+    return lines;
+}
+
+constexpr const char* kReverse = "\x1b[7m";
+constexpr const char* kReverseOff = "\x1b[27m";
+
+// A day number right-aligned in width, today's digits in reverse video.
+QString Cell(const QString& number, int width, bool highlight)
+{
+    const QString padded = number.rightJustified(width);
+    if (!highlight || number.isEmpty()) return padded;
+    return padded.left(width - number.size()) + QString::fromLatin1(kReverse) + number + QString::fromLatin1(kReverseOff);
+}
+
+// The cell of today in a month, or -1.
+int TodayCell(const MonthView& v, const TextLook& look)
+{
+    if (!look.color || !look.today || look.today->y != v.year || look.today->m != v.month) return -1;
+    for (int i = 0; i < 37; ++i)
+        if (v.cells[i] == QString::number(look.today->d)) return i;
+    return -1;
+}
+
+const char16_t* const kWeekdayHeads[] = {u"Пн", u"Вт", u"Ср", u"Чт", u"Пт", u"Сб", u"Вс"};
 
 }  // namespace
 
@@ -167,6 +265,8 @@ void AppendJson(QByteArray& out, const DayView& v)
         o.Put("style", Style(v.julian));
         o.Put("date", QString::fromLatin1(IsoDate(v.shown)));
         o.Put("gregorian", QString::fromLatin1(IsoDate(v.gregorian)));
+        o.Put("julian", QString::fromLatin1(IsoDate(v.julianDate)));
+        o.Put("weekday", v.weekdayNumber);
         o.Put("sel_cell", v.selCell);
         {
             Obj p(o.Key("panel"));
@@ -180,20 +280,40 @@ void AppendJson(QByteArray& out, const DayView& v)
             Obj m(o.Key("moon"));
             m.Put("age", v.moonAge);
             m.Put("caption", v.moonCaption);
+            if (const std::optional<int> q = MoonQuarter(v.moonCaption)) m.Put("quarter", *q);
+            else m.Null("quarter");
         }
         {
             Obj s(o.Key("sun"));
             s.Put("rise", v.sunRise);
             s.Put("set", v.sunSet);
             s.Put("length", v.dayLength);
+            const SunReading r = SunOfLines(v.sunRise, v.sunSet, v.dayLength);
+            s.Time("rise_time", r.rise);
+            s.Time("set_time", r.set);
+            s.Time("day_length", r.length);
+            if (r.polar.isEmpty()) s.Null("polar");
+            else s.Put("polar", r.polar);
         }
         {
             Obj c(o.Key("church"));
             c.Put("feasts_saints", v.feastsSaints);
             c.Put("fasts", v.fasts);
+            c.Strings("feast_lines", TextLines(v.feastsSaints.left(v.feastsLength)));
+            c.Strings("saint_lines", TextLines(v.feastsSaints.mid(v.feastsLength)));
+            c.Strings("fast_lines", TextLines(v.fasts));
         }
         o.Put("holiday", v.holiday);
+        {
+            Obj h(o.Key("holidays"));
+            h.Put("fixed", v.fixedHoliday);
+            h.Put("movable", v.movableHoliday);
+            h.Put("red", v.redMark);
+        }
         o.Strings("eastern", v.eastern);
+        const int year = v.year.toInt();
+        PaschaMember(o, v.grid.paschaOrthodox, v.grid.paschaCatholic, year);
+        EasternMember(o, v.eastern, year);
         // The days of a range share their month: its object is written once.
         static MonthView lastGrid;
         static QByteArray lastGridJson;
@@ -217,6 +337,8 @@ void AppendJson(QByteArray& out, const YearView& v)
         o.Strings("eastern", v.eastern);
         o.Put("pascha_orthodox", v.paschaOrthodox);
         o.Put("pascha_catholic", v.paschaCatholic);
+        PaschaMember(o, v.paschaOrthodox, v.paschaCatholic, v.year);
+        EasternMember(o, v.eastern, v.year);
     }
     out += '\n';
 }
@@ -276,42 +398,100 @@ void AppendJson(QByteArray& out, const SearchView& v)
     out += '\n';
 }
 
-void AppendText(QByteArray& out, const MonthView& v)
+void AppendText(QByteArray& out, const MonthView& v, const TextLook& look)
 {
-    PutLine(out, QStringLiteral("%1 %2, %3").arg(v.monthName).arg(v.year).arg(StyleWords(v.julian)));
-    static const char16_t* heads[] = {u"Пн", u"Вт", u"Ср", u"Чт", u"Пт", u"Сб", u"Вс"};
+    PutLine(out, QStringLiteral("%1 %2, %3").arg(v.monthName, YearWords(v.year), StyleWords(v.julian)));
+    const int today = TodayCell(v, look);
     for (int row = 0; row < 7; ++row) {
-        QString line = QString::fromUtf16(heads[row]);
-        for (int i = row; i < 37; i += 7) line += v.cells[i].rightJustified(4) + (v.red[i] ? u'*' : u' ');
+        QString line = QString::fromUtf16(kWeekdayHeads[row]);
+        for (int i = row; i < 37; i += 7) line += Cell(v.cells[i], 4, i == today) + (v.red[i] ? u'*' : u' ');
         PutLine(out, line.trimmed());
     }
     PutLine(out, QStringLiteral(u"(* — красный день)"));
     PutLine(out, QStringLiteral(u"Новолуние: %1; полнолуние: %2").arg(Joined(v.newMoon), Joined(v.fullMoon)));
-    PutLine(out, QStringLiteral(u"Пасха: ") + v.paschaOrthodox + QStringLiteral("; ") + v.paschaCatholic);
+    PutLine(out, PaschaWords(v.paschaOrthodox, v.paschaCatholic));
 }
 
 void AppendText(QByteArray& out, const DayView& v)
 {
-    QString head = QStringLiteral("%1 %2 %3, %4, %5").arg(v.day, v.month, v.year, v.weekday, StyleWords(v.julian));
-    if (v.red) head += QStringLiteral(u" (красный день)");
+    // The day in the style shown, then the same day in the other one.
+    const DateFields& other = v.julian ? v.gregorian : v.julianDate;
+    QString otherWords = QString::number(other.d) + u' ' + GenitiveMonth(other.m);
+    if (other.y != v.shown.y) otherWords += u' ' + YearWords(other.y);
+    QString head = QStringLiteral(u"%1 %2 %3, %4 (%5 %6)")
+                       .arg(v.day, GenitiveMonth(v.shown.m), YearWords(v.shown.y), v.weekday.toLower(),
+                            v.julian ? QStringLiteral(u"по новому стилю") : QStringLiteral(u"по старому стилю"),
+                            otherWords);
+    if (v.red) head += QStringLiteral(u" — красный день");
     PutLine(out, head);
-    PutLine(out, QStringLiteral(u"По григорианскому календарю: ") + QString::fromLatin1(IsoDate(v.gregorian)));
-    PutLine(out, QStringLiteral(u"Луна: %1 (%2-й день)").arg(v.moonCaption).arg(v.moonAge));
-    // A polar day or night has no length and reads as two words.
-    const QString sun = v.dayLength.isEmpty() ? v.sunRise.trimmed() + u' ' + v.sunSet.trimmed()
-                                              : QStringList{v.sunRise, v.sunSet, v.dayLength}.join(QStringLiteral("; "));
-    PutLine(out, QStringLiteral(u"Солнце: ") + sun);
-    Lines(out, QStringLiteral(u"Православный календарь"), v.feastsSaints);
-    Lines(out, QStringLiteral(u"Пост, период"), v.fasts);
-    Lines(out, QStringLiteral(u"Праздник дня"), v.holiday);
-    Lines(out, QStringLiteral(u"Восточный календарь"), v.eastern[0] + u'\r' + v.eastern[1]);
+
+    static const char16_t* const quarters[] = {u"первая четверть", u"вторая четверть", u"третья четверть",
+                                               u"четвертая четверть"};
+    const std::optional<int> q = MoonQuarter(v.moonCaption);
+    const QString phase = q && *q > 0 ? QString::fromUtf16(quarters[*q - 1]) : v.moonCaption.toLower();
+    PutLine(out, QStringLiteral(u"Луна: %1, %2-й день").arg(phase).arg(v.moonAge));
+
+    const SunReading sun = SunOfLines(v.sunRise, v.sunSet, v.dayLength);
+    if (sun.polar == QLatin1String("day")) PutLine(out, QStringLiteral(u"Солнце: полярный день"));
+    else if (sun.polar == QLatin1String("night")) PutLine(out, QStringLiteral(u"Солнце: полярная ночь"));
+    else if (sun.rise && sun.set && sun.length)
+        PutLine(out, QStringLiteral(u"Солнце: восход %1, заход %2, долгота дня %3")
+                         .arg(Clock(*sun.rise), Clock(*sun.set), Clock(*sun.length)));
+
+    Section(out, QStringLiteral(u"Праздники"), TextLines(v.feastsSaints.left(v.feastsLength)));
+    Section(out, QStringLiteral(u"Память святых"), TextLines(v.feastsSaints.mid(v.feastsLength)));
+    Section(out, QStringLiteral(u"Пост, период"), TextLines(v.fasts));
+    Section(out, QStringLiteral(u"Праздник дня"), TextLines(v.movableHoliday) + TextLines(v.fixedHoliday));
+    Section(out, QStringLiteral(u"Восточный календарь"), EasternLines(v.eastern));
 }
 
 void AppendText(QByteArray& out, const YearView& v)
 {
-    PutLine(out, QStringLiteral(u"%1 год, %2").arg(v.year).arg(StyleWords(v.julian)));
-    Lines(out, QStringLiteral(u"Восточный календарь"), v.eastern[0] + u'\r' + v.eastern[1]);
-    PutLine(out, QStringLiteral(u"Пасха: ") + v.paschaOrthodox + QStringLiteral("; ") + v.paschaCatholic);
+    PutLine(out, QStringLiteral(u"%1, %2").arg(YearWords(v.year), StyleWords(v.julian)));
+    Section(out, QStringLiteral(u"Восточный календарь"), EasternLines(v.eastern));
+    PutLine(out, PaschaWords(v.paschaOrthodox, v.paschaCatholic));
+}
+
+void AppendGrid(QByteArray& out, const YearView& y, const std::array<MonthView, 12>& months, const TextLook& look)
+{
+    constexpr int kWidth = 7 * 3;  // a day is two digits and a mark
+    auto centred = [](const QString& s, int width) {
+        const int left = std::max(0, int(width - s.size()) / 2);
+        return QString(left, u' ') + s + QString(std::max(0, int(width - s.size()) - left), u' ');
+    };
+    auto put = [&](QString line) {
+        while (line.endsWith(u' ')) line.chop(1);
+        PutLine(out, line);
+    };
+    put(centred(QStringLiteral(u"%1, %2").arg(YearWords(y.year), StyleWords(y.julian)), 3 * kWidth + 4));
+    QStringList heads;
+    for (const char16_t* h : kWeekdayHeads) heads << QString::fromUtf16(h);
+    const QString weekHead = heads.join(u' ') + u' ';
+    for (int first = 0; first < 12; first += 3) {
+        put({});
+        QStringList names;
+        for (int m = first; m < first + 3; ++m) names << centred(months[m].monthName, kWidth);
+        put(names.join(QStringLiteral("  ")));
+        put(QStringList{weekHead, weekHead, weekHead}.join(QStringLiteral("  ")));
+        int rows = 0;
+        for (int m = first; m < first + 3; ++m)
+            for (int i = 0; i < 37; ++i)
+                if (!months[m].cells[i].isEmpty()) rows = std::max(rows, i / 7 + 1);
+        for (int row = 0; row < rows; ++row) {
+            QStringList blocks;
+            for (int m = first; m < first + 3; ++m) {
+                const MonthView& v = months[m];
+                const int today = TodayCell(v, look);
+                QString block;
+                for (int i = row * 7; i < row * 7 + 7; ++i)
+                    block += i < 37 ? Cell(v.cells[i], 2, i == today) + (v.red[i] ? u'*' : u' ') : QStringLiteral("   ");
+                blocks << block;
+            }
+            put(blocks.join(QStringLiteral("  ")));
+        }
+    }
+    put({});
+    put(QStringLiteral(u"(* — красный день)"));
 }
 
 void AppendText(QByteArray& out, const SunView& v)
@@ -320,7 +500,7 @@ void AppendText(QByteArray& out, const SunView& v)
     const QString lat = p.latDeg < 0 ? Degrees(-p.latDeg, p.latMin) + QStringLiteral(u" ю. ш.")
                                      : Degrees(p.latDeg, p.latMin) + QStringLiteral(u" с. ш.");
     const QString lon = Degrees(p.lonDeg, p.lonMin) + (p.west ? QStringLiteral(u" з. д.") : QStringLiteral(u" в. д."));
-    PutLine(out, QStringLiteral(u"Восход и заход солнца, %1 год: %2, %3, пояс %4, летнее время %5")
+    PutLine(out, QStringLiteral(u"Восход и заход солнца, %1 г.: %2, %3, пояс %4, летнее время %5")
                   .arg(v.year)
                   .arg(lat, lon)
                   .arg(p.zone)

@@ -1,6 +1,7 @@
 #pragma once
 // The companion's two ways of printing: readable lines, and one JSON object per element.
 #include <QByteArray>
+#include <optional>
 
 #include "cli/companion.h"
 
@@ -16,8 +17,16 @@ void AppendJson(QByteArray& out, const YearView& v);
 void AppendJson(QByteArray& out, const SunView& v);
 void AppendJson(QByteArray& out, const SearchView& v);
 
-void AppendText(QByteArray& out, const MonthView& v);
+// How a month is drawn for a reader: today in reverse video on a terminal that takes it.
+struct TextLook {
+    bool color = false;
+    std::optional<DateFields> today;  // as the style shown reads it
+};
+
+void AppendText(QByteArray& out, const MonthView& v, const TextLook& look = {});
 void AppendText(QByteArray& out, const DayView& v);
 void AppendText(QByteArray& out, const YearView& v);
 void AppendText(QByteArray& out, const SunView& v);
 void AppendText(QByteArray& out, const SearchView& v);
+// The twelve months of a year, three across, Monday first.
+void AppendGrid(QByteArray& out, const YearView& y, const std::array<MonthView, 12>& months, const TextLook& look = {});

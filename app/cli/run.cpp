@@ -34,8 +34,13 @@ bool After(const Ymd& a, const Ymd& b) { return std::tie(a.y, a.m, a.d) > std::t
 
 }  // namespace
 
-int RunRequest(const Invocation& r, QByteArray& out, const std::function<void(QByteArray&)>& drain)
+int RunRequest(const Invocation& r, QByteArray& out, const std::function<void(QByteArray&)>& drain, bool terminal)
 {
+    if (r.command == Command::Help || r.command == Command::Version) {
+        out += (r.command == Command::Help ? Usage() : VersionText()).toUtf8();
+        drain(out);
+        return 0;
+    }
     // Elements of a range are parted by a blank line when they are read, not parsed.
     bool first = true;
     auto print = [&](const auto& view) {
@@ -50,30 +55,53 @@ int RunRequest(const Invocation& r, QByteArray& out, const std::function<void(QB
     };
 
     Companion c(r.julian, r.place);
+    const TextLook look{terminal && !r.noColor, c.Today()};
     const Ymd last = r.to.value_or(r.from);
+    int status = 0;
     switch (r.command) {
     case Command::Day:
         for (Ymd d = r.from; !After(d, last); d = NextDay(r.julian, d)) print(c.Day(d.y, d.m, d.d));
         break;
     case Command::Month:
-        for (Ymd d = r.from; !After(d, last); d = NextMonth(d)) print(c.Month(d.y, d.m));
+        for (Ymd d = r.from; !After(d, last); d = NextMonth(d)) {
+            if (r.json) {
+                print(c.Month(d.y, d.m));
+                continue;
+            }
+            if (d.y != r.from.y || d.m != r.from.m) out += '\n';
+            AppendText(out, c.Month(d.y, d.m), look);
+            if (out.size() >= kDrainAt) drain(out);
+        }
         break;
     case Command::Year:
-        for (int y = r.from.y; y <= last.y; ++y) print(c.Year(y));
+        for (int y = r.from.y; y <= last.y; ++y) {
+            if (!r.grid) {
+                print(c.Year(y));
+                continue;
+            }
+            std::array<MonthView, 12> months;
+            for (int m = 1; m <= 12; ++m) months[m - 1] = c.Month(y, m);
+            if (y != r.from.y) out += '\n';
+            AppendGrid(out, c.Year(y), months, look);
+            if (out.size() >= kDrainAt) drain(out);
+        }
         break;
     case Command::Sun:
         print(c.Sun(r.from.y));
         break;
-    case Command::Search:
-        print(c.Search(r.text, r.searchYear.value_or(YearOf(::Today())), r.holidays));
+    case Command::Search: {
+        const SearchView v = c.Search(r.text, r.searchYear.value_or(YearOf(::Today())), r.holidays);
+        print(v);
+        if (v.hits.empty()) status = 1;  // as grep says "nothing found"
         break;
+    }
     case Command::Today: {
         const DateFields t = c.Today();
         print(c.Day(t.y, t.m, t.d));
         break;
     }
     case Command::Help:
-        out += Usage().toUtf8();
+    case Command::Version:
         break;
     }
     drain(out);
@@ -82,5 +110,5 @@ int RunRequest(const Invocation& r, QByteArray& out, const std::function<void(QB
         std::fputs("dirirezud-cli: внутренняя ошибка: процедура обратилась к экрану\n", stderr);
         return 70;
     }
-    return 0;
+    return status;
 }

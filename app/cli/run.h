@@ -6,5 +6,7 @@
 #include "cli/args.h"
 
 // Appends what the request prints to out; calls drain whenever out has grown large, so that a
-// long range streams instead of piling up. Returns the exit status.
-int RunRequest(const Invocation& r, QByteArray& out, const std::function<void(QByteArray&)>& drain);
+// long range streams instead of piling up. terminal: standard output is a terminal that may
+// be given reverse video. Returns the exit status: 0 done, 1 a search that found nothing.
+int RunRequest(const Invocation& r, QByteArray& out, const std::function<void(QByteArray&)>& drain,
+               bool terminal = false);

@@ -17,6 +17,12 @@ constexpr Rgb RedText = 0x000000C0;
 constexpr int TwipsPerPixel = 15;  // at 96 dpi
 inline int TwipsToPixels(int twips) { return (twips >= 0 ? twips + TwipsPerPixel / 2 : twips - TwipsPerPixel / 2) / TwipsPerPixel; }
 
+// What a screen reader says of a control: its name and, where it shows a value, the value in
+// words. An empty name leaves the control's own caption as its name.
+struct Accessible {
+    QString name, description;
+};
+
 struct Geometry {
     int left = 0, top = 0, width = 0, height = 0;
 };
@@ -24,6 +30,7 @@ struct Geometry {
 struct Label {
     QString caption, toolTip;
     Geometry g;
+    Accessible access = {};
     Rgb foreColor = SystemButtonText, backColor = SystemButtonFace;
     bool border = false, visible = true, autoSize = false;
     bool transparent = false;  // shows what lies behind it instead of backColor
@@ -35,6 +42,7 @@ struct ComboBox {
     QString text;
     QString toolTip;
     Geometry g;
+    Accessible access = {};
     bool enabled = true, visible = true;
     std::function<void()> click;
     std::function<void()> change;  // the text of the edit field changed
@@ -61,6 +69,7 @@ struct ComboBox {
 struct Button {
     QString caption, toolTip;
     Geometry g;
+    Accessible access = {};
     bool enabled = true, visible = true;
     bool isDefault = false;  // pressed by Enter
     bool cancel = false;     // pressed by Esc
@@ -70,6 +79,7 @@ struct CheckBox {  // drawn as a toggle button
     bool value = false;
     QString toolTip;
     Geometry g;
+    Accessible access = {};
     Rgb backColor = SystemButtonFace;
     bool enabled = true, visible = true;
     std::function<void()> click;
@@ -86,6 +96,7 @@ struct CheckBox {  // drawn as a toggle button
 struct TextBox {
     QString text;
     Geometry g;
+    Accessible access = {};
     Rgb foreColor = SystemButtonText;
     bool visible = true, readOnly = false, enabled = true;
     int selStart = 0, selLength = 0;
@@ -94,18 +105,21 @@ struct TextBox {
 
 struct Frame {
     Geometry g;
+    Accessible access = {};
     Rgb backColor = SystemButtonFace;
     bool visible = true;
 };
 
 struct Shape {
     Geometry g;
+    Accessible access = {};
     Rgb fillColor = SystemButtonFace, borderColor = 0;
     bool filled = true, round = false, visible = true;
 };
 
 struct Picture {
     Geometry g;
+    Accessible access = {};
     int picture = 0;  // which image it shows (for the moon: its age 1..28, 0 none yet)
     QString toolTip;
     bool visible = true;
@@ -113,6 +127,7 @@ struct Picture {
 
 struct ScrollBar {
     Geometry g;
+    Accessible access = {};
     int min = 0, max = 100, value = 0;
     bool visible = true;
 };

@@ -1,6 +1,8 @@
 #include "window/frm_main.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDesktopServices>
@@ -20,6 +22,8 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QUrl>
+#include <algorithm>
+#include <optional>
 
 #include "export/frm_export.h"
 #include "help/frm_about.h"
@@ -49,13 +53,26 @@ QFont Font(const char* family, double points, bool bold = false, bool italic = f
     return f;
 }
 
-void SetColors(QWidget* w, Rgb fore, Rgb back)
+// Text on a background; behind: what shows through a transparent widget.
+void SetColors(QWidget* w, Rgb fore, Rgb back, std::optional<Rgb> behind = {})
 {
     QPalette pal = w->palette();
     const QPalette base = QGuiApplication::palette();
-    pal.setColor(QPalette::WindowText, ToQColor(fore, base));
-    pal.setColor(QPalette::Text, ToQColor(fore, base));
-    pal.setColor(QPalette::Window, ToQColor(back, base));
+    const QColor bg = ToQColor(back, base);
+    const QColor fg = TextColorOn(fore, behind ? ToQColor(*behind, base) : bg, base);
+    pal.setColor(QPalette::WindowText, fg);
+    pal.setColor(QPalette::Text, fg);
+    pal.setColor(QPalette::Window, bg);
+    w->setPalette(pal);
+    w->setAutoFillBackground(true);
+}
+
+// A container's own background only: its children's text roles stay the desktop's, for the
+// boxes and buttons that are drawn in the desktop's colours.
+void SetBackground(QWidget* w, Rgb back)
+{
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, ToQColor(back, QGuiApplication::palette()));
     w->setPalette(pal);
     w->setAutoFillBackground(true);
 }
@@ -69,18 +86,41 @@ QString DisplayText(const QString& caption)
     return t;
 }
 
-void MirrorLabel(QLabel* w, const Label& m)
+// Set only on a change: each change is an event for a screen reader.
+void MirrorAccess(QWidget* w, const Accessible& a)
 {
+    if (w->accessibleName() != a.name) w->setAccessibleName(a.name);
+    if (w->accessibleDescription() != a.description) w->setAccessibleDescription(a.description);
+}
+
+void MirrorLabel(QLabel* w, const Label& m, std::optional<Rgb> behind = {})
+{
+    MirrorAccess(w, m.access);
     const QString text = DisplayText(m.caption);
     // Captions are never markup: the search marks "<" and ">" must show as they are.
     w->setTextFormat(Qt::PlainText);
     if (w->text() != text) w->setText(text);
     if (w->toolTip() != m.toolTip) w->setToolTip(m.toolTip);
     w->setGeometry(Px(m.g));
-    SetColors(w, m.foreColor, m.backColor);
+    SetColors(w, m.foreColor, m.backColor, m.transparent ? behind : std::nullopt);
     w->setAutoFillBackground(!m.transparent);
     w->setFrameShape(m.border ? QFrame::Box : QFrame::NoFrame);
     w->setVisible(m.visible);
+}
+
+// A text box draws on its Base colour.
+void MirrorTextColors(QPlainTextEdit* w, Rgb fore, Rgb back)
+{
+    const QPalette base = QGuiApplication::palette();
+    const QColor fg = ToQColor(fore, base);
+    const QColor bg = BackColorFor(back, fg, base);
+    for (QWidget* t : {static_cast<QWidget*>(w), w->viewport()}) {
+        QPalette pal = t->palette();
+        pal.setColor(QPalette::Base, bg);
+        pal.setColor(QPalette::Window, bg);
+        pal.setColor(QPalette::Text, TextColorOn(fore, bg, base));
+        t->setPalette(pal);
+    }
 }
 
 // The holiday box takes in only what the model lets in: typing stops where the record is full,
@@ -166,6 +206,7 @@ QIcon HolidayGlyph(bool movable, qreal dpr)
 
 void MirrorButton(QPushButton* w, const Button& m)
 {
+    MirrorAccess(w, m.access);
     if (w->text() != m.caption) w->setText(m.caption);
     if (w->toolTip() != m.toolTip) w->setToolTip(m.toolTip);
     w->setGeometry(Px(m.g));
@@ -177,6 +218,7 @@ void MirrorButton(QPushButton* w, const Button& m)
 void MirrorShape(ShapeWidget* w, const Shape& m)
 {
     w->shape = m;
+    MirrorAccess(w, m.access);
     w->setGeometry(Px(m.g));
     w->setVisible(m.visible);
     w->update();
@@ -191,9 +233,11 @@ FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent), model(host.frmMain)
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     BuildMenus();
     BuildControls();
+    SetUpKeyboard();
     // What start-up asks of the screen waits until the window is there (showEvent).
     host.Run([this] { model.Form_Load(); });
     Mirror();
+    KeepGridFocus();
     // Centred on the screen at start.
     if (QScreen* s = QGuiApplication::primaryScreen()) {
         adjustSize();
@@ -213,6 +257,7 @@ void FrmMain::Handle(const std::function<void()>& f)
     host.Run(f);
     Mirror();
     for (auto& [name, w] : forms) w->Mirror();
+    KeepGridFocus();
     CarryOut();
 }
 
@@ -348,7 +393,87 @@ void FrmMain::closeEvent(QCloseEvent* e)
 bool FrmMain::eventFilter(QObject* obj, QEvent* e)
 {
     if (obj == cboYear && e->type() == QEvent::FocusOut) Handle([this] { model.cboYear_LostFocus(); });
+    if (e->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        const auto cell = std::find(lblDay.begin(), lblDay.end(), obj);
+        if (cell != lblDay.end()) return GridKey(int(cell - lblDay.begin()), k);
+        // Enter presses the focused button as Space does, as in a dialog.
+        auto* b = qobject_cast<QPushButton*>(obj);
+        if (b && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
+            (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            if (!k->isAutoRepeat()) b->click();
+            return true;
+        }
+    }
     return QMainWindow::eventFilter(obj, e);
+}
+
+void FrmMain::SetUpKeyboard()
+{
+    // Not the keyboard, but set up once as well: when the desktop's colours change, the
+    // system colours of the controls resolve anew.
+    new ApplicationEventWatcher(QEvent::ApplicationPaletteChange, [this] {
+        if (!mirroring) Mirror();
+    }, this);
+    for (ClickLabel* c : lblDay) c->installEventFilter(this);
+    for (QPushButton* b : findChildren<QPushButton*>()) b->installEventFilter(this);
+    // The edit buttons are reached by Tab (a click still leaves the keyboard in the text), and
+    // Tab leaves the holiday text instead of typing into it.
+    chkPrazConst->setFocusPolicy(Qt::TabFocus);
+    chkPrazVar->setFocusPolicy(Qt::TabFocus);
+    txtPrazdnik->setTabChangesFocus(true);
+}
+
+// The cell the keyboard reaches the grid at: the selected day, else day 1.
+int FrmMain::FocusCell() const { return Calendar::SelCell != 37 ? Calendar::SelCell : model.CellOfDay(1); }
+
+bool FrmMain::GridKey(int, const QKeyEvent* e)
+{
+    const Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
+    std::function<void()> move;
+    if (mods == Qt::NoModifier) {
+        switch (e->key()) {
+        // Rows are weekdays and columns weeks.
+        case Qt::Key_Up: move = [this] { model.MoveSelectedDay(-1); }; break;
+        case Qt::Key_Down: move = [this] { model.MoveSelectedDay(1); }; break;
+        case Qt::Key_Left: move = [this] { model.MoveSelectedDay(-7); }; break;
+        case Qt::Key_Right: move = [this] { model.MoveSelectedDay(7); }; break;
+        case Qt::Key_PageUp: move = [this] { model.MoveSelectedMonth(-1); }; break;
+        case Qt::Key_PageDown: move = [this] { model.MoveSelectedMonth(1); }; break;
+        case Qt::Key_Home: move = [this] { model.cmdToday_Click(); }; break;
+        default: break;
+        }
+    } else if (mods == Qt::ControlModifier) {
+        if (e->key() == Qt::Key_PageUp) move = [this] { model.MoveSelectedMonth(-12); };
+        if (e->key() == Qt::Key_PageDown) move = [this] { model.MoveSelectedMonth(12); };
+    }
+    if (!move) return false;
+    Handle(move);
+    return true;
+}
+
+// After a click on a day the keyboard is on the grid, unless the holiday text being edited
+// asked for it.
+void FrmMain::FocusGridAfterClick()
+{
+    const int at = FocusCell();
+    if (at < 0 || (QApplication::focusWidget() == txtPrazdnik && !txtPrazdnik->isReadOnly())) return;
+    lblDay[at]->setFocus(Qt::MouseFocusReason);
+}
+
+void FrmMain::KeepGridFocus()
+{
+    const int at = FocusCell();
+    // One cell at a time in the tab chain. A press on a cell takes no focus, so that a year
+    // still being typed is accepted by the click itself, not by the year box losing the focus
+    // first (and a focusable label lays out its text as a document, 37 times an event).
+    for (int i = 0; i < 37; ++i) {
+        const Qt::FocusPolicy p = i == at ? Qt::TabFocus : Qt::NoFocus;
+        if (lblDay[i]->focusPolicy() != p) lblDay[i]->setFocusPolicy(p);
+    }
+    QWidget* f = QApplication::focusWidget();
+    if (at >= 0 && f != lblDay[at] && std::find(lblDay.begin(), lblDay.end(), f) != lblDay.end())
+        lblDay[at]->setFocus(Qt::OtherFocusReason);
 }
 
 void FrmMain::BuildMenus()
@@ -398,6 +523,8 @@ ClickLabel* FrmMain::MakeLabel(QWidget* parent, const char* name, int index)
 {
     auto* l = new ClickLabel(parent);
     Name(l, name, index);
+    // A framed caption starts at its frame; the captions carry their own leading blank.
+    l->setIndent(0);
     l->setFont(Font("Arial", 8.25));
     return l;
 }
@@ -425,6 +552,7 @@ void FrmMain::BuildControls()
     for (int i = 0; i < 3; ++i) shaCal[i] = MakeShape(central, "shaCal", i);
     Line1 = new LineWidget(central);
     Line1->setObjectName("Line1");
+    Line1->setAccessibleName(QStringLiteral("Разделитель"));
 
     cboYear = new QComboBox(central);
     cboYear->setObjectName("cboYear");
@@ -459,7 +587,10 @@ void FrmMain::BuildControls()
         c->setFont(Font("Times New Roman", 9.75));
         c->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         c->setCursor(Qt::PointingHandCursor);
-        connect(c, &ClickLabel::clicked, this, [this, i] { Handle([this, i] { model.lblDay_Click(i); }); });
+        connect(c, &ClickLabel::clicked, this, [this, i] {
+            Handle([this, i] { model.lblDay_Click(i); });
+            FocusGridAfterClick();
+        });
         connect(c, &ClickLabel::pressed, this, [this, i](Qt::MouseButton b) {
             Handle([this, i, b] { model.lblDay_MouseDown(i, b == Qt::RightButton ? 2 : b == Qt::LeftButton ? 1 : 4); });
         });
@@ -569,6 +700,8 @@ void FrmMain::BuildControls()
     labelVost = MakeLabel(central, "labelVost");
     fraChina = new QFrame(central);
     fraChina->setObjectName("fraChina");
+    // The frame reaches under the heading; the heading stays in front, descenders and all.
+    labelVost->raise();
     for (int i = 0; i < 2; ++i) {
         lblVost[i] = MakeLabel(fraChina, "lblVost", i);
         lblVost[i]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -591,12 +724,13 @@ void FrmMain::BuildControls()
 void FrmMain::Mirror()
 {
     mirroring = true;
+    model.DescribeControls();
     const FrmMainModel& m = model;
     setWindowTitle(m.caption);
     central->setFixedSize(TwipsToPixels(m.g.width), TwipsToPixels(m.g.height));
     setFixedSize(central->width(), central->height() + menuBar()->sizeHint().height());
     setEnabled(m.enabled);
-    SetColors(central, SystemButtonText, m.backColor);
+    SetBackground(central, m.backColor);
 
     {
         QSignalBlocker b1(cboYear), b2(cboMonth);
@@ -622,7 +756,7 @@ void FrmMain::Mirror()
     cboMonth->setVisible(m.cboMonth.visible);
     MirrorButton(cmdToday, m.cmdToday);
 
-    for (int i = 0; i < 37; ++i) MirrorLabel(lblDay[i], m.lblDay[i]);
+    for (int i = 0; i < 37; ++i) MirrorLabel(lblDay[i], m.lblDay[i], m.shaDurMonth.fillColor);
     for (int i = 0; i < 7; ++i) MirrorLabel(Label1[i], m.Label1[i]);
     MirrorShape(shaDurMonth, m.shaDurMonth);
     for (auto [w, s] : {std::pair{Shape1, &m.Shape1}, {Shape3, &m.Shape3}, {Shape4, &m.Shape4},
@@ -647,6 +781,17 @@ void FrmMain::Mirror()
                         {lblFullMoon[0], &m.lblFullMoon[0]}, {lblFullMoon[1], &m.lblFullMoon[1]}})
         MirrorLabel(w, *l);
 
+    MirrorAccess(cboYear, m.cboYear.access);
+    MirrorAccess(cboMonth, m.cboMonth.access);
+    MirrorAccess(imgMoon, m.imgMoon[0].access);
+    MirrorAccess(Vscroll1, m.Vscroll1.access);
+    MirrorAccess(txtPrazdnik, m.txtPrazdnik.access);
+    MirrorAccess(txtSearch, m.txtSearch.access);
+    MirrorAccess(chkPrazConst, m.chkPrazConst.access);
+    MirrorAccess(chkPrazVar, m.chkPrazVar.access);
+    MirrorAccess(fraPravMain, m.fraPravMain.access);
+    MirrorAccess(fraPrav, m.fraPrav.access);
+    MirrorAccess(fraChina, m.fraChina.access);
     imgMoon->age = m.imgMoon[0].picture;
     imgMoon->setGeometry(Px(m.imgMoon[0].g));
     imgMoon->setToolTip(m.imgMoon[0].toolTip);
@@ -662,12 +807,13 @@ void FrmMain::Mirror()
         w->setGeometry(Px(c->g));
         QPalette pal = w->palette();
         pal.setColor(QPalette::Button, ToQColor(c->backColor, QGuiApplication::palette()));
+        pal.setColor(QPalette::ButtonText, TextColorOn(SystemButtonText, pal.color(QPalette::Button), QGuiApplication::palette()));
         w->setPalette(pal);
     }
 
     for (auto [w, f] : {std::pair{fraPravMain, &m.fraPravMain}, {fraPrav, &m.fraPrav}, {fraChina, &m.fraChina}}) {
         w->setGeometry(Px(f->g));
-        SetColors(w, SystemButtonText, f->backColor);
+        SetBackground(w, f->backColor);
         w->setVisible(f->visible);
     }
     {
@@ -686,8 +832,7 @@ void FrmMain::Mirror()
         txtPrazdnik->setReadOnly(m.txtPrazdnik.readOnly);
         txtPrazdnik->setVisible(m.txtPrazdnik.visible);
         txtPrazdnik->setEnabled(m.txtPrazdnik.enabled);
-        SetColors(txtPrazdnik->viewport(), m.txtPrazdnik.foreColor, SystemHighlightText);
-        SetColors(txtPrazdnik, m.txtPrazdnik.foreColor, SystemHighlightText);
+        MirrorTextColors(txtPrazdnik, m.txtPrazdnik.foreColor, SystemHighlightText);
         if (model.txtPrazdnik.focusRequested && m.txtPrazdnik.visible) {
             QTextCursor cur = txtPrazdnik->textCursor();
             auto at = [&](int i) { return int(DisplayText(m.txtPrazdnik.text.left(i)).size()); };

@@ -12,6 +12,7 @@
 #include "window/form_window.h"
 
 class QAction;
+class QKeyEvent;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -48,6 +49,12 @@ protected:
 
 private:
     void CarryOut();
+    // The keyboard: the day cells and Enter on buttons.
+    void SetUpKeyboard();
+    bool GridKey(int cell, const QKeyEvent* e);
+    int FocusCell() const;
+    void KeepGridFocus();
+    void FocusGridAfterClick();
     void ShowNextBox();
     void BuildMenus();
     void BuildControls();

@@ -1,5 +1,6 @@
 // The month grid of the main window: MonthSet and the marked cell.
 #include <cmath>
+#include <optional>
 
 #include "astro/moon.h"
 #include "astro/sun.h"
@@ -8,6 +9,7 @@
 #include "core/style_shift.h"
 #include "eastern/vost.h"
 #include "holidays/holiday_records.h"
+#include "window/frm_main_access.h"
 #include "window/frm_main_model.h"
 #include "window/moon_caption.h"
 #include "core/typed_number.h"
@@ -30,6 +32,14 @@ void FrmMainModel::UnmarkCell(int i)
     c.g.left -= 30;
 }
 
+int FrmMainModel::CellOfDay(int n) const
+{
+    const QString caption = QString::number(n);
+    for (int i = 0; i < 37; ++i)
+        if (lblDay[i].caption == caption) return i;
+    return -1;
+}
+
 DateValue FrmMainModel::Shown() const { return ShownReading(fourYearsMoved ? 4 : 0); }
 
 void FrmMainModel::MonthSet()
@@ -48,6 +58,7 @@ void FrmMainModel::MonthSet()
         c.caption.clear();
         c.toolTip.clear();
         c.border = false;
+        c.access = {};
     }
     if (SelCell != 37) {
         UnmarkCell(SelCell);
@@ -74,15 +85,30 @@ void FrmMainModel::MonthSet()
     }
 
     const int len = MonthLen[CurMonth];
+    std::array<std::optional<PrazVarRec>, 13> movable;
     for (int n = 1; n <= len; ++n) {
-        Label& c = lblDay[FirstWeekday + n - 2];
+        const int cell = FirstWeekday + n - 2;
+        Label& c = lblDay[cell];
         c.caption = QString::number(n);
         c.toolTip = SunTooltip(SunTab[s + n - 1]);
         // Red days: the holiday file is kept by Gregorian date, so each cell reads the record
         // of the Gregorian date of its own day, in either style.
-        const PrazConstRec rec = ReadPrazConst(DayOfLeapYear(ClickedDate(CurYear, CurMonth, n)));
+        const DateValue day = ClickedDate(CurYear, CurMonth, n);
+        const PrazConstRec rec = ReadPrazConst(DayOfLeapYear(day));
         const bool sunday = (FirstWeekday + n - 1) % 7 == 0;
         c.foreColor = (sunday || rec.RedDay) ? RedText : SystemButtonText;
+
+        // For a screen reader: the date in full, and whether the user keeps it as a holiday.
+        // The years 1..99 are stored 1900 or 2000 years on; movable holidays need the true weekday.
+        QString said = DatePhrase(CurYear, CurMonth, n, cell % 7 + 1);
+        std::optional<PrazVarRec>& var = movable[MonthOf(day)];
+        if (!var) var = ReadPrazVar(MonthOf(day));
+        const int k = YearOf(day) - CurYear;
+        const int off = k >= 1899 && k <= 1901 ? 1900 : k >= 1999 && k <= 2001 ? 2000 : 0;
+        const DateValue trueDay = DateValue(DayNumber(YearOf(day) - off, MonthOf(day), DayOf(day)));
+        if (rec.RedDay) said += QStringLiteral(", красный день");
+        else if (!rec.Text.trimmed().isEmpty() || !MovableHolidayOf(*var, trueDay).isEmpty()) said += QStringLiteral(", праздник");
+        c.access = {c.caption, said};
     }
 
     NewMoon[0] = MoonDay(0);

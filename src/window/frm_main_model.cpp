@@ -124,7 +124,9 @@ void FrmMainModel::LayOut()
     chkPrazVar.backColor = 0x00B0CCC1;
     chkPrazVar.g = G(4020, 2850, 375, 195);
     chkPrazVar.enabled = false;
-    fraPravMain.g = G(120, 3060, 4275, 1815);
+    // The panel fills the tabs' frame to its lines, so that neither tab's colour shows along
+    // the frame whichever is in front.
+    fraPravMain.g = G(105, 3060, 4305, 1830);
     fraPravMain.backColor = 0x009EB09D;
     fraPrav.g = G(90, 240, 3885, 1141);
     lblPravCal.g = G(30, 0, 3815, 225);

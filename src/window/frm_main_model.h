@@ -136,6 +136,16 @@ public:
 
     void MarkCell(int i);
     void UnmarkCell(int i);
+    // Accessible names and descriptions from what the controls show (the day cells' own come
+    // with the grid).
+    void DescribeControls();
+    // The cell showing day n of the displayed month, or -1.
+    int CellOfDay(int n) const;
+
+    // The keyboard on the grid: the same steps as the boxes and a click on a day. While no day
+    // of the displayed month is selected, any move selects its day 1.
+    void MoveSelectedDay(int days);      // arrows: a day or a week, into the next or previous month
+    void MoveSelectedMonth(int months);  // PageUp/PageDown a month, with Ctrl a year
 
 private:
     void LayOut();
@@ -144,6 +154,8 @@ private:
     void ChooseStartTab();
     // The shown reading of CurDate, also while the four-year device has moved it.
     DateValue Shown() const;
+    // Shows month m of year y (in the style shown) and clicks its day n, or its last day.
+    void SelectShownDay(int y, int m, int n);
     void ReportUnwritable(const QStringList& names);
     // "&Сегодня" without storing.
     void GoToday();

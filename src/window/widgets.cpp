@@ -1,5 +1,6 @@
 #include "window/widgets.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -15,6 +16,42 @@ QColor ToQColor(Rgb c, const QPalette& pal)
     }
 }
 
+namespace {
+
+constexpr double ReadableContrast = 4.5;
+
+bool IsSystemColor(Rgb c) { return (c & 0x80000000u) != 0; }
+
+double Luminance(const QColor& c)
+{
+    auto lin = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
+}
+
+}  // namespace
+
+double ContrastRatio(const QColor& a, const QColor& b)
+{
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor TextColorOn(Rgb fore, const QColor& back, const QPalette& pal)
+{
+    const QColor c = ToQColor(fore, pal);
+    if (!IsSystemColor(fore) || ContrastRatio(c, back) >= ReadableContrast) return c;
+    const QColor black(Qt::black), white(Qt::white);
+    return ContrastRatio(black, back) >= ContrastRatio(white, back) ? black : white;
+}
+
+QColor BackColorFor(Rgb back, const QColor& fg, const QPalette& pal)
+{
+    const QColor c = ToQColor(back, pal);
+    if (!IsSystemColor(back) || ContrastRatio(fg, c) >= ReadableContrast) return c;
+    const QColor black(Qt::black), white(Qt::white);
+    return ContrastRatio(fg, white) >= ContrastRatio(fg, black) ? white : black;
+}
+
 void ClickLabel::mousePressEvent(QMouseEvent* e)
 {
     emit pressed(e->button());
@@ -25,6 +62,17 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* e)
 {
     if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit clicked();
     QLabel::mouseReleaseEvent(e);
+}
+
+void ClickLabel::paintEvent(QPaintEvent* e)
+{
+    QLabel::paintEvent(e);
+    if (!hasFocus()) return;
+    // The keyboard's place on the grid: a dotted frame inside the cell, in its text colour.
+    QPainter p(this);
+    p.setPen(QPen(palette().color(foregroundRole()), 1, Qt::DotLine));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
 }
 
 void ShapeWidget::paintEvent(QPaintEvent*)
@@ -73,4 +121,16 @@ void LineWidget::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setPen(QPen(ToQColor(line.color, palette()), 1));
     p.drawLine(0, 0, width(), 0);
+}
+
+ApplicationEventWatcher::ApplicationEventWatcher(QEvent::Type type, std::function<void()> f, QObject* parent)
+    : QObject(parent), type(type), f(std::move(f))
+{
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool ApplicationEventWatcher::eventFilter(QObject* obj, QEvent* e)
+{
+    if (obj == QCoreApplication::instance() && e->type() == type) f();
+    return false;
 }

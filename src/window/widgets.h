@@ -1,11 +1,23 @@
 #pragma once
 // Small widgets standing in for the form's labels, shapes and pictures.
+#include <QEvent>
 #include <QLabel>
 #include <QWidget>
+#include <functional>
 
 #include "window/controls.h"
 
 QColor ToQColor(Rgb c, const QPalette& pal);
+
+// Contrast ratio of two colours by their relative luminance: 1 (none) .. 21 (black on white).
+double ContrastRatio(const QColor& a, const QColor& b);
+// The colour of text fore on the background back. The design paints most backgrounds in
+// fixed light colours, so a system text colour is used only where it reads on them; black or
+// white, whichever reads better, stands in for it elsewhere. Fixed text colours stay.
+QColor TextColorOn(Rgb fore, const QColor& back, const QPalette& pal);
+// The background back for fixed text colour fg: a system colour that does not let fg read
+// (a light text colour of a dark desktop) gives way to white, or black for a light fg.
+QColor BackColorFor(Rgb back, const QColor& fg, const QPalette& pal);
 
 // A label that reports clicks (left button released inside) and presses of any button.
 class ClickLabel : public QLabel {
@@ -18,6 +30,7 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
 };
 
 class ShapeWidget : public QWidget {
@@ -43,4 +56,16 @@ public:
     Line line;
 protected:
     void paintEvent(QPaintEvent*) override;
+};
+
+// Calls back on an event that the application itself receives (a change of the desktop's
+// palette, for one).
+class ApplicationEventWatcher : public QObject {
+public:
+    ApplicationEventWatcher(QEvent::Type type, std::function<void()> f, QObject* parent);
+protected:
+    bool eventFilter(QObject* obj, QEvent* e) override;
+private:
+    QEvent::Type type;
+    std::function<void()> f;
 };

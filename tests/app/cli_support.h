@@ -56,3 +56,97 @@ inline bool WriteFixturePlace(const LocRecord& rec)
 {
     return WriteWholeFile(QStringLiteral("Calendar.ini"), SerializeLocRec(rec));
 }
+
+// The members that stand beside the window's texts; every other member is one of those texts
+// and stays as it was.
+inline const QList<QByteArray> kAddedMembers = {
+    "julian", "weekday", "moon.quarter", "sun.rise_time", "sun.set_time", "sun.day_length", "sun.polar",
+    "church.feast_lines", "church.saint_lines", "church.fast_lines", "holidays", "pascha", "eastern_year",
+    "days", "grid.pascha", "grid.days",
+};
+
+// A JSON text as the companion writes it (no blanks), less the members at the given paths
+// ("sun.polar"); everything else byte for byte.
+class JsonPruner {
+public:
+    JsonPruner(const QByteArray& text, const QList<QByteArray>& paths) : s_(text), paths_(paths) {}
+    QByteArray Run()
+    {
+        QByteArray out = Value({});
+        return ok_ && i_ == s_.size() ? out : QByteArray("<not the companion's JSON>");
+    }
+
+private:
+    QByteArray Value(const QByteArray& path)
+    {
+        if (i_ >= s_.size()) return Fail();
+        if (s_[i_] == '{') return Object(path);
+        if (s_[i_] == '[') return Array(path);
+        if (s_[i_] == '"') return String();
+        const qsizetype start = i_;
+        while (i_ < s_.size() && !QByteArray(",}]").contains(s_[i_])) ++i_;
+        return s_.mid(start, i_ - start);
+    }
+    QByteArray String()
+    {
+        const qsizetype start = i_++;
+        while (i_ < s_.size() && s_[i_] != '"') i_ += s_[i_] == '\\' ? 2 : 1;
+        if (i_++ >= s_.size()) return Fail();
+        return s_.mid(start, i_ - start);
+    }
+    QByteArray Object(const QByteArray& path)
+    {
+        ++i_;
+        QByteArrayList members;
+        while (ok_ && i_ < s_.size() && s_[i_] != '}') {
+            const QByteArray key = String();
+            if (i_ >= s_.size() || s_[i_++] != ':') return Fail();
+            const QByteArray inner = path + key.mid(1, key.size() - 2);
+            const QByteArray value = Value(inner + '.');
+            if (!paths_.contains(inner)) members << key + ':' + value;
+            if (i_ < s_.size() && s_[i_] == ',') ++i_;
+        }
+        if (i_++ >= s_.size()) return Fail();
+        return '{' + members.join(',') + '}';
+    }
+    QByteArray Array(const QByteArray& path)
+    {
+        ++i_;
+        QByteArrayList items;
+        while (ok_ && i_ < s_.size() && s_[i_] != ']') {
+            items << Value(path);
+            if (i_ < s_.size() && s_[i_] == ',') ++i_;
+        }
+        if (i_++ >= s_.size()) return Fail();
+        return '[' + items.join(',') + ']';
+    }
+    QByteArray Fail()
+    {
+        ok_ = false;
+        return {};
+    }
+
+    const QByteArray s_;
+    const QList<QByteArray> paths_;
+    qsizetype i_ = 0;
+    bool ok_ = true;
+};
+
+inline QByteArray WithoutAddedMembers(const QByteArray& jsonLine)
+{
+    return JsonPruner(jsonLine.trimmed(), kAddedMembers).Run();
+}
+
+// Beside the fixture: a fixed and a movable holiday on Sunday 7 April 2002, the Annunciation
+// of the Julian calendar in Great Lent.
+inline bool WriteFeastDayHolidays()
+{
+    if (!OpenHolidayFiles()) return false;
+    const int n = DayOfLeapYear(MakeDate(2000, 4, 7));
+    bool ok = WritePrazConstRec(n, {int16_t(n), False, QStringLiteral(u"День здоровья")});
+    PrazVarRec april = EmptyVarRec(4);
+    april.Item[0] = {1, 7, QStringLiteral(u"День геолога")};
+    ok = WritePrazVarRec(4, april) && ok;
+    CloseHolidayFiles();
+    return ok;
+}

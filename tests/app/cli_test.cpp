@@ -78,6 +78,17 @@ TEST_F(Cli, BadInputIsRefusedWithOneLineAndStatus2)
         {"today", "--zone", "+3"},
         {"today", "--summer", "yes"},
         {"today", "--summer"},
+        {"month", "5", "12"},  // either could be the month
+        {"month", "2002", "13"},
+        {"month", "13", "2002"},
+        {"month", "декабрь", "январь"},
+        {"month", "де", "2002"},
+        {"month", "2002", "x"},
+        {"month", "декабрь", "-5"},
+        {"year", "-5"},
+        {"year", "2002", "--grid", "--json"},
+        {"sun", "2002", "--grid"},
+        {"day", "2002-1-1", "--no-color"},
     };
     for (const QStringList& args : cases) {
         const CliRun r = Run(args);
@@ -102,13 +113,89 @@ TEST_F(Cli, DatesThatExistInTheirStyleAreAccepted)
     EXPECT_EQ(Json({"month", "007", "02"}).value("year").toInt(), 7);
 }
 
-TEST_F(Cli, HelpPrintsTheUsage)
+TEST_F(Cli, HelpAndVersion)
 {
-    const CliRun r = Run({"--help"});
-    EXPECT_EQ(r.code, 0);
-    for (const char* command : {"day", "month", "year", "sun", "search", "today", "--lat"})
-        EXPECT_TRUE(r.out.contains(command)) << command;
-    EXPECT_EQ(Run({"day", "--help"}).out, r.out);
+    const QByteArray usage = Out({"--help"});
+    for (const char* word : {"day", "month", "year", "sun", "search", "today", "--lat", "--grid", "--no-color", "--version"})
+        EXPECT_TRUE(usage.contains(word)) << word;
+    for (const QStringList& args : {QStringList{"help"}, {"-h"}, {"day", "--help"}, {"month", "-h"}, {"help", "month"}})
+        EXPECT_EQ(Out(args), usage) << args.join(' ').toStdString();
+    EXPECT_EQ(Out({"--version"}), "dirirezud-cli 0.1\n");
+    // After "--" they are arguments, not options.
+    EXPECT_EQ(Run({"search", "--", "--help"}).code, 1);
+}
+
+TEST_F(Cli, MessagesSayWhatIsAllowed)
+{
+    const struct {
+        QStringList args;
+        const char16_t* message;
+    } cases[] = {
+        {{"year", "-5"}, u"год «-5» вне диапазона 1..3000"},
+        {{"year", "two"}, u"год «two» — не число: нужно 1..3000"},
+        {{"day", "2002-02-29"}, u"даты «2002-02-29» нет в григорианском календаре: в феврале 2002 года дни 1..28"},
+        {{"day", "1900-02-30", "--julian"}, u"даты «1900-02-30» нет в юлианском календаре: в феврале 1900 года дни 1..29"},
+        {{"day", "2002-1-2", "2002-1-3"}, u"лишний аргумент «2002-1-3»: команде day нужно только: дата Г-М-Д"},
+        {{"today", "2002-1-1"}, u"лишний аргумент «2002-1-1»: команде today аргументы не нужны"},
+        {{"year", "3001"}, u"год «3001» вне диапазона 1..3000"},
+        {{"month", "12", "5000"}, u"год «5000» вне диапазона 1..3000"},
+        {{"month", "2002", "13"}, u"месяца «13» нет: месяц — число 1..12 или название (декабрь, дек)"},
+        {{"month", "0", "2002"}, u"месяца «0» нет: месяц — число 1..12 или название (декабрь, дек)"},
+        {{"month", "5", "12"},
+         u"не понять, где год, а где месяц: «5» и «12»; год до 12 пишите с нулями (0005), месяц можно назвать (декабрь)"},
+        {{"month", "дкбр", "2002"},
+         u"«дкбр» — не месяц и не год: месяц — число 1..12 или название (декабрь, дек), год — 1..3000"},
+        {{"week"}, u"неизвестная команда «week»: команды day, month, year, sun, search, today, ics, help"},
+        {{"sun", "2002", "--julian"}, u"параметр --julian не относится к команде sun; у неё бывают --json, --lat, --lon, "
+                                      u"--summer, --zone"},
+        {{"year", "2002", "--grid", "--json"}, u"--grid печатает сетку для чтения и не сочетается с --json"},
+    };
+    for (const auto& c : cases) {
+        const CliRun r = Run(c.args);
+        EXPECT_EQ(r.code, 2) << c.args.join(' ').toStdString();
+        EXPECT_EQ(QString::fromUtf8(r.err), QStringLiteral("dirirezud-cli: ") + QString::fromUtf16(c.message) + u'\n');
+    }
+}
+
+TEST_F(Cli, AMonthByNumberOrNameInEitherOrder)
+{
+    const QByteArray december = Out({"month", "2026", "12", "--json"});
+    for (const QStringList& args : {QStringList{"month", "12", "2026"}, {"month", "декабрь", "2026"}, {"month", "2026", "Дек."},
+                                    {"month", "ДЕКАБРЯ", "2026"}, {"month", "2026", "дек"}})
+        EXPECT_EQ(Out(args + QStringList{"--json"}), december) << args.join(' ').toStdString();
+    // A year up to 12 is told from a month by its leading zeros or by the month's name.
+    const QByteArray may5 = Out({"month", "0005", "5", "--json"});
+    EXPECT_EQ(JsonOf(may5).value("year").toInt(), 5);
+    EXPECT_EQ(JsonOf(may5).value("month").toInt(), 5);
+    EXPECT_EQ(Out({"month", "5", "0005", "--json"}), may5);
+    EXPECT_EQ(Out({"month", "май", "5", "--json"}), may5);
+    EXPECT_EQ(Json({"month", "1", "1"}).value("year").toInt(), 1);
+    EXPECT_EQ(Out({"month", "мая", "0005", "--julian", "--json"}), Out({"month", "0005", "5", "--julian", "--json"}));
+    for (const auto& [name, m] : std::initializer_list<std::pair<const char*, int>>{
+             {"янв", 1}, {"февр.", 2}, {"март", 3}, {"апр", 4}, {"июн", 6}, {"июл", 7}, {"авг.", 8}, {"сент", 9},
+             {"окт", 10}, {"ноября", 11}})
+        EXPECT_EQ(Json({"month", QString::fromUtf8(name), "2002"}).value("month").toInt(), m) << name;
+}
+
+TEST_F(Cli, ExitCodesAsGrepHasThem)
+{
+    ASSERT_TRUE(WriteFixtureHolidays());
+    EXPECT_EQ(Run({"search", "день", "--year", "2002", "--holidays"}).code, 0);
+    const CliRun none = Run({"search", "ничего такого", "--year", "2002", "--holidays"});
+    EXPECT_EQ(none.code, 1);
+    EXPECT_TRUE(none.err.isEmpty());
+    EXPECT_TRUE(QString::fromUtf8(none.out).contains(QStringLiteral(u"ничего не найдено")));
+    EXPECT_EQ(JsonOf(Run({"search", "ничего такого", "--json", "--holidays"}).out).value("hits").toArray().size(), 0);
+    EXPECT_EQ(Run({"day", "2002-02-30"}).code, 2);
+    EXPECT_EQ(Run({"day", "2002-02-28"}).code, 0);
+    // An output that cannot be written is an error too, never "nothing found".
+    QProcess full;
+    full.setWorkingDirectory(cwd.path());
+    full.setStandardOutputFile(QStringLiteral("/dev/full"));
+    full.start(QStringLiteral(DIRIREZUD_CLI), {"search", "день", "--year", "2002", "--holidays"});
+    ASSERT_TRUE(full.waitForFinished(60000));
+    EXPECT_EQ(full.exitCode(), 2);
+    EXPECT_TRUE(QString::fromUtf8(full.readAllStandardError()).startsWith(QStringLiteral(u"dirirezud-cli: вывод не записан")));
 }
 
 TEST_F(Cli, EachElementOfARangeIsPrintedAsOnItsOwn)
@@ -145,7 +232,7 @@ TEST_F(Cli, OnlyReadsItsFiles)
         {"day", "2002-03-08"}, {"month", "2002", "3", "--julian"}, {"year", "2002"}, {"sun", "2002", "--lat", "60:00"},
         {"search", "", "--holidays"}, {"search", "день"}, {"today", "--json"},
     };
-    for (const QStringList& args : commands) Out(args);
+    for (const QStringList& args : commands) EXPECT_LE(Run(args).code, 1) << args.join(' ').toStdString();
     EXPECT_TRUE(FilesHere().isEmpty()) << FilesHere().join(' ').toStdString();
 
     // Short files are neither completed nor rewritten; a Calendar.ini too short to hold a
@@ -153,7 +240,7 @@ TEST_F(Cli, OnlyReadsItsFiles)
     ASSERT_TRUE(WriteWholeFile("Calendar.ini", QByteArray("\x10\x00\x05", 3)));
     ASSERT_TRUE(WriteWholeFile("Constprz.dat", QByteArray(200, '\0')));
     ASSERT_TRUE(WriteWholeFile("Varprz.dat", QByteArray()));
-    for (const QStringList& args : commands) Out(args);
+    for (const QStringList& args : commands) EXPECT_LE(Run(args).code, 1) << args.join(' ').toStdString();
     EXPECT_EQ(ReadWholeFile("Calendar.ini"), QByteArray("\x10\x00\x05", 3));
     EXPECT_EQ(ReadWholeFile("Constprz.dat"), QByteArray(200, '\0'));
     EXPECT_TRUE(ReadWholeFile("Varprz.dat").isEmpty());
@@ -191,6 +278,11 @@ TEST_F(Cli, TheSunTableOfAYearForThePlace)
     EXPECT_EQ(sun.value("place").toObject(),
               (QJsonObject{{"lat_deg", 53}, {"lat_min", 53}, {"lon_deg", 27}, {"lon_min", 34}, {"west", false},
                            {"zone", 2}, {"summer_time", true}}));
+
+    // For a reader, the times as the window shows them.
+    const QStringList text = QString::fromUtf8(Out({"sun", "2002"})).split(u'\n');
+    EXPECT_EQ(text[0], QStringLiteral(u"Восход и заход солнца, 2002 г.: 53°53′ с. ш., 27°34′ в. д., пояс 2, летнее время да"));
+    EXPECT_EQ(text[11], QStringLiteral(u" 10  2002-01-01      8:28     15:58"));
 
     // The options name the place as Calendar.ini would.
     const QJsonArray north = Json({"sun", "2002", "--lat", "68:58"}).value("entries").toArray();
@@ -292,20 +384,81 @@ TEST_F(Cli, TodayIsTheDayOfToday)
     }
 }
 
-TEST_F(Cli, ReadableMonthAndDay)
+TEST_F(Cli, TheTextOfADay)
 {
-    const QStringList month = QString::fromUtf8(Out({"month", "2002", "1"})).split('\n');
-    ASSERT_GE(month.size(), 10);
-    EXPECT_EQ(month[0], QStringLiteral(u"Январь 2002, новый стиль"));
-    auto row = [](const QString& l) { return l.simplified(); };
-    EXPECT_EQ(row(month[2]), QStringLiteral(u"Вт 1 8 15 22 29"));
-    EXPECT_EQ(row(month[7]), QStringLiteral(u"Вс 6* 13* 20* 27*"));
-    EXPECT_TRUE(month.contains(QStringLiteral(u"Новолуние: 13; полнолуние: 28")));
+    ASSERT_TRUE(WriteFixtureHolidays());
+    ASSERT_TRUE(WriteFeastDayHolidays());
+    const QString annunciation = QStringLiteral(u"Праздники:\n"
+                                                u"  БЛАГОВЕЩЕНИЕ ПРЕСВЯТОЙ БОГОРОДИЦЫ\n"
+                                                u"Память святых:\n"
+                                                u"  Свт. Тихона, патр. Московского и всея России\n"
+                                                u"Пост, период:\n"
+                                                u"  Великий пост\n"
+                                                u"Праздник дня:\n"
+                                                u"  День геолога\n"
+                                                u"  День здоровья\n"
+                                                u"Восточный календарь:\n"
+                                                u"  Год Черной Лошади\n"
+                                                u"  Стихия года - Вода.\n"
+                                                u"  Китайское название - Жень У.\n");
+    EXPECT_EQ(Out({"day", "2002-04-07"}).toStdString(),
+              (QStringLiteral(u"7 апреля 2002 г., воскресенье (по старому стилю 25 марта) — красный день\n"
+                             u"Луна: четвертая четверть, 24-й день\n"
+                             u"Солнце: восход 6:29, заход 19:56, долгота дня 13:27\n")
+                  + annunciation + QStringLiteral(u"  Год начинается 12 февраля.\n")).toStdString());
+    EXPECT_EQ(Out({"day", "2002-03-25", "--julian"}).toStdString(),
+              (QStringLiteral(u"25 марта 2002 г., воскресенье (по новому стилю 7 апреля) — красный день\n"
+                             u"Луна: четвертая четверть, 24-й день\n"
+                             u"Солнце: восход 6:29, заход 19:56, долгота дня 13:27\n")
+                  + annunciation + QStringLiteral(u"  Год начинается 30 января.\n")).toStdString());
 
-    const QString day = QString::fromUtf8(Out({"day", "2002-01-06", "--julian"}));
-    EXPECT_TRUE(day.startsWith(QStringLiteral(u"6 Январь 2002, Суббота, старый стиль\n"))) << day.toStdString();
-    EXPECT_TRUE(day.contains(QStringLiteral(u"По григорианскому календарю: 2002-01-19"))) << day.toStdString();
-    EXPECT_TRUE(day.contains(QStringLiteral(u"Восход"))) << day.toStdString();
+    // An eve keeps the spacing of its letters: one blank between letters, two between words.
+    EXPECT_TRUE(QString::fromUtf8(Out({"day", "2002-01-06"}))
+                    .contains(QStringLiteral(u"\nПраздники:\n  Н а в е ч е р и е  Р о ж д е с т в а  Х р и с т о в а\n")));
+
+    // The other style in another year, a year before the era, a polar day.
+    EXPECT_TRUE(Out({"day", "2002-12-31", "--julian"}).startsWith(
+        QStringLiteral(u"31 декабря 2002 г., понедельник (по новому стилю 13 января 2003 г.)\n").toUtf8()));
+    EXPECT_TRUE(Out({"day", "1-1-1", "--julian"}).startsWith(
+        QStringLiteral(u"1 января 1 г., суббота (по новому стилю 30 декабря 1 г. до н. э.)\n").toUtf8()));
+    EXPECT_TRUE(QString::fromUtf8(Out({"day", "2002-06-21", "--lat", "68:58"})).contains(QStringLiteral(u"\nСолнце: полярный день\n")));
+    EXPECT_TRUE(QString::fromUtf8(Out({"day", "2002-12-21", "--lat", "68:58"})).contains(QStringLiteral(u"\nСолнце: полярная ночь\n")));
+}
+
+TEST_F(Cli, TheTextOfAMonth)
+{
+    ASSERT_TRUE(WriteFixtureHolidays());
+    EXPECT_EQ(Out({"month", "2002", "1"}).toStdString(), QStringLiteral(u"Январь 2002 г., новый стиль\n"
+                                                                              u"Пн        7*  14   21   28\n"
+                                                                              u"Вт   1*   8   15   22   29\n"
+                                                                              u"Ср   2    9   16   23   30\n"
+                                                                              u"Чт   3   10   17   24   31\n"
+                                                                              u"Пт   4   11   18   25\n"
+                                                                              u"Сб   5   12   19   26\n"
+                                                                              u"Вс   6*  13*  20*  27*\n"
+                                                                              u"(* — красный день)\n"
+                                                                              u"Новолуние: 13; полнолуние: 28\n"
+                                                                              u"Пасха: православная 5 мая, католическая 31 марта\n").toStdString());
+    // In the old style the same grid starts on the Julian 1 January, a Monday.
+    const QStringList julian = QString::fromUtf8(Out({"month", "2002", "1", "--julian"})).split(u'\n');
+    EXPECT_EQ(julian[0], QStringLiteral(u"Январь 2002 г., старый стиль"));
+    EXPECT_EQ(julian[1].simplified(), QStringLiteral(u"Пн 1 8 15 22 29"));
+    EXPECT_EQ(julian.last(), QString());
+    EXPECT_EQ(julian[julian.size() - 2], QStringLiteral(u"Пасха: православная 22 апреля, католическая 18 марта"));
+}
+
+TEST_F(Cli, TheTextOfAYearGrid)
+{
+    ASSERT_TRUE(WriteFixtureHolidays());
+    EXPECT_EQ(QString::fromUtf8(Out({"year", "2002", "--grid"})), QString::fromUtf8(ReadWholeFile(QStringLiteral(DIRIREZUD_TEST_DATA "/grid_2002.txt"))));
+    // The Julian year 1900 has its 29 February, which the Gregorian one has not.
+    const QString julian = QString::fromUtf8(Out({"year", "1900", "--grid", "--julian"}));
+    EXPECT_TRUE(julian.startsWith(QStringLiteral(u"                       1900 г., старый стиль\n"))) << julian.toStdString();
+    EXPECT_TRUE(julian.contains(QStringLiteral(u"  28 29                  27 28 29 30 31\n"))) << julian.toStdString();
+    EXPECT_TRUE(QString::fromUtf8(Out({"year", "1900", "--grid"})).contains(QStringLiteral(u"\n29 30 31               26 27 28               26 27 28 29 30 31\n")));
+    // A range is one grid after another, parted by a blank line.
+    EXPECT_EQ(Out({"year", "2002", "--to", "2003", "--grid"}),
+              Out({"year", "2002", "--grid"}) + '\n' + Out({"year", "2003", "--grid"}));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "cli_support.h"
+#include "day_table.h"
 #include "core/style_shift.h"
 #include "window/app_setup.h"
 #include "window/frm_main.h"
@@ -15,48 +16,7 @@
 
 namespace {
 
-struct Case {
-    bool julian;
-    int y, m, d;
-    const char* why;
-};
-
-// With the fixture holidays and the default place.
-const Case kHolidayCases[] = {
-    {false, 2002, 1, 1, "1 January, a red day"},
-    {false, 2002, 12, 31, "31 December"},
-    {true, 2002, 1, 1, "Julian 1 January"},
-    {true, 2002, 12, 31, "Julian 31 December, in the next Gregorian year"},
-    {true, 1900, 2, 28, "Julian February 1900"},
-    {true, 1900, 2, 29, "Julian 29 February 1900"},
-    {true, 1900, 3, 1, "after the Julian leap day of 1900"},
-    {true, 2100, 2, 29, "Julian 29 February 2100"},
-    {true, 2100, 2, 1, "Julian February 2100"},
-    {false, 50, 3, 10, "a year below 100"},
-    {true, 50, 3, 10, "a Julian year below 100"},
-    {true, 1, 1, 1, "the first day, Gregorian 30 December of the year 0"},
-    {false, 1900, 6, 15, "a century year under the four-year device"},
-    {false, 2100, 12, 31, "the end of a century year"},
-    {false, 2002, 1, 6, "a Sunday"},
-    {false, 2002, 3, 8, "a red day of the holiday file"},
-    {true, 2002, 2, 23, "the same red day read in the Julian style"},
-    {true, 2001, 12, 25, "Julian Christmas, red by 7 January"},
-    {false, 2002, 5, 26, "a movable holiday"},
-    {false, 3000, 12, 31, "the last Gregorian day"},
-    {true, 3000, 12, 31, "the last Julian day"},
-};
-
-// Calendar.ini at 68 degrees 58 minutes north.
-const Case kPolarCases[] = {
-    {false, 2002, 6, 21, "polar day"},
-    {false, 2002, 12, 21, "polar night"},
-    {true, 2002, 6, 8, "polar day in the Julian style"},
-};
-
-QString Iso(int y, int m, int d)
-{
-    return QStringLiteral("%1-%2-%3").arg(y, 4, 10, QLatin1Char('0')).arg(m, 2, 10, QLatin1Char('0')).arg(d, 2, 10, QLatin1Char('0'));
-}
+using Case = DayCase;
 
 QJsonArray Strings(const QStringList& l)
 {
@@ -240,20 +200,20 @@ private:
         w.Choose("cboYear", c.y - 1);
         const CliRun year = RunCli(QStringList{"year", QString::number(c.y), "--json"} + style, cwd->path());
         QVERIFY2(year.code == 0, qPrintable(where + ": " + year.err));
-        QString diff = Differences(w.Year(), JsonOf(year.out));
+        QString diff = Differences(w.Year(), JsonOf(WithoutAddedMembers(year.out)));
         QVERIFY2(diff.isEmpty(), qPrintable("year of " + where + diff));
 
         w.Choose("cboMonth", c.m - 1);
         const CliRun month = RunCli(QStringList{"month", QString::number(c.y), QString::number(c.m), "--json"} + style, cwd->path());
         QVERIFY2(month.code == 0, qPrintable(where + ": " + month.err));
-        diff = Differences(w.Grid(), JsonOf(month.out));
+        diff = Differences(w.Grid(), JsonOf(WithoutAddedMembers(month.out)));
         QVERIFY2(diff.isEmpty(), qPrintable("month of " + where + diff));
 
         QVERIFY2(w.Click(c.d), qPrintable(where + ": no cell shows the day"));
         const CliRun day = RunCli(QStringList{"day", Iso(c.y, c.m, c.d), "--json"} + style, cwd->path());
         QVERIFY2(day.code == 0, qPrintable(where + ": " + day.err));
         const QJsonObject shown = w.Day();
-        diff = Differences(shown, JsonOf(day.out));
+        diff = Differences(shown, JsonOf(WithoutAddedMembers(day.out)));
         QVERIFY2(diff.isEmpty(), qPrintable(where + diff));
         // The window shows the day that was asked for.
         QCOMPARE(shown.value("date").toString(), Iso(c.y, c.m, c.d));

@@ -11,7 +11,7 @@ namespace {
 using oracle::DayCount;
 using oracle::MonthLength;
 
-TEST(Companion, TheGregorianDateOfEveryDayOfTheEdgeYears)
+TEST(Companion, TheDatesAndWeekdayOfEveryDayOfTheEdgeYears)
 {
     ScopedTempCwd cwd;
     for (bool julian : {false, true}) {
@@ -23,11 +23,15 @@ TEST(Companion, TheGregorianDateOfEveryDayOfTheEdgeYears)
                     const DayView v = c.Day(y, m, d);
                     const long long want = DayCount(julian, y, m, d);
                     const long long got = DayCount(false, v.gregorian.y, v.gregorian.m, v.gregorian.d);
-                    const bool ok = got == want && v.shown.y == y && v.shown.m == m && v.shown.d == d;
+                    const long long julianDay = DayCount(true, v.julianDate.y, v.julianDate.m, v.julianDate.d);
+                    const bool ok = got == want && julianDay == want && v.weekdayNumber == want % 7 + 1 &&
+                                    v.shown.y == y && v.shown.m == m && v.shown.d == d;
                     if (!ok && ++failures <= 10)
                         ADD_FAILURE() << (julian ? "J " : "G ") << y << "-" << m << "-" << d << " gives "
                                       << v.gregorian.y << "-" << v.gregorian.m << "-" << v.gregorian.d << " shown "
-                                      << v.shown.y << "-" << v.shown.m << "-" << v.shown.d;
+                                      << v.shown.y << "-" << v.shown.m << "-" << v.shown.d << " julian "
+                                      << v.julianDate.y << "-" << v.julianDate.m << "-" << v.julianDate.d << " weekday "
+                                      << v.weekdayNumber;
                 }
             }
         }

@@ -103,13 +103,62 @@ TEST_F(Nav, ClickingTheMarkedOrAnEmptyCellChangesNothing)
 
 TEST_F(Nav, TypedYearIsAcceptedByADayClick)
 {
-    model->cboYear.type("1999");
-    const int cell = CellOf(10);
-    model->lblDay_Click(cell);
-    // The year is laid out first; the click then picks what that cell shows in it.
-    EXPECT_EQ(ShownPanel().year, "1999");
-    EXPECT_EQ(ShownPanel().day, model->lblDay[cell].caption);
-    EXPECT_EQ(Calendar::CurDate, MakeDate(1999, 1, model->lblDay[cell].caption.toInt()));
+    // The year is laid out first; the click then picks the day whose number was clicked.
+    model->cboYear.type("1900");
+    model->lblDay_Click(CellOf(15));
+    EXPECT_EQ(ShownPanel().year, "1900");
+    EXPECT_EQ(ShownPanel().day, "15");
+    EXPECT_EQ(Calendar::CurDate, MakeDate(1900, 1, 15));
+    EXPECT_EQ(model->lblDay[Calendar::SelCell].caption, "15");
+
+    // A day the new month lacks: the typed year is still accepted, nothing gets selected.
+    Show(2024, 2);
+    Click(29);
+    model->cboYear.type("2023");
+    model->lblDay_Click(CellOf(29));
+    EXPECT_EQ(model->cboYear.listIndex, 2022);
+    EXPECT_EQ(Calendar::CurDate, MakeDate(2024, 2, 29));
+    EXPECT_EQ(Calendar::SelCell, 37);
+
+    // An empty cell stays a click on nothing, whatever the new grid shows there.
+    Show(2002, 1);
+    Click(15);
+    model->cboYear.type("2001");  // January 2001 starts on Monday: cell 0 gets the 1st
+    model->lblDay_Click(0);
+    EXPECT_EQ(model->lblDay[0].caption, "1");
+    EXPECT_EQ(Calendar::CurDate, MakeDate(2002, 1, 15));
+}
+
+TEST_F(Nav, StyleSwitchStaysInTheYears1To3000)
+{
+    // Julian days whose Gregorian day lies before the year 1 or after 3000.
+    struct Case { int y, d; int gy, gd; } cases[] = {
+        {1, 1, 1, 1}, {1, 2, 1, 1}, {1, 3, 1, 1},
+        {3000, 10, 3000, 31}, {3000, 11, 3000, 31}, {3000, 19, 3000, 31}, {3000, 31, 3000, 31},
+    };
+    for (const auto& c : cases) {
+        const std::string where = std::to_string(c.y) + "-" + std::to_string(c.d);
+        Julian();
+        Show(c.y, c.y == 1 ? 1 : 12);
+        Click(c.d);
+        Gregorian();
+        const Panel p = ShownPanel();
+        const QString vost = model->lblVost[0].caption + model->lblVost[1].caption;
+        const QString pascha = model->lblPaskhaPrav.caption + model->lblPaskhaCat.caption;
+        // Exactly what choosing that Gregorian day shows.
+        Show(c.gy, c.gy == 1 ? 1 : 12);
+        Click(c.gd);
+        EXPECT_EQ(model->cboYear.text, QString::number(c.gy)) << where;
+        EXPECT_EQ(p.day, QString::number(c.gd)) << where;
+        EXPECT_EQ(p.year, QString::number(c.gy)) << where;
+        EXPECT_EQ(p.month, ShownPanel().month) << where;
+        EXPECT_EQ(p.weekday, ShownPanel().weekday) << where;
+        EXPECT_EQ(vost, model->lblVost[0].caption + model->lblVost[1].caption) << where;
+        EXPECT_EQ(pascha, model->lblPaskhaPrav.caption + model->lblPaskhaCat.caption) << where;
+        ASSERT_NE(Calendar::SelCell, 37) << where;
+        EXPECT_EQ(model->lblDay[Calendar::SelCell].caption, QString::number(c.gd)) << where;
+        EXPECT_EQ(Calendar::SelCell % 7, (Calendar::FirstWeekday + c.gd - 2) % 7) << where;
+    }
 }
 
 TEST_F(Nav, StyleSwitches)

@@ -1,0 +1,254 @@
+// The main window by keyboard alone and through a screen reader.
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include "holidays/holiday_records.h"
+#include "test_support.h"
+#include "window/app_setup.h"
+#include "window/frm_main.h"
+
+class FrmMainAccessTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        Calendar::Reset();
+        SetTodayClock([] { return MakeDate(2002, 1, 15); });
+        cwd = std::make_unique<ScopedTempCwd>();
+        w = std::make_unique<FrmMain>();
+        w->show();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    }
+    void cleanup()
+    {
+        w.reset();
+        cwd.reset();
+        SetTodayClock(nullptr);
+    }
+
+    void keysAloneSelectADayInTheOldStyle()
+    {
+        // Start-up puts the keyboard into the year box.
+        QTest::keyClick(w.get(), Qt::Key_F5);
+        auto* year = w->findChild<QComboBox*>("cboYear");
+        QCOMPARE(QApplication::focusWidget(), year);
+        QTest::keyClick(year, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(year, "2024");
+        Tab();  // accepts the year
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString("cboMonth"));
+        QCOMPARE(w->model.cboYear.listIndex, 2023);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(w->model.cboMonth.text, QString("Март"));
+        Tab();
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString("cmdToday"));
+        Tab();
+        // No day of March is selected: the grid is reached at day 1, which the first arrow selects.
+        QWidget* cell = QApplication::focusWidget();
+        QCOMPARE(cell->objectName(), QString("lblDay"));
+        QCOMPARE(static_cast<QLabel*>(cell)->text(), QString("1"));
+        QCOMPARE(Calendar::SelCell, 37);
+        QTest::keyClick(cell, Qt::Key_Down);
+        QCOMPARE(Shown(), QString("1 Март 2024"));
+        QCOMPARE(Calendar::CurDate, MakeDate(2024, 3, 14));
+        QCOMPARE(static_cast<QLabel*>(QApplication::focusWidget())->text(), QString("1"));
+        QCOMPARE(static_cast<QLabel*>(QApplication::focusWidget())->frameShape(), QFrame::Box);
+    }
+
+    void aClickTakesTheTypedYearAndPutsTheKeyboardOnTheGrid()
+    {
+        auto* year = w->findChild<QComboBox*>("cboYear");
+        QCOMPARE(QApplication::focusWidget(), year);
+        QTest::keyClick(year, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(year, "1900");
+        // Today's cell, the one in the tab chain, as well as any other.
+        for (const char* day : {"15", "20"}) {
+            if (QString(day) == "20") {
+                year->setFocus();
+                QTest::keyClick(year, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(year, "1901");
+            }
+            QTest::mouseClick(Cell(day), Qt::LeftButton);
+            QCOMPARE(Shown(), QString("%1 Январь %2").arg(day, QString(day) == "15" ? "1900" : "1901"));
+            QCOMPARE(QApplication::focusWidget(), Cell(day));
+        }
+    }
+
+    void aHolidayTypedIsStoredByAnArrowKey()
+    {
+        QTest::keyClick(w.get(), Qt::Key_F8);  // the holiday page
+        Tab(4);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString("chkPrazConst"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QVERIFY(w->model.chkPrazConst.value);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString("txtPrazdnik"));
+        QTest::keyClicks(QApplication::focusWidget(), "Typed");
+        // Back to the grid, past the two edit buttons.
+        for (int i = 0; i < 3; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString("lblDay"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(Shown(), QString("16 Январь 2002"));
+        QCOMPARE(ReadPrazConst(DayOfLeapYear(MakeDate(2002, 1, 15))).Text, QString("Typed"));
+    }
+
+    void arrowsPagesAndHomeOnTheGrid()
+    {
+        Tab(3);
+        struct Step { Qt::Key key; Qt::KeyboardModifiers mods; const char* shown; } steps[] = {
+            {Qt::Key_Down, {}, "16 Январь 2002"},
+            {Qt::Key_Right, {}, "23 Январь 2002"},
+            {Qt::Key_Right, {}, "30 Январь 2002"},
+            {Qt::Key_Right, {}, "6 Февраль 2002"},
+            {Qt::Key_Up, {}, "5 Февраль 2002"},
+            {Qt::Key_Left, {}, "29 Январь 2002"},
+            {Qt::Key_PageUp, {}, "29 Декабрь 2001"},
+            {Qt::Key_PageDown, Qt::ControlModifier, "29 Декабрь 2002"},
+            {Qt::Key_PageUp, Qt::ControlModifier, "29 Декабрь 2001"},
+            {Qt::Key_PageDown, {}, "29 Январь 2002"},
+            {Qt::Key_PageDown, {}, "28 Февраль 2002"},
+            {Qt::Key_Home, {}, "15 Январь 2002"},
+        };
+        for (const Step& s : steps) {
+            QWidget* f = QApplication::focusWidget();
+            QVERIFY(f && f->objectName() == "lblDay");
+            QTest::keyClick(f, s.key, s.mods);
+            QCOMPARE(Shown(), QString::fromUtf8(s.shown));
+            // The keyboard stays on the selected day.
+            auto* now = qobject_cast<QLabel*>(QApplication::focusWidget());
+            QVERIFY(now);
+            QCOMPARE(now->property("index").toInt(), int(Calendar::SelCell));
+        }
+        // The menus keep their keys while the grid has the keyboard.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+        QVERIFY(w->findChild<QAction*>("menuJuly")->isChecked());
+    }
+
+    void focusedDayShowsAFocusFrame()
+    {
+        Tab(3);
+        auto* cell = qobject_cast<QLabel*>(QApplication::focusWidget());
+        QVERIFY(cell && cell->objectName() == "lblDay");
+        const QImage focused = cell->grab().toImage();
+        Tab();
+        QVERIFY(!cell->hasFocus());
+        QVERIFY(focused != cell->grab().toImage());
+    }
+
+    void enterPressesTheFocusedButton()
+    {
+        QLabel* cell = nullptr;
+        for (QLabel* l : w->findChildren<QLabel*>("lblDay"))
+            if (l->text() == "3") cell = l;
+        QTest::mouseClick(cell, Qt::LeftButton);
+        QCOMPARE(Shown(), QString("3 Январь 2002"));
+        auto* today = w->findChild<QPushButton*>("cmdToday");
+        today->setFocus();
+        QTest::keyClick(today, Qt::Key_Return);
+        QCOMPARE(Shown(), QString("15 Январь 2002"));
+        QTest::mouseClick(cell, Qt::LeftButton);
+        today->setFocus();
+        QTest::keyClick(today, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(Shown(), QString("15 Январь 2002"));
+    }
+
+    void controlsSayWhatTheyShow()
+    {
+        // 7 January 2002 a red day, 8 January a holiday, the first Sunday of January movable.
+        QVERIFY(WritePrazConstRec(7, {7, True, QString()}));
+        QVERIFY(WritePrazConstRec(8, {8, False, QStringLiteral("Праздник")}));
+        PrazVarRec jan = EmptyVarRec(1);
+        jan.Item[0] = {1, 7, QStringLiteral("Первое воскресенье января")};
+        QVERIFY(WritePrazVarRec(1, jan));
+        w->Handle([this] { w->model.MonthSet(); });
+        struct Case { const char* day; const char* description; } cases[] = {
+            {"15", "15 января 2002 года, вторник"},
+            {"7", "7 января 2002 года, понедельник, красный день"},
+            {"8", "8 января 2002 года, вторник, праздник"},
+            {"6", "6 января 2002 года, воскресенье, праздник"},
+            {"31", "31 января 2002 года, четверг"},
+        };
+        for (const Case& c : cases) {
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(Cell(c.day));
+            QVERIFY(a);
+            QCOMPARE(a->text(QAccessible::Name), QString(c.day));
+            QCOMPARE(a->text(QAccessible::Description), QString::fromUtf8(c.description));
+        }
+        auto said = [this](const char* name, QAccessible::Text t) {
+            return QAccessible::queryAccessibleInterface(w->findChild<QWidget*>(name))->text(t);
+        };
+        QCOMPARE(said("lblShowDay", QAccessible::Description), QString("15 января 2002 года, вторник"));
+        QCOMPARE(said("imgMoon", QAccessible::Name), QString("Луна"));
+        QCOMPARE(said("imgMoon", QAccessible::Description), QString("Первая четверть"));
+        QCOMPARE(said("lblMoon", QAccessible::Description), QString("Первая четверть"));
+        QVERIFY2(QRegularExpression("^Восход \\d+:\\d\\d, Заход \\d+:\\d\\d, Долгота дня \\d+:\\d\\d$")
+                     .match(said("Label3", QAccessible::Description)).hasMatch(),
+                 qPrintable(said("Label3", QAccessible::Description)));
+        // Qt names a combo box on Linux by its text; what it is for is its description.
+        QCOMPARE(said("cboYear", QAccessible::Description), QString("Год"));
+        QCOMPARE(said("cboMonth", QAccessible::Description), QString("Месяц"));
+        QCOMPARE(said("chkPrazConst", QAccessible::Name), QString("Редактировать постоянные праздники"));
+        QCOMPARE(said("lblPaskhaPrav", QAccessible::Description), w->model.lblPaskhaPrav.caption.section('-', 1).trimmed());
+
+        // The old style names the day as it shows it.
+        QTest::keyClick(w.get(), Qt::Key_F5);
+        QCOMPARE(QAccessible::queryAccessibleInterface(Cell("2"))->text(QAccessible::Description),
+                 QString("2 января 2002 года, вторник"));
+        QCOMPARE(said("lblStyle", QAccessible::Description), QString("Старый стиль"));
+
+        // Every control has a name.
+        for (const char* panel : {"frmMainClient", "fraPravMain", "fraPrav", "fraChina"})
+            for (QWidget* c : w->findChild<QWidget*>(panel)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                QAccessibleInterface* a = QAccessible::queryAccessibleInterface(c);
+                QVERIFY(a);
+                QVERIFY2(!a->text(QAccessible::Name).trimmed().isEmpty(), qPrintable(c->objectName()));
+            }
+    }
+
+    void focusedDayReportsItsFocus()
+    {
+        Tab(3);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QWidget* cell = Cell("16");
+        QCOMPARE(QApplication::focusWidget(), cell);
+        QVERIFY(QAccessible::queryAccessibleInterface(cell)->state().focused);
+        QVERIFY(QAccessible::queryAccessibleInterface(cell)->state().focusable);
+        QVERIFY(!QAccessible::queryAccessibleInterface(Cell("15"))->state().focused);
+    }
+
+private:
+    QLabel* Cell(const char* text) const
+    {
+        for (QLabel* l : w->findChildren<QLabel*>("lblDay"))
+            if (l->text() == text) return l;
+        return nullptr;
+    }
+    void Tab(int times = 1)
+    {
+        for (int i = 0; i < times; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QString Shown() const
+    {
+        auto text = [this](const char* name) { return w->findChild<QLabel*>(name)->text(); };
+        return text("lblShowDay") + " " + text("lblShowMonth") + " " + text("lblShowYear");
+    }
+    std::unique_ptr<ScopedTempCwd> cwd;
+    std::unique_ptr<FrmMain> w;
+};
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    SetUpApplication(app);
+    FrmMainAccessTest t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "frm_main_access_test.moc"

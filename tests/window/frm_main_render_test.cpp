@@ -1,0 +1,359 @@
+// The window as drawn: captions fit their controls, borders run through, at the scale
+// factor the test runs under (QT_SCALE_FACTOR: 1, 1.5 and 2).
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QtTest>
+
+#include "test_support.h"
+#include "window/app_setup.h"
+#include "window/frm_main.h"
+#include "window/widgets.h"
+
+namespace {
+
+// Whether a sibling painted after w hides what lies under it.
+bool Opaque(const QWidget* w)
+{
+    if (qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QComboBox*>(w) ||
+        qobject_cast<const QLineEdit*>(w))
+        return true;
+    return w->autoFillBackground() && !w->testAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+// Where the window covers part of w's rectangle r (w's coordinates) with a widget drawn over it.
+QString CoveredBy(const QWidget* w, const QRectF& r)
+{
+    QRectF inParent = r;
+    for (const QWidget* at = w; at->parentWidget() && !at->isWindow(); at = at->parentWidget()) {
+        const QWidget* parent = at->parentWidget();
+        inParent.translate(at->pos());
+        if (!QRectF(parent->rect()).contains(inParent)) return parent->objectName() + " (edge)";
+        const QObjectList& kids = parent->children();
+        for (qsizetype i = kids.indexOf(const_cast<QWidget*>(at)) + 1; i < kids.size(); ++i) {
+            const auto* s = qobject_cast<const QWidget*>(kids[i]);
+            if (!s || !s->isVisible() || !Opaque(s)) continue;
+            if (QRectF(s->geometry()).intersected(inParent).isValid()) return s->objectName();
+        }
+    }
+    return {};
+}
+
+// Where QLabel puts its text: a framed label without an indent of its own indents the
+// aligned edges by half an "x".
+QRectF CaptionBox(const QLabel* l)
+{
+    QRectF box(l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin()));
+    const qreal in = l->indent() >= 0 ? l->indent()
+                     : l->frameWidth() > 0 ? QFontMetrics(l->font()).horizontalAdvance(u'x') / 2 - l->margin()
+                                           : 0;
+    if (in > 0) {
+        const Qt::Alignment a = l->alignment();
+        if (a & Qt::AlignLeft) box.setLeft(box.left() + in);
+        if (a & Qt::AlignRight) box.setRight(box.right() - in);
+        if (a & Qt::AlignTop) box.setTop(box.top() + in);
+        if (a & Qt::AlignBottom) box.setBottom(box.bottom() - in);
+    }
+    return box;
+}
+
+// The rectangle the label's text takes, by the metrics of its font.
+QRectF CaptionRect(const QLabel* l)
+{
+    int flags = int(l->alignment());
+    if (l->wordWrap()) flags |= Qt::TextWordWrap;
+    return QFontMetricsF(l->font()).boundingRect(CaptionBox(l), flags, l->text());
+}
+
+QString Plain(QString t) { return t.remove(QRegularExpression("&(?!&)")); }
+
+}  // namespace
+
+class FrmMainRenderTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        Calendar::Reset();
+        SetTodayClock([] { return MakeDate(2026, 12, 22); });
+        cwd = std::make_unique<ScopedTempCwd>();
+    }
+    void cleanup()
+    {
+        cwd.reset();
+        SetTodayClock(nullptr);
+    }
+
+    void fontsAreTheOnesLaidOutFor()
+    {
+        // Every caption of the window in the metric-compatible faces it is laid out for; the
+        // desktop's own face (DejaVu) is left to the menus and message boxes, which size themselves.
+        FrmMain w;
+        for (QWidget* c : w.centralWidget()->findChildren<QWidget*>()) {
+            if (!qobject_cast<QLabel*>(c) && !qobject_cast<QAbstractButton*>(c) && !qobject_cast<QComboBox*>(c) &&
+                !qobject_cast<QLineEdit*>(c))
+                continue;
+            if (auto* b = qobject_cast<QAbstractButton*>(c); b && b->text().isEmpty()) continue;
+            const QFontInfo f(c->font());
+            QVERIFY2(f.family().startsWith("Liberation"), qPrintable(c->objectName() + ": " + f.family()));
+        }
+    }
+
+    void captionsFitTheirControls()
+    {
+        FrmMain w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QStringList faults;
+        QSet<QString> seen;
+        auto check = [&](const QString& state) {
+            for (const QString& f : Misfits(w))
+                if (!seen.contains(f)) {
+                    seen.insert(f);
+                    faults << f + " [" + state + "]";
+                }
+        };
+        FrmMainModel& m = w.model;
+        check("start");
+        // Every month name, weekday and moon caption of the date panel.
+        for (int day = 1; day <= 31; ++day) {
+            w.Handle([&m, day] { m.lblDay_Click(m.CellOfDay(day)); });
+            check(QString("December day %1").arg(day));
+        }
+        for (int month = 0; month < 12; ++month) {
+            w.Handle([&m, month] {
+                m.cboMonth.select(month);
+                m.lblDay_Click(m.CellOfDay(1));
+            });
+            check(m.cboMonth.text);
+        }
+        // Both styles, the Eastern panel open, and the names of a whole cycle of years.
+        w.Handle([&m] { m.menuJuly_Click(); });
+        w.Handle([&m] { m.menuVost_Click(); });
+        for (int year = 1984; year < 2044; ++year) {
+            w.Handle([&m, year] { m.cboYear.select(year - 1); });
+            check(QString::number(year));
+        }
+        w.Handle([&m] { m.menuGrig_Click(); });
+        check("new style");
+        // Polar day and night in the lines of the sun.
+        w.Handle([&m] {
+            Calendar::LocRec.Shyr_Gr = 78;
+            m.MonthSet();
+            m.DaySet(true, true);
+        });
+        check("polar night");
+        w.Handle([&m] {
+            m.cboMonth.select(5);
+            m.lblDay_Click(m.CellOfDay(21));
+        });
+        check("polar day");
+        for (const QString& f : faults) qInfo().noquote() << f;
+        QVERIFY2(faults.isEmpty(), qPrintable(QString("%1 captions do not fit").arg(faults.size())));
+    }
+
+    void lowerPanelFrameRunsThrough()
+    {
+        FrmMain w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        for (int tab = 0; tab < 2; ++tab) {
+            if (tab == 1) w.Handle([&w] { w.model.lblPrazDay_Click(); });
+            const QImage img = w.centralWidget()->grab().toImage();
+            const qreal dpr = img.devicePixelRatio();
+            const QRect prav = w.findChild<QLabel*>("lblPrav")->geometry();
+            const QRect praz = w.findChild<QLabel*>("lblPrazDay")->geometry();
+            QCOMPARE(prav.bottom(), praz.bottom());
+            // Device pixel at the middle of logical pixel (x, y).
+            auto at = [&](int x, int y) { return img.pixelColor(int((x + 0.5) * dpr), int((y + 0.5) * dpr)); };
+            const int bottom = prav.bottom(), left = prav.left(), right = praz.right();
+            const QColor line = at(left + 2, bottom), inside = at(left + 2, bottom - 1);
+            QVERIFY(line != inside);
+            for (int x = left + 1; x < right; ++x) {
+                QVERIFY2(at(x, bottom) == line, qPrintable(QString("tab %1: frame at x %2").arg(tab).arg(x)));
+                QVERIFY2(at(x, bottom - 1) == inside, qPrintable(QString("tab %1: panel at x %2").arg(tab).arg(x)));
+            }
+            const int top = w.findChild<QWidget*>("fraPravMain")->geometry().top();
+            for (int y = top; y < bottom; ++y) {
+                QVERIFY2(at(left, y) == line && at(right, y) == line, qPrintable(QString("tab %1: sides at y %2").arg(tab).arg(y)));
+                QVERIFY2(at(left + 1, y) == inside && at(right - 1, y) == inside, qPrintable(QString("tab %1: panel at y %2").arg(tab).arg(y)));
+            }
+        }
+    }
+
+    void darkDesktopKeepsTheDesignsColours()
+    {
+        const QPalette light = QApplication::palette();
+        QPalette dark;
+        for (auto [role, c] : {std::pair{QPalette::Window, 0x202326}, {QPalette::WindowText, 0xfcfcfc},
+                               {QPalette::Base, 0x141618}, {QPalette::Text, 0xfcfcfc},
+                               {QPalette::Button, 0x292c30}, {QPalette::ButtonText, 0xfcfcfc},
+                               {QPalette::Highlight, 0x3daee9}, {QPalette::HighlightedText, 0xfcfcfc}})
+            dark.setColor(role, QColor::fromRgb(QRgb(c)));
+        struct Shot {
+            QImage img;
+            QColor back;
+        };
+        auto shots = [](FrmMain& w) {
+            std::map<QString, Shot> out;
+            const QImage img = w.centralWidget()->grab().toImage();
+            const qreal dpr = img.devicePixelRatio();
+            for (QLabel* l : w.centralWidget()->findChildren<QLabel*>()) {
+                if (!l->isVisibleTo(&w) || l->text().isEmpty()) continue;
+                // The text and what it is drawn on, short of frames and of controls over the label.
+                const QRect text = CaptionRect(l).toAlignedRect().adjusted(-1, -1, 1, 1).intersected(l->contentsRect());
+                const QRect inside(l->mapTo(w.centralWidget(), text.topLeft()), text.size());
+                const QString key = l->objectName() + l->property("index").toString();
+                out[key] = {img.copy(QRectF(QPointF(inside.topLeft()) * dpr, QSizeF(inside.size()) * dpr).toRect()),
+                            l->autoFillBackground() ? l->palette().color(QPalette::Window) : QColor()};
+            }
+            return out;
+        };
+        // The strongest contrast of any pixel against the colour c.
+        auto contrast = [](const QImage& img, const QColor& c) {
+            double best = 1;
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x) best = std::max(best, ContrastRatio(img.pixelColor(x, y), c));
+            return best;
+        };
+        // Labels on the design's own colours look as on a light desktop; those on the
+        // desktop's button colour follow it and still read.
+        auto compare = [&](const std::map<QString, Shot>& now, const std::map<QString, Shot>& was) {
+            QCOMPARE(now.size(), was.size());
+            int followed = 0;
+            for (const auto& [name, shot] : now) {
+                if (shot.back == was.at(name).back) {
+                    QVERIFY2(shot.img == was.at(name).img, qPrintable(name + " changed"));
+                } else {
+                    ++followed;
+                    QVERIFY2(contrast(shot.img, shot.back) >= 4.5, qPrintable(name + " does not read"));
+                }
+            }
+            QVERIFY(followed < 5);
+        };
+        std::map<QString, Shot> before;
+        {
+            FrmMain w;
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            before = shots(w);
+            // A desktop turning dark under the open window.
+            QApplication::setPalette(dark);
+            compare(shots(w), before);
+            QVERIFY(shots(w)["LabelMoonDay"].back == dark.color(QPalette::Button));
+        }
+        Calendar::Reset();
+        {
+            FrmMain w;  // started on a dark desktop
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            const auto after = shots(w);
+            QApplication::setPalette(light);
+            compare(after, before);
+            // The day numbers on the grid against the grid's colour.
+            const QColor grid = ToQColor(w.model.shaDurMonth.fillColor, QPalette());
+            for (int i = 0; i < 37; ++i) {
+                if (w.model.lblDay[i].caption.isEmpty()) continue;
+                const double c = contrast(after.at("lblDay" + QString::number(i)).img, grid);
+                QVERIFY2(c >= 4.5, qPrintable(QString("day %1: contrast %2").arg(w.model.lblDay[i].caption).arg(c)));
+            }
+        }
+        QApplication::setPalette(light);
+    }
+
+    void moonAndShapesAtFullResolution()
+    {
+        FrmMain w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        // Drawn at a device pixel ratio of 2, whatever the screen: a picture scaled up from
+        // 1x would repeat every pixel in 2 x 2 blocks along its curved edges.
+        for (const char* name : {"imgMoon", "Shape5", "Shape2"}) {
+            QWidget* shown = w.findChild<QWidget*>(name);
+            QVERIFY2(shown, name);
+            QImage img(shown->size() * 2, QImage::Format_ARGB32_Premultiplied);
+            img.setDevicePixelRatio(2);
+            img.fill(Qt::transparent);
+            shown->render(&img, QPoint(), QRegion(), QWidget::DrawChildren);
+            int fine = 0;
+            for (int y = 0; y + 1 < img.height(); y += 2)
+                for (int x = 0; x + 1 < img.width(); x += 2) {
+                    const QRgb p = img.pixel(x, y);
+                    if (img.pixel(x + 1, y) != p || img.pixel(x, y + 1) != p || img.pixel(x + 1, y + 1) != p) ++fine;
+                }
+            QVERIFY2(fine >= shown->width() / 2, qPrintable(QString("%1: %2 blocks with detail").arg(name).arg(fine)));
+            // And on this screen, at its own ratio.
+            const QImage onScreen = shown->grab().toImage();
+            QCOMPARE(onScreen.size(), shown->size() * shown->devicePixelRatioF());
+        }
+    }
+
+private:
+    // Captions that do not fit, or that a control drawn over them hides in part.
+    static QStringList Misfits(const FrmMain& w)
+    {
+        QStringList out;
+        for (const QLabel* l : w.findChildren<QLabel*>()) {
+            if (!l->isVisibleTo(&w) || l->text().isEmpty() || l->window() != &w) continue;
+            if (l->parentWidget()->objectName() == "fraPrav") continue;  // the scrolled page
+            const QRectF box = CaptionBox(l);
+            const QRectF need = CaptionRect(l);
+            const QString name = l->objectName() + (l->property("index").isValid() ? QString("(%1)").arg(l->property("index").toInt()) : QString());
+            if (!box.contains(need))
+                out << QString("%1 \"%2\" needs %3x%4 in %5x%6").arg(name, l->text()).arg(need.width()).arg(need.height()).arg(box.width()).arg(box.height());
+            else if (const QString by = CoveredBy(l, need); !by.isEmpty())
+                out << QString("%1 \"%2\" covered by %3").arg(name, l->text(), by);
+        }
+        for (const QPushButton* b : w.findChildren<QPushButton*>()) {
+            if (!b->isVisibleTo(&w) || b->text().isEmpty()) continue;
+            QStyleOptionButton opt;
+            opt.initFrom(b);
+            const QRect box = b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b);
+            const QFontMetricsF fm(b->font());
+            if (fm.horizontalAdvance(Plain(b->text())) > box.width() || fm.height() > box.height())
+                out << QString("%1 \"%2\" does not fit %3x%4").arg(b->objectName(), b->text()).arg(box.width()).arg(box.height());
+        }
+        for (const QComboBox* c : w.findChildren<QComboBox*>()) {
+            QStyleOptionComboBox opt;
+            opt.initFrom(c);
+            opt.editable = c->isEditable();
+            const QRect box = c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c);
+            const QFontMetricsF fm(c->font());
+            for (int i = 0; i < c->count(); i += c->count() > 100 ? 999 : 1)
+                if (fm.horizontalAdvance(c->itemText(i)) > box.width() || fm.height() > box.height())
+                    out << QString("%1 \"%2\" does not fit %3x%4").arg(c->objectName(), c->itemText(i)).arg(box.width()).arg(box.height());
+        }
+        for (const QLineEdit* e : w.findChildren<QLineEdit*>()) {
+            if (!e->isVisibleTo(&w)) continue;
+            // A line edit keeps a pixel above and below its text, inside its frame.
+            const int frame = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, e) : 0;
+            const QMargins tm = e->textMargins();
+            const qreal room = e->contentsRect().height() - 2 * frame - tm.top() - tm.bottom() - 2;
+            if (QFontMetricsF(e->font()).height() > room)
+                out << QString("%1 text of %2 in %3").arg(e->objectName().isEmpty() ? e->parent()->objectName() : e->objectName())
+                           .arg(QFontMetricsF(e->font()).height()).arg(room);
+        }
+        return out;
+    }
+
+    std::unique_ptr<ScopedTempCwd> cwd;
+};
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    SetUpApplication(app);
+    FrmMainRenderTest t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "frm_main_render_test.moc"
