@@ -22,12 +22,16 @@ read -r -a qtlibs <<<"$(pkg-config --libs Qt6Core)"
 cxx=(clang++ -std=c++20 -g -O1 -fno-omit-frame-pointer -fPIC -Wall -Wextra
      -fsanitize=address,undefined -fno-sanitize-recover=undefined
      -I"$here/src" -I"$here/app" "${qt[@]}")
+# What the build gives the companion's sources besides.
+version="$(sed -n 's/^project(dirirezud VERSION \([0-9.]*\).*/\1/p' "$here/CMakeLists.txt")"
+cxx+=(-DDIRIREZUD_VERSION="\"${version:-0}\"")
 # CI sets DIRIREZUD_WERROR=ON: a warning fails the build there.
 [ "${DIRIREZUD_WERROR:-OFF}" = ON ] && cxx+=(-Werror)
 
-# The readers and parsers under test, with what they need of the program's logic.
+# The readers and parsers under test, with what they need of the program's logic (a link
+# error names a function whose file is to be added here).
 sources=("$here"/src/core/*.cpp "$here/src/holidays/holiday_records.cpp" "$here/app/cli/args.cpp"
-         "$here/app/cli/place.cpp")
+         "$here/app/cli/place.cpp" "$here/app/cli/readings.cpp")
 objects=()
 pids=()
 for src in "${sources[@]}"; do
