@@ -821,7 +821,8 @@ void FrmMain::Mirror()
         Vscroll1->setGeometry(Px(m.Vscroll1.g));
         Vscroll1->setRange(m.Vscroll1.min, m.Vscroll1.max);
         Vscroll1->setValue(m.Vscroll1.value);
-        Vscroll1->setVisible(m.Vscroll1.visible);
+        // It scrolls the Orthodox page: with the holiday page in front it would peek out beside the box.
+        Vscroll1->setVisible(m.Vscroll1.visible && m.fraPrav.visible);
     }
     {
         QSignalBlocker b(txtPrazdnik);

@@ -28,6 +28,23 @@ private slots:
         SetTodayClock(nullptr);
     }
 
+    // The Orthodox page's scroll bar goes with its page: never beside the holiday box.
+    void scrollBarOnlyWithTheOrthodoxPage()
+    {
+        SetTodayClock([] { return MakeDate(2026, 12, 22); });  // a day whose texts need scrolling
+        FrmMain w;
+        w.show();
+        auto* bar = w.findChild<QWidget*>("Vscroll1");
+        QVERIFY(bar);
+        QVERIFY(w.model.Vscroll1.visible);
+        if (Calendar::PanelTab != 1) w.Handle([&] { w.model.lblPrav_Click(); });
+        QVERIFY(bar->isVisible());
+        w.Handle([&] { w.model.lblPrazDay_Click(); });
+        QVERIFY(!bar->isVisible());
+        w.Handle([&] { w.model.lblPrav_Click(); });
+        QVERIFY(bar->isVisible());
+    }
+
     // Literal colours, not the conversion itself: red and blue swapped would paint red days blue.
     void paintsTheDesignsColours()
     {
