@@ -33,11 +33,6 @@
 
 namespace {
 
-QRect Px(const Geometry& g)
-{
-    return QRect(TwipsToPixels(g.left), TwipsToPixels(g.top), TwipsToPixels(g.width), TwipsToPixels(g.height));
-}
-
 void Name(QObject* o, const char* name, int index)
 {
     o->setObjectName(QString::fromLatin1(name));
