@@ -84,13 +84,15 @@ TEST_P(RefusedWrites, TheWindowStartsSaysSoAndNoStoreClaimsSuccess)
     Refuse(c);
 
     Start(2002, 1, 15);
-    // Start-up names the files it had to create and could not; one that is there and complete
-    // needs no write until the user stores something.
+    // Start-up names every file it cannot write, also one that is there and complete, so the
+    // user hears of it before typing anything; a disk that fills up later it cannot foresee.
     const std::vector<Request> boxes = MessageBoxes();
-    ASSERT_EQ(boxes.size(), folder ? 1u : 0u) << c.name;
-    if (folder) {
+    const bool foreseen = c.refusal != Refusal::PartWay;
+    ASSERT_EQ(boxes.size(), foreseen ? 1u : 0u) << c.name;
+    if (foreseen) {
         EXPECT_EQ(boxes[0].style & 0xF0, vbExclamation);
-        for (const QString& f : {kConst, kVar, kIni}) EXPECT_TRUE(boxes[0].text.contains(f)) << f.toStdString();
+        for (const QString& f : {kConst, kVar, kIni})
+            EXPECT_EQ(boxes[0].text.contains(f), c.files.contains(f)) << c.name << " " << f.toStdString();
     }
     EXPECT_EQ(model->lblShowDay.caption, "15");
     EXPECT_EQ(model->txtPrazdnik.text, folder ? QString() : QStringLiteral("Прежний текст"));
