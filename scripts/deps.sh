@@ -32,6 +32,9 @@ test_pkgs=(
   dbus-daemon
   at-spi2-core
   python3-pyatspi
+  clang
+  libclang-rt-14-dev
+  locales
 )
 [ "${1:-}" = "--tests" ] && pkgs+=("${test_pkgs[@]}")
 missing=()

@@ -48,6 +48,12 @@ std::function<DateValue()> g_clock;
 
 int64_t DayNumber(int64_t year, int month, int day) { return DaysFromCivil(year, month, day) - kEpoch; }
 
+CivilDate CivilOf(int64_t dayNumber)
+{
+    const Civil c = CivilFromDays(dayNumber + kEpoch);
+    return {c.y, c.m, c.d};
+}
+
 DateValue MakeDate(int year, int month, int day)
 {
     int64_t y = year;

@@ -17,6 +17,12 @@ inline Boolean ToBoolean(bool b) { return b ? True : False; }
 
 // Days from 30 December 1899 to the given proleptic Gregorian date; no year rule applied.
 int64_t DayNumber(int64_t year, int month, int day);
+// The proleptic Gregorian date of a day number, any year; the inverse of DayNumber.
+struct CivilDate {
+    int64_t y;
+    int m, d;
+};
+CivilDate CivilOf(int64_t dayNumber);
 
 // Year 0..29 stands for 2000..2029 and 30..99 for 1930..1999; month and day carry over.
 DateValue MakeDate(int year, int month, int day);

@@ -64,6 +64,15 @@ bool LoadLocation(bool readOnly)
     return ok;
 }
 
+bool LocationStorable()
+{
+    if (!QFile::exists(QStringLiteral("Calendar.ini"))) return false;
+    RecordFile rf;
+    const bool ok = OpenRecordFile(rf, QStringLiteral("Calendar.ini"), kLocRecLen) && rf.writable;
+    CloseRecordFile(rf);
+    return ok;
+}
+
 bool StoreLocation()
 {
     RecordFile rf;

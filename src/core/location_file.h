@@ -19,6 +19,8 @@ LocRecord ClampLocRec(LocRecord rec);
 // readOnly: the file is only read, never created or written; false only when it is there
 // but cannot be read.
 bool LoadLocation(bool readOnly = false);
+// Whether Calendar.ini is there and can be written (it is opened, not changed).
+bool LocationStorable();
 // Writes Calendar::LocRec as record 1 of Calendar.ini.
 bool StoreLocation();
 

@@ -1,8 +1,58 @@
 #include "core/typed_number.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <stdexcept>
 #include <string>
+
+namespace {
+
+// The power of ten of the first significant digit of a number written as digits, a point and
+// an exponent (without a sign); the exponent saturates far beyond what a double holds.
+long long DecimalMagnitude(const char* b, const char* e)
+{
+    long long whole = 0, leadingFractionZeros = 0;
+    bool point = false, significant = false;
+    const char* p = b;
+    for (; p != e && *p != 'e'; ++p) {
+        if (*p == '.') {
+            point = true;
+        } else if (!point) {
+            if (*p != '0' || significant) ++whole, significant = true;
+        } else if (!significant) {
+            if (*p != '0') significant = true;
+            else ++leadingFractionZeros;
+        }
+    }
+    long long exp = 0;
+    if (p != e) {
+        ++p;
+        const bool negative = p != e && *p == '-';
+        if (p != e && (*p == '-' || *p == '+')) ++p;
+        for (; p != e; ++p) exp = std::min<long long>(exp * 10 + (*p - '0'), 1000000000);
+        if (negative) exp = -exp;
+    }
+    return (whole > 0 ? whole - 1 : -leadingFractionZeros - 1) + exp;
+}
+
+// The value of what LeadingNumber gathered, read alike in every locale (strtod and stod follow
+// LC_NUMERIC, whose decimal point is a comma on a Russian desktop). Beyond a double: huge, or 0
+// for a vanishingly small number.
+double ToDouble(const std::string& s)
+{
+    const char* b = s.data();
+    const char* e = b + s.size();
+    const bool negative = b != e && *b == '-';
+    if (b != e && (*b == '-' || *b == '+')) ++b;
+    double v = 0;
+    const std::from_chars_result r = std::from_chars(b, e, v);
+    if (r.ec == std::errc::result_out_of_range) v = DecimalMagnitude(b, e) > 0 ? 1e300 : 0;
+    else if (r.ec != std::errc{}) v = 0;
+    if (!std::isfinite(v)) v = 1e300;
+    return negative ? -v : v;
+}
+
+}  // namespace
 
 double LeadingNumber(const QString& text, bool exponent)
 {
@@ -29,16 +79,7 @@ double LeadingNumber(const QString& text, bool exponent)
     }
     if (!digits) return 0;
     while (!s.empty() && (s.back() == 'e' || s.back() == '-' || s.back() == '+')) s.pop_back();
-    try {
-        const double v = std::stod(s);
-        return std::isfinite(v) ? v : (v > 0 ? 1e300 : -1e300);
-    } catch (const std::out_of_range&) {
-        // Past what a double holds: huge, or vanishingly small for a negative exponent.
-        if (s.find("e-") != std::string::npos) return 0;
-        return s[0] == '-' ? -1e300 : 1e300;
-    } catch (...) {
-        return 0;
-    }
+    return ToDouble(s);
 }
 
 int AcceptTyped(QString& text, const TypedRule& rule)

@@ -17,18 +17,10 @@ struct Ymd {
     int m, d;
 };
 
-// Gregorian civil date of a day number (days from 30 December 1899), any year.
 Ymd GregorianOf(int64_t n)
 {
-    const int64_t z = n - 25569 + 719468;  // days from 1 March of the year 0
-    const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-    const int64_t doe = z - era * 146097;
-    const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const int64_t mp = (5 * doy + 2) / 153;
-    const int d = int(doy - (153 * mp + 2) / 5 + 1);
-    const int m = int(mp < 10 ? mp + 3 : mp - 9);
-    return {yoe + era * 400 + (m <= 2), m, d};
+    const CivilDate c = CivilOf(n);
+    return {c.y, c.m, c.d};
 }
 
 // The Julian calendar's date of the same day.

@@ -16,13 +16,6 @@
 
 namespace {
 
-constexpr int kCaptionTwips = 360;
-
-QRect Px(const Geometry& g)
-{
-    return QRect(TwipsToPixels(g.left), TwipsToPixels(g.top), TwipsToPixels(g.width), TwipsToPixels(g.height));
-}
-
 class FrmAbout : public QDialog, public FormWindow {
 public:
     FrmAbout(FormHost& host, EventRunner run, QWidget* parent)

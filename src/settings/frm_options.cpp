@@ -18,16 +18,9 @@
 
 #include "settings/frm_options_model.h"
 #include "window/form_host.h"
+#include "window/widgets.h"
 
 namespace {
-
-// The form's height as designed counts its caption bar; the client area is what is laid out.
-constexpr int kCaptionTwips = 360;
-
-QRect Px(const Geometry& g)
-{
-    return QRect(TwipsToPixels(g.left), TwipsToPixels(g.top), TwipsToPixels(g.width), TwipsToPixels(g.height));
-}
 
 class FrmOptions : public QDialog, public FormWindow {
 public:

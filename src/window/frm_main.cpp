@@ -35,11 +35,6 @@
 
 namespace {
 
-QRect Px(const Geometry& g)
-{
-    return QRect(TwipsToPixels(g.left), TwipsToPixels(g.top), TwipsToPixels(g.width), TwipsToPixels(g.height));
-}
-
 void Name(QObject* o, const char* name, int index)
 {
     o->setObjectName(QString::fromLatin1(name));
@@ -854,7 +849,8 @@ void FrmMain::Mirror()
         Vscroll1->setGeometry(Px(m.Vscroll1.g));
         Vscroll1->setRange(m.Vscroll1.min, m.Vscroll1.max);
         Vscroll1->setValue(m.Vscroll1.value);
-        Vscroll1->setVisible(m.Vscroll1.visible);
+        // It scrolls the Orthodox page: with the holiday page in front it would peek out beside the box.
+        Vscroll1->setVisible(m.Vscroll1.visible && m.fraPrav.visible);
     }
     {
         QSignalBlocker b(txtPrazdnik);

@@ -245,10 +245,12 @@ void FrmMainModel::Form_Load()
     using namespace Calendar;
     // Files the user's holidays live in; a folder that cannot hold them still lets the program run.
     QStringList unwritable;
-    if (!OpenHolidayFiles(readOnlyFiles)) {
+    const bool opened = OpenHolidayFiles(readOnlyFiles);
+    // A file that opens for reading only is named too: the user hears now, not at a first store.
+    for (auto [rf, name] : {std::pair{&HolidayFiles::Const, "Constprz.dat"}, {&HolidayFiles::Var, "Varprz.dat"}})
+        if (!readOnlyFiles && (!IsOpen(*rf) || !rf->writable)) unwritable << QString::fromLatin1(name);
+    if (!opened) {
         storeFailed = true;
-        for (auto [rf, name] : {std::pair{&HolidayFiles::Const, "Constprz.dat"}, {&HolidayFiles::Var, "Varprz.dat"}})
-            if (!IsOpen(*rf) || !rf->writable) unwritable << QString::fromLatin1(name);
         if (unwritable.isEmpty()) unwritable << QStringLiteral("Constprz.dat") << QStringLiteral("Varprz.dat");
     }
     menuVost_Click();
@@ -263,6 +265,8 @@ void FrmMainModel::Form_Load()
                 QStringLiteral("Суббота"),     QStringLiteral("Воскресенье")};
     if (!LoadLocation(readOnlyFiles)) {
         storeFailed = true;
+        unwritable << QStringLiteral("Calendar.ini");
+    } else if (!readOnlyFiles && !LocationStorable()) {
         unwritable << QStringLiteral("Calendar.ini");
     }
     cboYear.items = YearNumbers();

@@ -9,6 +9,14 @@
 
 QColor ToQColor(Rgb c, const QPalette& pal);
 
+// A control's place in logical pixels.
+inline QRect Px(const Geometry& g)
+{
+    return QRect(TwipsToPixels(g.left), TwipsToPixels(g.top), TwipsToPixels(g.width), TwipsToPixels(g.height));
+}
+// A dialog's height as designed counts its caption bar; the client area is what is laid out.
+constexpr int kCaptionTwips = 360;
+
 // Contrast ratio of two colours by their relative luminance: 1 (none) .. 21 (black on white).
 double ContrastRatio(const QColor& a, const QColor& b);
 // The colour of text fore on the background back. The design paints most backgrounds in

@@ -13,6 +13,7 @@
 #include "window/app_setup.h"
 #include "window/frm_main.h"
 #include "window/widgets.h"
+#include "window_test_support.h"
 
 namespace {
 
@@ -222,13 +223,6 @@ private:
     std::unique_ptr<ScopedTempCwd> cwd;
 };
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    SetUpApplication(app);
-    CliWindowTest t;
-    return QTest::qExec(&t, argc, argv);
-}
+DIRIREZUD_WINDOW_TEST_MAIN(CliWindowTest)
 
 #include "cli_window_test.moc"

@@ -6,6 +6,7 @@
 #include "test_support.h"
 #include "window/app_setup.h"
 #include "window/frm_main.h"
+#include "window_test_support.h"
 
 class ChurchWindowTest : public QObject {
     Q_OBJECT
@@ -109,13 +110,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    SetUpApplication(app);
-    ChurchWindowTest t;
-    return QTest::qExec(&t, argc, argv);
-}
+DIRIREZUD_WINDOW_TEST_MAIN(ChurchWindowTest)
 
 #include "church_window_test.moc"

@@ -42,14 +42,16 @@ TEST_F(RecordFileTest, InjectedFaultsRefuseOrCutAWrite)
     EXPECT_EQ(ReadWholeFile("r.dat"), "abcd");
     SetRecordFaults(nullptr, [](const QString&, int) { return 2; });  // a full disk after two bytes
     EXPECT_FALSE(WriteRecord(rf, 1, "wxyz"));
-    EXPECT_EQ(ReadWholeFile("r.dat"), "wxcd");
+    EXPECT_EQ(ReadWholeFile("r.dat"), "abcd");  // the record's old bytes put back
+    EXPECT_FALSE(WriteRecord(rf, 3, "wxyz"));   // past the end: the file keeps its length
+    EXPECT_EQ(ReadWholeFile("r.dat"), "abcd");
 
     CloseRecordFile(rf);
     SetRecordFaults([](const QString& name) { return name == QLatin1String("r.dat"); }, nullptr);
     ASSERT_TRUE(OpenRecordFile(rf, "r.dat", 4));  // still readable
     EXPECT_FALSE(rf.writable);
     EXPECT_FALSE(WriteRecord(rf, 1, "abcd"));
-    EXPECT_EQ(ReadRecord(rf, 1), "wxcd");
+    EXPECT_EQ(ReadRecord(rf, 1), "abcd");
     RecordFile missing;
     SetRecordFaults([](const QString&) { return true; }, nullptr);
     EXPECT_FALSE(OpenRecordFile(missing, "new.dat", 4));

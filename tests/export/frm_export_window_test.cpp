@@ -10,21 +10,13 @@
 #include "test_support.h"
 #include "window/app_setup.h"
 #include "window/frm_main.h"
+#include "window_test_support.h"
 
 class ExportWindowTest : public QObject {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        Calendar::Reset();
-        SetTodayClock([] { return MakeDate(2026, 12, 22); });
-        cwd = std::make_unique<ScopedTempCwd>();
-    }
-    void cleanup()
-    {
-        cwd.reset();
-        SetTodayClock(nullptr);
-    }
+    void init() { fresh.Begin(2026, 12, 22); }
+    void cleanup() { fresh.End(); }
 
     void byKeysToAFile()
     {
@@ -62,16 +54,9 @@ private slots:
     }
 
 private:
-    std::unique_ptr<ScopedTempCwd> cwd;
+    FreshStart fresh;
 };
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    SetUpApplication(app);
-    ExportWindowTest t;
-    return QTest::qExec(&t, argc, argv);
-}
+DIRIREZUD_WINDOW_TEST_MAIN(ExportWindowTest)
 
 #include "frm_export_window_test.moc"

@@ -15,6 +15,7 @@
 #include "test_support.h"
 #include "window/app_setup.h"
 #include "window/frm_main.h"
+#include "window_test_support.h"
 
 // Stands in for the desktop's default browser and mail program.
 class Desktop : public QObject {
@@ -170,13 +171,6 @@ private:
     std::unique_ptr<QTemporaryDir> program;
 };
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    SetUpApplication(app);
-    HelpWindowTest t;
-    return QTest::qExec(&t, argc, argv);
-}
+DIRIREZUD_WINDOW_TEST_MAIN(HelpWindowTest)
 
 #include "help_window_test.moc"

@@ -15,6 +15,7 @@
 #include "window/app_setup.h"
 #include "window/frm_main.h"
 #include "window/widgets.h"
+#include "window_test_support.h"
 
 namespace {
 
@@ -35,17 +36,8 @@ void Type(QWidget* w, const QString& text)
 class HolidayWindowTest : public QObject {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        Calendar::Reset();
-        SetTodayClock([] { return MakeDate(2002, 1, 15); });
-        cwd = std::make_unique<ScopedTempCwd>();
-    }
-    void cleanup()
-    {
-        cwd.reset();
-        SetTodayClock(nullptr);
-    }
+    void init() { fresh.Begin(2002, 1, 15); }
+    void cleanup() { fresh.End(); }
 
     void typedHolidayIsStoredOnExitAndTheCompanionReadsIt()
     {
@@ -99,7 +91,7 @@ private slots:
         QCOMPARE(file.mid(14 * 128, want.size()), want);
         QCOMPARE(file.mid(15 * 128, 4), QByteArray::fromHex("1000ffff"));
 
-        const CliRun day = RunCli({"day", "2002-01-15"}, cwd->path());
+        const CliRun day = RunCli({"day", "2002-01-15"}, fresh.path());
         QCOMPARE(day.code, 0);
         QVERIFY2(QString::fromUtf8(day.out).contains(text), day.out.constData());
     }
@@ -150,16 +142,9 @@ private slots:
     }
 
 private:
-    std::unique_ptr<ScopedTempCwd> cwd;
+    FreshStart fresh;
 };
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    SetUpApplication(app);
-    HolidayWindowTest t;
-    return QTest::qExec(&t, argc, argv);
-}
+DIRIREZUD_WINDOW_TEST_MAIN(HolidayWindowTest)
 
 #include "holiday_window_test.moc"

@@ -24,6 +24,7 @@
 #include "window/app_setup.h"
 #include "window/form_host.h"
 #include "window/frm_main.h"
+#include "window_test_support.h"
 
 namespace {
 
@@ -465,13 +466,6 @@ private:
     std::unique_ptr<FormHost> host;
 };
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    SetUpApplication(app);
-    PrintTest t;
-    return QTest::qExec(&t, argc, argv);
-}
+DIRIREZUD_WINDOW_TEST_MAIN(PrintTest)
 
 #include "print_qt_test.moc"

@@ -12,21 +12,13 @@
 #include "test_support.h"
 #include "window/app_setup.h"
 #include "window/frm_main.h"
+#include "window_test_support.h"
 
 class FrmOptionsWindowTest : public QObject {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        Calendar::Reset();
-        SetTodayClock([] { return MakeDate(2002, 1, 15); });
-        cwd = std::make_unique<ScopedTempCwd>();
-    }
-    void cleanup()
-    {
-        cwd.reset();
-        SetTodayClock(nullptr);
-    }
+    void init() { fresh.Begin(2002, 1, 15); }
+    void cleanup() { fresh.End(); }
 
     // F11, the place typed into the boxes in tab order, Apply, OK.
     void typedPlaceIsStoredAndShown()
@@ -114,16 +106,9 @@ private:
     {
         QCOMPARE(ReadWholeFile("Calendar.ini").left(9).toHex(), QByteArray("28002b6a0007000001"));
     }
-    std::unique_ptr<ScopedTempCwd> cwd;
+    FreshStart fresh;
 };
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    SetUpApplication(app);
-    FrmOptionsWindowTest t;
-    return QTest::qExec(&t, argc, argv);
-}
+DIRIREZUD_WINDOW_TEST_MAIN(FrmOptionsWindowTest)
 
 #include "frm_options_window_test.moc"

@@ -58,6 +58,21 @@ TEST_F(FormHostTest, OnlyTheRefusedFileIsNamed)
     EXPECT_FALSE(r[0].text.contains(QStringLiteral("Calendar.ini")));
 }
 
+// Files that are there but open for reading only: said at start-up, not first at a store.
+TEST_F(FormHostTest, FilesThatCanOnlyBeReadAreNamedAtStartUp)
+{
+    host.Run([&] { host.frmMain.Form_Load(); });
+    host.frmMain.Form_Unload();
+    ASSERT_TRUE(host.TakeRequests().empty());
+    SetRecordFaults([](const QString& name) { return name != QLatin1String("Varprz.dat"); }, nullptr);
+    host.Run([&] { host.frmMain.Form_Load(); });
+    const std::vector<Request> r = host.TakeRequests();
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_TRUE(r[0].text.contains(QStringLiteral("«Constprz.dat», «Calendar.ini»"))) << r[0].text.toStdString();
+    EXPECT_FALSE(r[0].text.contains(QStringLiteral("Varprz.dat")));
+    EXPECT_FALSE(host.frmMain.storeFailed) << "nothing has failed yet";
+}
+
 TEST_F(FormHostTest, AnAnswerComesBackToTheHandlerThatAsked)
 {
     int answer = 0;

@@ -12,6 +12,7 @@
 #include "test_support.h"
 #include "window/app_setup.h"
 #include "window/frm_main.h"
+#include "window_test_support.h"
 
 class FrmMainAccessTest : public QObject {
     Q_OBJECT
@@ -242,13 +243,6 @@ private:
     std::unique_ptr<FrmMain> w;
 };
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    SetUpApplication(app);
-    FrmMainAccessTest t;
-    return QTest::qExec(&t, argc, argv);
-}
+DIRIREZUD_WINDOW_TEST_MAIN(FrmMainAccessTest)
 
 #include "frm_main_access_test.moc"

@@ -17,6 +17,7 @@
 #include "window/app_setup.h"
 #include "window/frm_main.h"
 #include "window/widgets.h"
+#include "window_test_support.h"
 
 namespace {
 
@@ -80,17 +81,8 @@ QString Plain(QString t) { return t.remove(QRegularExpression("&(?!&)")); }
 class FrmMainRenderTest : public QObject {
     Q_OBJECT
 private slots:
-    void init()
-    {
-        Calendar::Reset();
-        SetTodayClock([] { return MakeDate(2026, 12, 22); });
-        cwd = std::make_unique<ScopedTempCwd>();
-    }
-    void cleanup()
-    {
-        cwd.reset();
-        SetTodayClock(nullptr);
-    }
+    void init() { fresh.Begin(2026, 12, 22); }
+    void cleanup() { fresh.End(); }
 
     void fontsAreTheOnesLaidOutFor()
     {
@@ -344,16 +336,9 @@ private:
         return out;
     }
 
-    std::unique_ptr<ScopedTempCwd> cwd;
+    FreshStart fresh;
 };
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    SetUpApplication(app);
-    FrmMainRenderTest t;
-    return QTest::qExec(&t, argc, argv);
-}
+DIRIREZUD_WINDOW_TEST_MAIN(FrmMainRenderTest)
 
 #include "frm_main_render_test.moc"

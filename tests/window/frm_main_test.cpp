@@ -12,20 +12,29 @@
 #include "test_support.h"
 #include "window/app_setup.h"
 #include "window/frm_main.h"
+#include "window_test_support.h"
 
 class FrmMainTest : public QObject {
     Q_OBJECT
 private slots:
-    void init()
+    void init() { fresh.Begin(2002, 1, 15); }
+    void cleanup() { fresh.End(); }
+
+    // The Orthodox page's scroll bar goes with its page: never beside the holiday box.
+    void scrollBarOnlyWithTheOrthodoxPage()
     {
-        Calendar::Reset();
-        SetTodayClock([] { return MakeDate(2002, 1, 15); });
-        cwd = std::make_unique<ScopedTempCwd>();
-    }
-    void cleanup()
-    {
-        cwd.reset();
-        SetTodayClock(nullptr);
+        SetTodayClock([] { return MakeDate(2026, 12, 22); });  // a day whose texts need scrolling
+        FrmMain w;
+        w.show();
+        auto* bar = w.findChild<QWidget*>("Vscroll1");
+        QVERIFY(bar);
+        QVERIFY(w.model.Vscroll1.visible);
+        if (Calendar::PanelTab != 1) w.Handle([&] { w.model.lblPrav_Click(); });
+        QVERIFY(bar->isVisible());
+        w.Handle([&] { w.model.lblPrazDay_Click(); });
+        QVERIFY(!bar->isVisible());
+        w.Handle([&] { w.model.lblPrav_Click(); });
+        QVERIFY(bar->isVisible());
     }
 
     // Literal colours, not the conversion itself: red and blue swapped would paint red days blue.
@@ -188,16 +197,9 @@ private slots:
     }
 
 private:
-    std::unique_ptr<ScopedTempCwd> cwd;
+    FreshStart fresh;
 };
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    SetUpApplication(app);
-    FrmMainTest t;
-    return QTest::qExec(&t, argc, argv);
-}
+DIRIREZUD_WINDOW_TEST_MAIN(FrmMainTest)
 
 #include "frm_main_test.moc"

@@ -1,0 +1,65 @@
+// Calendar.ini: any bytes of any length read as a place within its ranges, and a stored place
+// reads back as itself.
+#include <algorithm>
+
+#include "core/location_file.h"
+#include "fuzz_support.h"
+
+namespace {
+
+bool InRange(const LocRecord& r)
+{
+    return r.Shyr_Gr >= -90 && r.Shyr_Gr <= 90 && r.Shyr_Min <= 59 && r.Dol_Gr <= 180 && r.Dol_Min <= 59 &&
+           r.H_Po >= 1 && r.H_Po <= 24;
+}
+
+bool Same(const LocRecord& a, const LocRecord& b) { return a == b; }
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QByteArray bytes = Bytes(data, size);
+    const std::optional<LocRecord> rec = ParseLocRec(bytes);
+    FUZZ_CHECK(bool(rec) == (size >= size_t(kLocRecData)));
+    if (rec) {
+        FUZZ_CHECK(InRange(*rec));
+        const QByteArray slot = SerializeLocRec(*rec);
+        FUZZ_CHECK(slot.size() == kLocRecLen);
+        const auto back = ParseLocRec(slot);
+        FUZZ_CHECK(back && Same(*back, *rec));
+        FUZZ_CHECK(slot.mid(kLocRecData + 1) == QByteArray(kLocRecLen - kLocRecData - 1, '\0'));
+        // A place within its ranges in the file is read exactly as stored there.
+        LocRecord raw;
+        raw.Shyr_Gr = int16_t(data[0] | data[1] << 8);
+        raw.Shyr_Min = data[2];
+        raw.Dol_Gr = data[3];
+        raw.Dol_Min = data[4];
+        raw.H_Po = data[5];
+        raw.SummerTime = int16_t(data[6] | data[7] << 8);
+        raw.West = size > size_t(kLocRecData) ? data[kLocRecData] : 0;
+        const qsizetype held = std::min<qsizetype>(bytes.size(), kLocRecData + 1);
+        if (InRange(raw)) FUZZ_CHECK(Same(raw, *rec) && slot.left(held) == bytes.left(held));
+        else FUZZ_CHECK(Same(ClampLocRec(raw), *rec));
+        // Whatever the record holds, the longitude named from it is one the dialog offers.
+        const NamedLongitude named = LongitudeOf(*rec);
+        FUZZ_CHECK(named.deg >= 0 && named.deg <= 180 && named.min >= 0 && named.min <= 59);
+        FUZZ_CHECK(named.zone >= 1 && named.zone <= 24);
+        if (named.west) FUZZ_CHECK(named.deg * 60 + named.min > 0 && named.deg * 60 + named.min < 180 * 60);
+    }
+
+    // A longitude and zone as the user names them: stored within the ranges, read back alike.
+    if (size >= 4) {
+        const NamedLongitude n{data[0] % 181, data[1] % 60, (data[2] & 1) != 0, data[3] % 24 + 1};
+        LocRecord r = rec.value_or(LocRecord{});
+        SetLongitude(r, n);
+        FUZZ_CHECK(InRange(r));
+        const int minutes = n.deg * 60 + n.min;
+        const NamedLongitude back = LongitudeOf(r);
+        if (!n.west || (minutes > 0 && minutes < 180 * 60))
+            FUZZ_CHECK(back.deg == n.deg && back.min == n.min && back.west == n.west && back.zone == n.zone);
+        const auto stored = ParseLocRec(SerializeLocRec(r));
+        FUZZ_CHECK(stored && Same(*stored, r));
+    }
+    return 0;
+}

@@ -1,0 +1,139 @@
+// A second window on a folder, as a process of its own: it starts the main form there and
+// edits, stores and reads on commands from its standard input, one line each, answering one
+// line.
+//   robust_store               serve commands (below) until "quit" or the end of input
+//   robust_store loop FILE     store over and over, two versions in turn, until killed:
+//                              FILE const (10 April), var (the second Wednesday of July) or
+//                              ini (the latitude); "started" after the first store
+// Commands: const Y M D TEXT | var Y M D TEXT   edit the day's fixed or movable holiday and store
+//           show Y M D                          what the holiday box shows for the day
+//           readvar M                           the twelve texts of a month's record
+//           ini LATITUDE | readini              Apply in the settings; the place as read anew
+//           quit
+#include <QByteArray>
+#include <QString>
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+#include "core/location_file.h"
+#include "holidays/holiday_records.h"
+#include "settings/frm_options_model.h"
+#include "window/form_host.h"
+
+namespace {
+
+FormHost* host = nullptr;
+
+void Answer(const QString& s)
+{
+    std::cout << s.toStdString() << std::endl;
+}
+
+// The window's answer to the last event: "ok", or the text of the message box it showed.
+QString Outcome()
+{
+    for (const Request& r : host->TakeRequests())
+        if (r.kind == Request::MessageBox) return r.text;
+    return QStringLiteral("ok");
+}
+
+void ShowDay(int y, int m, int d)
+{
+    FrmMainModel& w = host->frmMain;
+    host->Run([&] {
+        w.cboYear.select(y - 1);
+        w.cboMonth.select(m - 1);
+        for (int i = 0; i < 37; ++i)
+            if (w.lblDay[i].caption == QString::number(d)) w.lblDay_Click(i);
+    });
+}
+
+// As the user edits: the day clicked, the mode's button down, the text typed, the button up.
+QString Edit(bool fixed, int y, int m, int d, const QString& text)
+{
+    FrmMainModel& w = host->frmMain;
+    ShowDay(y, m, d);
+    CheckBox& mode = fixed ? w.chkPrazConst : w.chkPrazVar;
+    host->Run([&] { w.lblPrazDay_Click(); });
+    host->Run([&] { mode.set(true); });
+    host->Run([&] { w.txtPrazdnik_Change(text); });
+    host->Run([&] { mode.set(false); });
+    return Outcome();
+}
+
+QString Apply(int latitude)
+{
+    host->Run([] { host->frmMain.MenuOption_Click(); });
+    FrmOptionsModel& o = *host->frmOptions;
+    host->Run([&] {
+        o.cboShyr_Gr.type(QString::number(latitude));
+        o.cboShyr_Gr_Change(o.cboShyr_Gr.text);
+        o.cboShyr_Gr_LostFocus();
+    });
+    host->Run([&] { o.cmdApply_Click(); });
+    const QString outcome = Outcome();
+    host->Run([&] { o.cmdCancel_Click(); });
+    host->TakeRequests();
+    return outcome;
+}
+
+QString Versioned(bool second)
+{
+    // Two versions of different lengths, so that a store cut short would show.
+    return second ? QStringLiteral("Вторая версия записи, подлиннее первой") : QStringLiteral("Первая");
+}
+
+int Loop(const QString& file)
+{
+    for (long i = 0;; ++i) {
+        const bool second = i % 2;
+        QString outcome;
+        if (file == QLatin1String("const")) outcome = Edit(true, 2002, 4, 10, Versioned(second));
+        else if (file == QLatin1String("var")) outcome = Edit(false, 2002, 7, 10, Versioned(second));
+        else outcome = Apply(second ? -45 : 45);
+        if (outcome != QLatin1String("ok")) return 2;
+        if (i == 0) Answer(QStringLiteral("started"));
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    SetTodayClock([] { return MakeDate(2002, 1, 15); });
+    FormHost h;
+    host = &h;
+    h.Run([&] { h.frmMain.Form_Load(); });
+    const QString start = Outcome();
+    if (argc == 3 && std::string(argv[1]) == "loop") return Loop(QString::fromLocal8Bit(argv[2]));
+    Answer(start == QLatin1String("ok") ? QStringLiteral("ready") : start);
+
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        const QString l = QString::fromStdString(line);
+        const QString cmd = l.section(u' ', 0, 0);
+        auto arg = [&](int i) { return l.section(u' ', i, i).toInt(); };
+        if (cmd == QLatin1String("const") || cmd == QLatin1String("var")) {
+            Answer(Edit(cmd == QLatin1String("const"), arg(1), arg(2), arg(3), l.section(u' ', 4)));
+        } else if (cmd == QLatin1String("show")) {
+            ShowDay(arg(1), arg(2), arg(3));
+            Answer(h.frmMain.txtPrazdnik.text);
+        } else if (cmd == QLatin1String("readvar")) {
+            QStringList texts;
+            for (const PrazVarItem& i : ReadPrazVar(arg(1)).Item) texts << i.Text;
+            Answer(texts.join(u'|'));
+        } else if (cmd == QLatin1String("ini")) {
+            Answer(Apply(arg(1)));
+        } else if (cmd == QLatin1String("readini")) {
+            LoadLocation(true);
+            Answer(QString::number(Calendar::LocRec.Shyr_Gr));
+        } else if (cmd == QLatin1String("quit")) {
+            break;
+        } else {
+            Answer(QStringLiteral("unknown ") + cmd);
+        }
+    }
+    h.Run([&] { h.frmMain.Form_Unload(); });
+    return 0;
+}
