@@ -1,7 +1,7 @@
 // Accessible names and descriptions of the main window's controls, from what they show.
 #include "window/frm_main_access.h"
 
-#include <QRegularExpression>
+#include <algorithm>
 
 #include "window/frm_main_model.h"
 
@@ -13,6 +13,9 @@ const char16_t* const MonthsOf[] = {u"января", u"февраля", u"мар
                                     u"июля",   u"августа", u"сентября", u"октября", u"ноября", u"декабря"};
 const char16_t* const Weekdays[] = {u"понедельник", u"вторник", u"среда",      u"четверг",
                                     u"пятница",     u"суббота", u"воскресенье"};
+
+// Digits as a time shows them (ASCII only).
+bool Digit(QChar c) { return c >= u'0' && c <= u'9'; }
 
 void Set(Accessible& a, const QString& name, const QString& description = {})
 {
@@ -44,14 +47,24 @@ QString SpokenText(const QString& caption)
     QString t = caption;
     t.replace(u'\r', u' ').replace(u'\n', u' ');
     t = t.simplified();
-    static const QRegularExpression time(QStringLiteral("(\\d) : (\\d)"));
-    if (t.contains(QStringLiteral(" : "))) t.replace(time, QStringLiteral("\\1:\\2"));
+    // "8 : 28" is read as a time. Plain string code: a pattern engine would be started with
+    // the window for this alone.
+    const QString spaced = QStringLiteral(" : ");
+    for (qsizetype i = t.indexOf(spaced); i >= 0;) {
+        if (i > 0 && i + 3 < t.size() && Digit(t[i - 1]) && Digit(t[i + 3])) {
+            t.remove(i + 2, 1).remove(i, 1);
+            i = t.indexOf(spaced, i + 3);  // the digit after the colon belongs to this time
+        } else {
+            i = t.indexOf(spaced, i + 1);
+        }
+    }
     t.replace(QStringLiteral("Долг. дня"), QStringLiteral("Долгота дня"));
     // The quarter numbers mix Cyrillic І (U+0406) with Latin I and V.
-    static const QRegularExpression quarter(QStringLiteral("^([IV\u0406]+) четверть$"));
-    if (!t.endsWith(QStringLiteral(" четверть"))) return t;
-    if (const auto q = quarter.match(t); q.hasMatch()) {
-        QString roman = q.captured(1);
+    const QString quarter = QStringLiteral(" четверть");
+    if (!t.endsWith(quarter)) return t;
+    QString roman = t.chopped(quarter.size());
+    if (!roman.isEmpty() &&
+        std::all_of(roman.begin(), roman.end(), [](QChar c) { return c == u'I' || c == u'V' || c == u'\u0406'; })) {
         roman.replace(u'\u0406', u'I');
         const char16_t* words[] = {u"первая", u"вторая", u"третья", u"четвёртая"};
         const int n = roman == QLatin1String("I") ? 1 : roman == QLatin1String("II") ? 2 : roman == QLatin1String("III") ? 3 : roman == QLatin1String("IV") ? 4 : 0;
