@@ -135,8 +135,8 @@ Ymd YearAndMonth(const QString& a, const QString& b)
 QString AllowedOptions(Command c)
 {
     QStringList names;
-    for (const auto& [name, spec] : Options())
-        if (spec.commands & (1u << int(c))) names << name;
+    for (const auto& [name, option] : Options())
+        if (option.commands & (1u << int(c))) names << name;
     return names.isEmpty() ? QStringLiteral(u"у неё параметров нет") : QStringLiteral(u"у неё бывают ") + names.join(QStringLiteral(", "));
 }
 
