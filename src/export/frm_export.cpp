@@ -14,13 +14,14 @@
 #include <QVBoxLayout>
 
 #include "export/frm_export_model.h"
+#include "window/dialog_window.h"
 #include "window/form_host.h"
 
 namespace {
 
-class FrmExport : public QDialog, public FormWindow {
+class FrmExport : public DialogWindow {
 public:
-    FrmExport(FormHost& host, EventRunner run, QWidget* parent) : QDialog(parent), host_(host), run_(std::move(run))
+    FrmExport(FormHost& host, EventRunner run, QWidget* parent) : DialogWindow(parent), host_(host), run_(std::move(run))
     {
         setObjectName("frmExport");
         setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
@@ -74,8 +75,6 @@ public:
         all->setSizeConstraint(QLayout::SetFixedSize);
     }
 
-    QWidget* widget() override { return this; }
-
     void Mirror() override
     {
         FrmExportModel* m = host_.frmExport.get();
@@ -104,11 +103,6 @@ public:
             m->askFile = {};
             AskFile(q);
         }
-    }
-
-    void FocusControl(const QString& name) override
-    {
-        if (auto* w = findChild<QWidget*>(name)) w->setFocus();
     }
 
 protected:

@@ -2,24 +2,23 @@
 
 #include <QCloseEvent>
 #include <QDialog>
-#include <QHideEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QShowEvent>
 
 #include "help/frm_about_model.h"
 #include "window/app_icon.h"
+#include "window/dialog_window.h"
 #include "window/form_host.h"
 #include "window/widgets.h"
 
 namespace {
 
-class FrmAbout : public QDialog, public FormWindow {
+class FrmAbout : public DialogWindow {
 public:
     FrmAbout(FormHost& host, EventRunner run, QWidget* parent)
-        : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+        : DialogWindow(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
           host_(host), run_(std::move(run))
     {
@@ -62,8 +61,6 @@ public:
             move(s->availableGeometry().center() - QPoint(width() / 2, height() / 2));
     }
 
-    QWidget* widget() override { return this; }
-
     void Mirror() override
     {
         const FrmAboutModel* f = host_.frmAbout.get();
@@ -93,25 +90,8 @@ public:
         cmdOK_->setGeometry(Px(f->cmdOK.g));
     }
 
-    void FocusControl(const QString& name) override
-    {
-        if (auto* w = findChild<QWidget*>(name)) w->setFocus(Qt::OtherFocusReason);
-    }
-
 protected:
-    void showEvent(QShowEvent* e) override
-    {
-        QDialog::showEvent(e);
-        activateWindow();
-        cmdOK_->setFocus(Qt::OtherFocusReason);
-    }
-
-    // The main window, enabled again by the unloading, takes the keyboard back.
-    void hideEvent(QHideEvent* e) override
-    {
-        QDialog::hideEvent(e);
-        if (QWidget* owner = parentWidget(); owner && owner->isEnabled()) owner->activateWindow();
-    }
+    QWidget* FirstFocus() override { return cmdOK_; }
 
     // OK is the cancel button too: Esc and the caption bar's close button press it.
     void reject() override { Event(&FrmAboutModel::cmdOK_Click); }

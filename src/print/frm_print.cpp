@@ -16,13 +16,14 @@
 
 #include "print/frm_print_model.h"
 #include "print/page_painter.h"
+#include "window/dialog_window.h"
 #include "window/form_host.h"
 
 namespace {
 
-class FrmPrint : public QDialog, public FormWindow {
+class FrmPrint : public DialogWindow {
 public:
-    FrmPrint(FormHost& host, EventRunner run, QWidget* parent) : QDialog(parent), host_(host), run_(std::move(run))
+    FrmPrint(FormHost& host, EventRunner run, QWidget* parent) : DialogWindow(parent), host_(host), run_(std::move(run))
     {
         setObjectName("frmPrint");
         setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
@@ -73,8 +74,6 @@ public:
         }
     }
 
-    QWidget* widget() override { return this; }
-
     void Mirror() override
     {
         FrmPrintModel* m = host_.frmPrint.get();
@@ -102,11 +101,6 @@ public:
             m->askPrinter = false;
             AskPrinter(m->optYear.value);
         }
-    }
-
-    void FocusControl(const QString& name) override
-    {
-        if (auto* w = findChild<QWidget*>(name)) w->setFocus();
     }
 
 protected:

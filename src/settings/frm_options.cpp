@@ -4,7 +4,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDialog>
-#include <QHideEvent>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -12,20 +11,20 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QShowEvent>
 #include <QSignalBlocker>
 #include <map>
 
 #include "settings/frm_options_model.h"
+#include "window/dialog_window.h"
 #include "window/form_host.h"
 #include "window/widgets.h"
 
 namespace {
 
-class FrmOptions : public QDialog, public FormWindow {
+class FrmOptions : public DialogWindow {
 public:
     FrmOptions(FormHost& host, EventRunner run, QWidget* parent)
-        : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+        : DialogWindow(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
           host_(host), run_(std::move(run))
     {
@@ -68,8 +67,6 @@ public:
             move(s->availableGeometry().center() - QPoint(width() / 2, height() / 2));
     }
 
-    QWidget* widget() override { return this; }
-
     void Mirror() override
     {
         const FrmOptionsModel* f = host_.frmOptions.get();
@@ -98,26 +95,9 @@ public:
         }
     }
 
-    void FocusControl(const QString& name) override
-    {
-        if (auto* w = findChild<QWidget*>(name)) w->setFocus(Qt::OtherFocusReason);
-    }
-
 protected:
-    // The dialog takes the keyboard as it opens, on its first box.
-    void showEvent(QShowEvent* e) override
-    {
-        QDialog::showEvent(e);
-        activateWindow();
-        cboShyr_Gr_->setFocus(Qt::OtherFocusReason);
-    }
-
-    // The main window, enabled again by the unloading, takes the keyboard back.
-    void hideEvent(QHideEvent* e) override
-    {
-        QDialog::hideEvent(e);
-        if (QWidget* owner = parentWidget(); owner && owner->isEnabled()) owner->activateWindow();
-    }
+    // The first box has the keyboard as the dialog opens.
+    QWidget* FirstFocus() override { return cboShyr_Gr_; }
 
     // Esc and the caption bar's close button are Отмена.
     void reject() override { Event([](FrmOptionsModel& f) { f.cmdCancel_Click(); }); }

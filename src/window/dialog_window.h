@@ -1,0 +1,35 @@
+#pragma once
+// The Qt side of a dialog form, as the QDialog itself: it takes the keyboard as it opens and
+// hands it back to its owner when it goes, as a window manager would (offscreen has none).
+#include <QDialog>
+#include <QHideEvent>
+#include <QShowEvent>
+
+#include "window/form_window.h"
+
+class DialogWindow : public QDialog, public FormWindow {
+public:
+    using QDialog::QDialog;
+    QWidget* widget() override { return this; }
+    void FocusControl(const QString& name) override
+    {
+        if (auto* w = findChild<QWidget*>(name)) w->setFocus(Qt::OtherFocusReason);
+    }
+
+protected:
+    // The control that has the keyboard when the dialog opens; nullptr leaves it to Qt.
+    virtual QWidget* FirstFocus() { return nullptr; }
+
+    void showEvent(QShowEvent* e) override
+    {
+        QDialog::showEvent(e);
+        activateWindow();
+        if (QWidget* w = FirstFocus()) w->setFocus(Qt::OtherFocusReason);
+    }
+    // The owner, enabled again by the unloading, takes the keyboard back.
+    void hideEvent(QHideEvent* e) override
+    {
+        QDialog::hideEvent(e);
+        if (QWidget* owner = parentWidget(); owner && owner->isEnabled()) owner->activateWindow();
+    }
+};
