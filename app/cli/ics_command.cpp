@@ -1,9 +1,9 @@
 #include "cli/ics_command.h"
 
 #include <QDateTime>
-#include <QSaveFile>
 #include <cstdio>
 
+#include "core/save_whole.h"
 #include "export/ics.h"
 #include "holidays/holiday_records.h"
 
@@ -83,12 +83,7 @@ int RunIcs(const QStringList& args)
         ok = std::fflush(stdout) == 0 && ok;
     } else {
         // Written whole or not at all: the file of that name changes only once every byte is on the disk.
-        QSaveFile out(file);
-        out.setDirectWriteFallback(false);
-        ok = out.open(QIODevice::WriteOnly);
-        if (ok) WriteIcs(o, source, [&](const QByteArray& b) { ok = ok && out.write(b) == b.size(); });
-        if (ok) ok = out.commit();
-        else out.cancelWriting();
+        ok = SaveWholeFrom(file, [&](const ByteSink& put) { WriteIcs(o, source, put); });
         if (!ok) {
             CloseHolidayFiles();
             return Refuse(QStringLiteral("файл «%1» не записан (нет такой папки, нет прав или места на диске); "

@@ -2,9 +2,9 @@
 
 #include <QDateTime>
 #include <QDir>
-#include <QSaveFile>
 
 #include "core/calendar_state.h"
+#include "core/save_whole.h"
 #include "core/typed_number.h"
 #include "window/form_host.h"
 
@@ -92,18 +92,11 @@ void FrmExportModel::cmdCancel_Click() { host.UnloadForm(QStringLiteral("frmExpo
 void FrmExportModel::FileChosen(const QString& path)
 {
     if (path.isEmpty()) return;
-    // Written whole or not at all: a file of that name changes only once every byte is on the disk.
-    QSaveFile out(path);
-    out.setDirectWriteFallback(false);
-    bool ok = out.open(QIODevice::WriteOnly);
-    if (ok) {
+    const bool ok = SaveWholeFrom(path, [&](const ByteSink& put) {
         DayViewChurch church;
-        WriteIcs(Options(), [&](int64_t n) { return church(n); },
-                 [&](const QByteArray& b) { ok = ok && out.write(b) == b.size(); });
-    }
-    ok = ok && out.commit();
+        WriteIcs(Options(), [&](int64_t n) { return church(n); }, put);
+    });
     if (!ok) {
-        out.cancelWriting();
         // The dialog stays open, so that another folder or name can be tried.
         host.MsgBox(QStringLiteral("Не удалось записать файл «%1».\rПрежний файл с этим именем, если он был, не изменён.")
                         .arg(QDir::toNativeSeparators(path)),

@@ -3,7 +3,7 @@
 #include <QDir>
 
 #include "core/calendar_state.h"
-#include "print/save_whole.h"
+#include "core/save_whole.h"
 #include "window/form_host.h"
 
 FrmPrintModel::FrmPrintModel(FormHost& host) : host(host)

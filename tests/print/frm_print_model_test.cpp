@@ -3,7 +3,7 @@
 #include <QDir>
 
 #include "print/frm_print_model.h"
-#include "print/save_whole.h"
+#include "core/save_whole.h"
 #include "print_fixture.h"
 #include "window/model_fixture.h"
 

@@ -18,7 +18,7 @@
 #include "print/frm_print_model.h"
 #include "print/page_painter.h"
 #include "print/print_pages.h"
-#include "print/save_whole.h"
+#include "core/save_whole.h"
 #include "print_fixture.h"
 #include "test_support.h"
 #include "window/app_setup.h"

@@ -6,6 +6,9 @@
 #include <functional>
 
 bool SaveWhole(const QString& path, const QByteArray& bytes);
+// The same for a file made in pieces: produce hands each piece to the sink it is given.
+using ByteSink = std::function<void(const QByteArray&)>;
+bool SaveWholeFrom(const QString& path, const std::function<void(const ByteSink&)>& produce);
 
 // A stand-in for a disk that fills up, for tests: how many bytes reach the temporary file
 // before writing fails; a negative value lets everything through. nullptr for none.

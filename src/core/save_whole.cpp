@@ -1,0 +1,44 @@
+#include "core/save_whole.h"
+
+#include <QSaveFile>
+
+namespace {
+SaveFault& Fault()
+{
+    static SaveFault f;
+    return f;
+}
+}  // namespace
+
+void SetSaveFault(SaveFault fault) { Fault() = std::move(fault); }
+
+bool SaveWholeFrom(const QString& path, const std::function<void(const ByteSink&)>& produce)
+{
+    QSaveFile f(path);
+    // Never fall back to writing over the file itself: a failure then would leave half a file.
+    f.setDirectWriteFallback(false);
+    if (!f.open(QIODevice::WriteOnly)) return false;
+    qint64 allowed = Fault() ? Fault()(path) : -1;
+    bool ok = true;
+    produce([&](const QByteArray& piece) {
+        if (!ok) return;
+        if (allowed >= 0 && piece.size() > allowed) {
+            f.write(piece.left(allowed));
+            ok = false;
+            return;
+        }
+        if (allowed >= 0) allowed -= piece.size();
+        ok = f.write(piece) == piece.size();
+    });
+    if (!ok) {
+        f.cancelWriting();
+        f.commit();  // removes the temporary file; the old file stays as it was
+        return false;
+    }
+    return f.commit();
+}
+
+bool SaveWhole(const QString& path, const QByteArray& bytes)
+{
+    return SaveWholeFrom(path, [&](const ByteSink& put) { put(bytes); });
+}
