@@ -63,13 +63,13 @@ float MoonDayOf(int32_t year, int32_t month, uint8_t kind)
 
 float MoonStyle(float v) { return MoonStyle(v, Calendar::MonthLen[Calendar::CurMonth]); }
 
-float MoonStyle(float v, int monthLen)
+float MoonStyle(float v, int monthLen) { return MoonStyleOf(v, Calendar::CurYear, Calendar::CurMonth, monthLen); }
+
+float MoonStyleOf(float v, int32_t y, int32_t month, int monthLen)
 {
-    DateValue first = MakeDate(Calendar::CurYear, Calendar::CurMonth, 1);
-    int s = StyleShift(True, first);
+    int s = StyleShiftOf(y, month);
     // From March on, a Gregorian common century year has already lost the Julian 29 February.
-    const int32_t y = Calendar::CurYear;
-    if (y % 100 == 0 && y % 400 != 0 && Calendar::CurMonth > 2) s = s + 1;
+    if (y % 100 == 0 && y % 400 != 0 && month > 2) s = s + 1;
     const float d = v + float(s);
     float r = d;
     const float whole = std::floor(d);
@@ -93,4 +93,16 @@ void MoonPair(std::array<float, 2>& pair)
         first = second;
         second = kNone;
     }
+}
+
+MonthMoons MonthMoonDays(int32_t year, int32_t month, bool gregorian, int monthLen)
+{
+    MonthMoons m{{MoonDayOf(year, month, 0), kNone}, {MoonDayOf(year, month, 2), kNone}};
+    if (gregorian) {
+        m.newMoon[0] = MoonStyleOf(m.newMoon[0], year, month, monthLen);
+        m.fullMoon[0] = MoonStyleOf(m.fullMoon[0], year, month, monthLen);
+    }
+    MoonPair(m.newMoon);
+    MoonPair(m.fullMoon);
+    return m;
 }

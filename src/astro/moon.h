@@ -17,5 +17,14 @@ float MoonTerm(int16_t place, uint8_t digit);
 float MoonStyle(float v);
 // The same for a month of monthLen days.
 float MoonStyle(float v, int monthLen);
+// The same for any year and month.
+float MoonStyleOf(float v, int32_t year, int32_t month, int monthLen);
 // pair[0] set by the caller; fills (first, second) occurrence in the month, 32 = none.
 void MoonPair(std::array<float, 2>& pair);
+
+// The new and full moons of a month of monthLen days as its grid reads them, in the
+// Gregorian or the Julian style: the phase falls on day floor(v); 32 or beyond the month, none.
+struct MonthMoons {
+    std::array<float, 2> newMoon, fullMoon;
+};
+MonthMoons MonthMoonDays(int32_t year, int32_t month, bool gregorian, int monthLen);

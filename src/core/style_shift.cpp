@@ -31,11 +31,13 @@ DateValue JulianOf(DateValue d)
     return AddDays(d, -StyleShift(True, copy));
 }
 
-int16_t YearOffset()
+int16_t YearOffset() { return YearOffsetOf(YearOf(Calendar::CurDate), Calendar::TrueYear); }
+
+int16_t YearOffsetOf(int storedYear, int trueYear)
 {
     // A Julian 1 or 2 January of the first centuries lies in the Gregorian year before, and a
     // late Julian December in the year after: the stored year may be one off the true one.
-    const int k = YearOf(Calendar::CurDate) - Calendar::TrueYear;
+    const int k = storedYear - trueYear;
     if (k >= 1899 && k <= 1901) return 1900;
     if (k >= 1999 && k <= 2001) return 2000;
     return 0;

@@ -16,6 +16,8 @@ int16_t ShownShift(DateValue d);
 DateValue JulianOf(DateValue d);
 // 1900 or 2000 when CurDate was stored through the two-digit-year rule, else 0.
 int16_t YearOffset();
+// The same for a day stored in storedYear that belongs to trueYear.
+int16_t YearOffsetOf(int storedYear, int trueYear);
 // The shown reading of CurDate: its day and month are the ones the style shows.
 // movedYears: how far the four-year device has moved CurDate from the true day.
 DateValue ShownReading(int movedYears = 0);

@@ -1,6 +1,8 @@
 #include "export/ics.h"
 
 #include <QCryptographicHash>
+#include <cmath>
+#include <tuple>
 #include <QStringList>
 #include <vector>
 
@@ -220,29 +222,6 @@ QByteArray IcsDate(int64_t n)
         .toLatin1();
 }
 
-MonthMoons MoonsOfMonth(int year, int month)
-{
-    using namespace Calendar;
-    const Snapshot kept = Save();
-    CurYear = year;
-    CurMonth = uint8_t(month);
-    GrigStyle = True;
-    MonthLen = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if ((year % 4 == 0 && year % 100 != 0) || year % 400 == 0) MonthLen[2] = 29;
-    std::array<float, 2> nm{MoonStyle(MoonDay(0)), 32}, fm{MoonStyle(MoonDay(2)), 32};
-    MoonPair(nm);
-    MoonPair(fm);
-    const int len = MonthLen[month];
-    Restore(kept);
-    MonthMoons r;
-    for (int i = 0; i < 2; ++i) {
-        const int a = int(nm[i]), b = int(fm[i]);
-        r.newMoon[i] = a >= 1 && a <= len ? a : 0;
-        r.fullMoon[i] = b >= 1 && b <= len ? b : 0;
-    }
-    return r;
-}
-
 void WriteIcs(const IcsOptions& o, const ChurchSource& church, const std::function<void(const QByteArray&)>& sink)
 {
     Writer w(o, sink);
@@ -290,16 +269,16 @@ void WriteIcs(const IcsOptions& o, const ChurchSource& church, const std::functi
     if (o.moon) {
         for (int y = o.from; y <= o.to; ++y) {
             for (int m = 1; m <= 12; ++m) {
-                const MonthMoons mm = MoonsOfMonth(y, m);
-                for (int i = 0; i < 2; ++i) {
-                    if (mm.newMoon[i]) {
-                        const int64_t n = DayNumber(y, m, mm.newMoon[i]);
-                        w.Event("newmoon-" + IcsDate(n), n, n, QStringLiteral("Новолуние"), BothStyles(n, o.julian),
-                                QStringLiteral("Луна"));
-                    }
-                    if (mm.fullMoon[i]) {
-                        const int64_t n = DayNumber(y, m, mm.fullMoon[i]);
-                        w.Event("fullmoon-" + IcsDate(n), n, n, QStringLiteral("Полнолуние"), BothStyles(n, o.julian),
+                const int len = int(DayNumber(m == 12 ? y + 1 : y, m == 12 ? 1 : m + 1, 1) - DayNumber(y, m, 1));
+                // As the new-style grid shows them: the phase on day floor(v), none past the month.
+                const MonthMoons mm = MonthMoonDays(y, m, true, len);
+                for (auto [days, kind, summary] : {std::tuple{&mm.newMoon, "newmoon-", u"Новолуние"},
+                                                   {&mm.fullMoon, "fullmoon-", u"Полнолуние"}}) {
+                    for (float v : *days) {
+                        const int d = int(std::floor(v));
+                        if (d < 1 || d > len) continue;
+                        const int64_t n = DayNumber(y, m, d);
+                        w.Event(kind + IcsDate(n), n, n, QString::fromUtf16(summary), BothStyles(n, o.julian),
                                 QStringLiteral("Луна"));
                     }
                 }
@@ -309,17 +288,9 @@ void WriteIcs(const IcsOptions& o, const ChurchSource& church, const std::functi
     w.Line("END", QStringLiteral("VCALENDAR"), false);
 }
 
-struct DayViewChurch::Kept {
-    Calendar::Snapshot state;
-};
+DayViewChurch::DayViewChurch() : kept_(Calendar::Save()) { Calendar::GrigStyle = True; }
 
-DayViewChurch::DayViewChurch() : kept_(new Kept{Calendar::Save()}) { Calendar::GrigStyle = True; }
-
-DayViewChurch::~DayViewChurch()
-{
-    Calendar::Restore(kept_->state);
-    delete kept_;
-}
+DayViewChurch::~DayViewChurch() { Calendar::Restore(kept_); }
 
 ChurchDay DayViewChurch::operator()(int64_t n) const
 {

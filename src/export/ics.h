@@ -6,7 +6,7 @@
 #include <QString>
 #include <functional>
 
-#include "core/datevalue.h"
+#include "core/calendar_state.h"
 
 struct IcsOptions {
     int from = 0, to = 0;       // Gregorian years, 1..3000
@@ -26,12 +26,6 @@ QByteArray IcsLine(const QByteArray& name, const QString& value, bool escape = t
 QString IcsEscape(const QString& text);
 QByteArray IcsDate(int64_t dayNumber);  // YYYYMMDD
 
-// The new and full moons of a Gregorian month as the window's grid shows them (days, or none).
-struct MonthMoons {
-    int newMoon[2] = {0, 0}, fullMoon[2] = {0, 0};
-};
-MonthMoons MoonsOfMonth(int year, int month);
-
 // Writes the whole calendar to sink in pieces. The holiday files must be open (read-only will do).
 void WriteIcs(const IcsOptions& o, const ChurchSource& church, const std::function<void(const QByteArray&)>& sink);
 
@@ -46,6 +40,5 @@ public:
     ChurchDay operator()(int64_t dayNumber) const;
 
 private:
-    struct Kept;
-    Kept* kept_;
+    Calendar::Snapshot kept_;
 };

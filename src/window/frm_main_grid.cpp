@@ -103,22 +103,16 @@ void FrmMainModel::MonthSet()
         QString said = DatePhrase(CurYear, CurMonth, n, cell % 7 + 1);
         std::optional<PrazVarRec>& var = movable[MonthOf(day)];
         if (!var) var = ReadPrazVar(MonthOf(day));
-        const int k = YearOf(day) - CurYear;
-        const int off = k >= 1899 && k <= 1901 ? 1900 : k >= 1999 && k <= 2001 ? 2000 : 0;
+        const int off = YearOffsetOf(YearOf(day), CurYear);
         const DateValue trueDay = DateValue(DayNumber(YearOf(day) - off, MonthOf(day), DayOf(day)));
         if (rec.RedDay) said += QStringLiteral(", красный день");
         else if (!rec.Text.trimmed().isEmpty() || !MovableHolidayOf(*var, trueDay).isEmpty()) said += QStringLiteral(", праздник");
         c.access = {c.caption, said};
     }
 
-    NewMoon[0] = MoonDay(0);
-    FullMoon[0] = MoonDay(2);
-    if (GrigStyle) {
-        NewMoon[0] = MoonStyle(NewMoon[0]);
-        FullMoon[0] = MoonStyle(FullMoon[0]);
-    }
-    MoonPair(NewMoon);
-    MoonPair(FullMoon);
+    const MonthMoons moons = MonthMoonDays(CurYear, CurMonth, GrigStyle, len);
+    NewMoon = moons.newMoon;
+    FullMoon = moons.fullMoon;
     for (int i = 0; i < 2; ++i) {
         const int nm = int(std::floor(NewMoon[i])), fm = int(std::floor(FullMoon[i]));
         lblNewMoon[i].caption = nm > len ? QString() : QString::number(nm);
