@@ -57,6 +57,60 @@ DateValue ClockTime(DateValue meanTime, int lonSeconds, int zoneSeconds, int dst
     return double(minutes * 60 - lonSeconds + zoneSeconds + dstSeconds) / 86400.0;
 }
 
+// What sunrise and sunset of one day share: the declination and the equation of time.
+struct DayGeometry {
+    bool polar = false;
+    DateValue mark = 0;  // the polar marker of both events
+    double h0 = 0, e = 0;
+};
+
+DayGeometry GeometryOf(int32_t year, float dayPos)
+{
+    const double d = dayPos;
+    const double latDeg = LatitudeOf(Calendar::LocRec);
+    const double phi = latDeg * PI / 180;
+    // The Julian-Gregorian difference of January of the year; from the year itself so that
+    // a neighbouring year's day can be computed too.
+    const int64_t y1 = int64_t(year) - 1;
+    const int64_t s = JulianLag(int(y1));
+    const double dayCount = double(FloorDiv(y1, 4) + 365 * int64_t(year) - s);
+    const double L = 2 * PI * (dayCount - kEpochOffset) / kTropicalYear + d * 2 * PI / kTropicalYear;
+    const double delta = ArcSin(std::sin(kObliquity) * std::sin(L - PI / 2));
+
+    DayGeometry g;
+    if (std::fabs(latDeg) >= 90) {
+        // At a pole the hour-angle equation divides by zero: the Sun circles at an altitude
+        // equal to its declination (taken towards that pole) the whole day.
+        const double altitude = latDeg > 0 ? delta : -delta;
+        g.polar = true;
+        g.mark = altitude > PI / 2 - kHorizon ? PolarDayMark() : PolarNightMark();
+        return g;
+    }
+
+    const double cosH = (std::cos(kHorizon) - std::sin(delta) * std::sin(phi)) / (std::cos(delta) * std::cos(phi));
+    if (cosH > 1 || cosH < -1) {
+        g.polar = true;
+        g.mark = cosH > 1 ? PolarNightMark() : PolarDayMark();
+        return g;
+    }
+
+    g.h0 = ArcCos(cosH);
+    g.e = 10.49721 * std::sin(4 * PI * (d + 5.83709) / kTropicalYear)
+        + 6.228674 * std::sin(2 * PI * (d - 22.9975) / kTropicalYear)
+        - 2.20532 * std::sin(PI * (d - 10.9782) / kTropicalYear);
+    return g;
+}
+
+DateValue EventOf(const DayGeometry& g, uint8_t event, float dayPos)
+{
+    if (g.polar) return g.mark;
+    const double x = event != 0 ? PI - g.h0 : PI + g.h0;
+    const double t = (g.e * PI / 720 + x + SunsetAdjust(dayPos, event)) * 12 / PI;
+    const double h = std::floor(t);
+    const double m = RoundHalfEven(60 * (t - h));
+    return (60 * h + m) / 1440;
+}
+
 SunPair Entry(int32_t year, int index, const SummerWindow& w)
 {
     const LocRecord& loc = Calendar::LocRec;
@@ -64,8 +118,9 @@ SunPair Entry(int32_t year, int index, const SummerWindow& w)
     const int zoneSeconds = int(std::llround(MakeTime(loc.H_Po, 0, 0) * 86400));
     const int dstSeconds = (loc.SummerTime != 0 && w.start < index && index <= w.end) ? 3600 : 0;
     const float dayPos = float(index + 0.5);
-    return {ClockTime(SunEvent(1, year, dayPos), lonSeconds, zoneSeconds, dstSeconds),
-            ClockTime(SunEvent(0, year, dayPos), lonSeconds, zoneSeconds, dstSeconds)};
+    const DayGeometry g = GeometryOf(year, dayPos);
+    return {ClockTime(EventOf(g, 1, dayPos), lonSeconds, zoneSeconds, dstSeconds),
+            ClockTime(EventOf(g, 0, dayPos), lonSeconds, zoneSeconds, dstSeconds)};
 }
 
 }  // namespace
@@ -108,37 +163,7 @@ SunPair SunEntryOf(DateValue d)
 
 DateValue SunEvent(uint8_t event, int32_t year, float dayPos)
 {
-    const double d = dayPos;
-    const double latDeg = LatitudeOf(Calendar::LocRec);
-    const double phi = latDeg * PI / 180;
-    // The Julian-Gregorian difference of January of the year; from the year itself so that
-    // a neighbouring year's day can be computed too.
-    const int64_t y1 = int64_t(year) - 1;
-    const int64_t s = JulianLag(int(y1));
-    const double dayCount = double(FloorDiv(y1, 4) + 365 * int64_t(year) - s);
-    const double L = 2 * PI * (dayCount - kEpochOffset) / kTropicalYear + d * 2 * PI / kTropicalYear;
-    const double delta = ArcSin(std::sin(kObliquity) * std::sin(L - PI / 2));
-
-    if (std::fabs(latDeg) >= 90) {
-        // At a pole the hour-angle equation divides by zero: the Sun circles at an altitude
-        // equal to its declination (taken towards that pole) the whole day.
-        const double altitude = latDeg > 0 ? delta : -delta;
-        return altitude > PI / 2 - kHorizon ? PolarDayMark() : PolarNightMark();
-    }
-
-    const double cosH = (std::cos(kHorizon) - std::sin(delta) * std::sin(phi)) / (std::cos(delta) * std::cos(phi));
-    if (cosH > 1) return PolarNightMark();
-    if (cosH < -1) return PolarDayMark();
-
-    const double h0 = ArcCos(cosH);
-    const double x = event != 0 ? PI - h0 : PI + h0;
-    const double e = 10.49721 * std::sin(4 * PI * (d + 5.83709) / kTropicalYear)
-                   + 6.228674 * std::sin(2 * PI * (d - 22.9975) / kTropicalYear)
-                   - 2.20532 * std::sin(PI * (d - 10.9782) / kTropicalYear);
-    const double t = (e * PI / 720 + x + SunsetAdjust(dayPos, event)) * 12 / PI;
-    const double h = std::floor(t);
-    const double m = RoundHalfEven(60 * (t - h));
-    return (60 * h + m) / 1440;
+    return EventOf(GeometryOf(year, dayPos), event, dayPos);
 }
 
 double SunsetAdjust(float dayPos, uint8_t event)

@@ -1,6 +1,8 @@
 #include "church/menology.h"
 
 #include <array>
+#include <bitset>
+#include <cstring>
 
 extern const char kMenologyText[];
 extern const std::size_t kMenologyTextSize;
@@ -11,24 +13,54 @@ constexpr int kDaysBefore[13] = {0, 0, 31, 60, 91, 121, 152, 182, 213, 244, 274,
 
 int RowIndex(int month, int day) { return kDaysBefore[month] + day - 1; }
 
-const std::array<QStringList, 366>& Table()
+struct Span {
+    std::size_t begin = 0, end = 0;  // the bytes after the row's heading, up to the next one
+};
+
+int TwoDigits(const char* p)
 {
-    static const std::array<QStringList, 366> table = [] {
-        std::array<QStringList, 366> t;
-        const QString text = QString::fromUtf8(kMenologyText, qsizetype(kMenologyTextSize));
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    return digit(p[0]) && digit(p[1]) ? (p[0] - '0') * 10 + (p[1] - '0') : -1;
+}
+
+// Only the headings are read at first: the first day shown decodes its own row, not the
+// whole table.
+const std::array<Span, 366>& Spans()
+{
+    static const std::array<Span, 366> spans = [] {
+        std::array<Span, 366> s;
+        const char* text = kMenologyText;
+        const std::size_t size = kMenologyTextSize;
         int row = -1;
-        for (const QString& line : text.split(u'\n')) {
-            if (line.isEmpty() || line.startsWith(u'#')) continue;
-            if (line.startsWith(QStringLiteral("== "))) {
-                const int m = line.mid(3, 2).toInt(), d = line.mid(6, 2).toInt();
+        for (std::size_t at = 0; at < size;) {
+            const void* nl = std::memchr(text + at, '\n', size - at);
+            const std::size_t end = nl ? std::size_t(static_cast<const char*>(nl) - text) : size;
+            if (end - at >= 8 && std::memcmp(text + at, "== ", 3) == 0) {
+                if (row >= 0) s[row].end = at;
+                const int m = TwoDigits(text + at + 3), d = TwoDigits(text + at + 6);
                 row = (m >= 1 && m <= 12 && d >= 1 && d <= 31) ? RowIndex(m, d) : -1;
-                continue;
+                if (row >= 366) row = -1;
+                if (row >= 0) s[row].begin = s[row].end = end + 1 < size ? end + 1 : size;
             }
-            if (row >= 0 && row < 366) t[row].append(line);
+            at = end + 1;
         }
-        return t;
+        if (row >= 0) s[row].end = size;
+        return s;
     }();
-    return table;
+    return spans;
+}
+
+QStringList Decode(const Span& span)
+{
+    QStringList entries;
+    for (std::size_t at = span.begin; at < span.end;) {
+        const void* nl = std::memchr(kMenologyText + at, '\n', span.end - at);
+        const std::size_t end = nl ? std::size_t(static_cast<const char*>(nl) - kMenologyText) : span.end;
+        if (end > at && kMenologyText[at] != '#')
+            entries.append(QString::fromUtf8(kMenologyText + at, qsizetype(end - at)));
+        at = end + 1;
+    }
+    return entries;
 }
 
 }  // namespace
@@ -39,7 +71,13 @@ const QStringList& MenologyEntries(int month, int day)
     if (month < 1 || month > 12 || day < 1) return none;
     const int i = RowIndex(month, day);
     if (i >= 366 || (month < 12 && i >= kDaysBefore[month + 1])) return none;
-    return Table()[i];
+    static std::array<QStringList, 366> rows;
+    static std::bitset<366> decoded;
+    if (!decoded[i]) {
+        rows[i] = Decode(Spans()[i]);
+        decoded[i] = true;
+    }
+    return rows[i];
 }
 
 QString MenologyRow(int month, int day)
