@@ -19,7 +19,11 @@ void SetUpApplication(QApplication& app)
     if (qt->load(QLocale(QLocale::Russian), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         app.installTranslator(qt);
     app.setApplicationName("dirirezud");
-    // The same icon as the menu entry's; the desktop file name ties the window to that entry.
-    app.setWindowIcon(AppIcon());
+    // The desktop file name ties the window to the menu entry and its icon.
     app.setDesktopFileName(AppId());
+}
+
+void SetApplicationIcon(QApplication& app)
+{
+    app.setWindowIcon(AppIcon());
 }

@@ -2,3 +2,7 @@
 class QApplication;
 // Fonts and Qt's own texts in Russian, shared by the program and its window tests.
 void SetUpApplication(QApplication& app);
+// The same icon as the menu entry's, every rendered size, for every window of the program.
+// Decoding them takes longer than any other step of start-up but the fonts, so the program
+// sets it once its window has been painted.
+void SetApplicationIcon(QApplication& app);

@@ -419,6 +419,11 @@ void FrmMain::closeEvent(QCloseEvent* e)
 
 bool FrmMain::eventFilter(QObject* obj, QEvent* e)
 {
+    if (obj == central && e->type() == QEvent::Paint && !paintedOnce) {
+        paintedOnce = true;
+        // Queued: it runs after this picture has been flushed to the screen.
+        QMetaObject::invokeMethod(this, &FrmMain::firstPainted, Qt::QueuedConnection);
+    }
     if (obj == cboYear && e->type() == QEvent::FocusOut) Handle([this] { model.cboYear_LostFocus(); });
     if (e->type() == QEvent::KeyPress) {
         const auto* k = static_cast<QKeyEvent*>(e);
@@ -568,6 +573,7 @@ void FrmMain::BuildControls()
 {
     central = new QWidget(this);
     central->setObjectName("frmMainClient");
+    central->installEventFilter(this);
     setCentralWidget(central);
 
     // Decoration first, so that it stays behind the controls.
