@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <map>
 
 #include "window/app_icon.h"
 
@@ -26,4 +28,18 @@ void SetUpApplication(QApplication& app)
 void SetApplicationIcon(QApplication& app)
 {
     app.setWindowIcon(AppIcon());
+}
+
+QString FaceOf(const QString& family)
+{
+    static std::map<QString, QString> faces;  // the window's thread only
+    if (const auto it = faces.find(family); it != faces.end()) return it->second;
+    static const QStringList installed = QFontDatabase::families();
+    QString face = family;
+    if (!installed.contains(family, Qt::CaseInsensitive)) {
+        const QStringList stand = QFont::substitutes(family);
+        if (!stand.isEmpty()) face = stand.first();
+    }
+    faces.emplace(family, face);
+    return face;
 }

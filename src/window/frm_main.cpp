@@ -30,6 +30,7 @@
 #include "export/frm_export.h"
 #include "help/frm_about.h"
 #include "print/frm_print.h"
+#include "window/app_setup.h"
 #include "settings/frm_options.h"
 #include "window/widgets.h"
 
@@ -43,7 +44,7 @@ void Name(QObject* o, const char* name, int index)
 
 QFont Font(const char* family, double points, bool bold = false, bool italic = false)
 {
-    QFont f(QString::fromLatin1(family));
+    QFont f(FaceOf(QString::fromLatin1(family)));
     f.setPointSizeF(points);
     f.setBold(bold);
     f.setItalic(italic);
