@@ -1,22 +1,33 @@
 #include "astro/sun_texts.h"
 
+#include "core/number_text.h"
+
 namespace {
 
 bool IsPolar(const SunPair& e) { return YearOf(e.rise) == 700; }
 bool IsPolarNight(const SunPair& e) { return MonthOf(e.rise) == 2; }
 
-QString TwoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
-
-// A non-negative number written with the blank that stands for its sign.
-QString Signed(int n) { return QLatin1Char(' ') + QString::number(n); }
+// A non-negative number written with the blank that stands for its sign, a colon, minutes.
+void AppendClock(QString& text, DateValue v)
+{
+    text += u' ';
+    AppendNumber(text, HourOf(v));
+    text += u':';
+    AppendTwoDigits(text, MinuteOf(v));
+}
 
 }  // namespace
 
 QString SunTooltip(const SunPair& e)
 {
     if (IsPolar(e)) return IsPolarNight(e) ? QStringLiteral(u"Полярная ночь") : QStringLiteral(u"Полярный день");
-    return QStringLiteral(u"Солнце: восход - ") + Signed(HourOf(e.rise)) + u':' + TwoDigits(MinuteOf(e.rise))
-         + QStringLiteral(u"; заход - ") + Signed(HourOf(e.set)) + u':' + TwoDigits(MinuteOf(e.set));
+    QString text;
+    text.reserve(40);
+    text += QStringLiteral(u"Солнце: восход - ");
+    AppendClock(text, e.rise);
+    text += QStringLiteral(u"; заход - ");
+    AppendClock(text, e.set);
+    return text;
 }
 
 SunLines SunLinesOf(const SunPair& e)
@@ -35,9 +46,13 @@ SunLines SunLinesOf(const SunPair& e)
         lines.set += u' ';
         lines.length += u' ';
     }
-    auto time = [](DateValue v) { return QString::number(HourOf(v)) + QStringLiteral(" : ") + TwoDigits(MinuteOf(v)); };
-    lines.rise += time(e.rise);
-    lines.set += time(e.set);
-    lines.length += time(length);
+    const auto time = [](QString& line, DateValue v) {
+        AppendNumber(line, HourOf(v));
+        line += QStringLiteral(" : ");
+        AppendTwoDigits(line, MinuteOf(v));
+    };
+    time(lines.rise, e.rise);
+    time(lines.set, e.set);
+    time(lines.length, length);
     return lines;
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/number_text.h"
 #include "window/frm_main_model.h"
 
 using namespace Calendar;
@@ -35,11 +36,16 @@ QString AfterDash(const QString& caption)
 QString DatePhrase(int year, int month, int day, int weekday)
 {
     if (month < 1 || month > 12 || weekday < 1 || weekday > 7) return {};
-    return QStringLiteral("%1 %2 %3 года, %4")
-        .arg(day)
-        .arg(QString::fromUtf16(MonthsOf[month - 1]))
-        .arg(year)
-        .arg(QString::fromUtf16(Weekdays[weekday - 1]));
+    QString phrase;
+    phrase.reserve(40);
+    AppendNumber(phrase, day);
+    phrase += u' ';
+    phrase += QStringView(MonthsOf[month - 1]);
+    phrase += u' ';
+    AppendNumber(phrase, year);
+    phrase += QStringView(u" года, ");
+    phrase += QStringView(Weekdays[weekday - 1]);
+    return phrase;
 }
 
 QString SpokenText(const QString& caption)
