@@ -594,6 +594,9 @@ void FrmMain::BuildControls()
     cboYear->setEditable(true);
     if (auto* list = qobject_cast<QListView*>(cboYear->view())) list->setUniformItemSizes(true);
     cboYear->setInsertPolicy(QComboBox::NoInsert);
+    // Every beginning of a year is itself a year listed before any longer one, so a completion
+    // would add nothing; it would only search the 3000 rows at every key.
+    cboYear->setCompleter(nullptr);
     cboYear->setMaxVisibleItems(20);
     cboYear->installEventFilter(this);
     cboYear->setFont(Font("Arial", 8.25));
