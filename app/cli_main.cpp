@@ -10,9 +10,6 @@
 
 int main(int argc, char** argv)
 {
-    // A run matches each of its patterns only a few times: compiling them to machine code
-    // would cost more than it saves.
-    if (!qEnvironmentVariableIsSet("QT_ENABLE_REGEXP_JIT")) qputenv("QT_ENABLE_REGEXP_JIT", "0");
     QStringList args;
     for (int i = 1; i < argc; ++i) args << QString::fromUtf8(argv[i]);
     if (!args.isEmpty() && args.first() == QLatin1String("ics")) return RunIcs(args.mid(1));
