@@ -22,11 +22,11 @@ int main(int argc, char** argv)
     // Reverse video only for a terminal, and not when the user has asked for no colours.
     const char* noColor = std::getenv("NO_COLOR");
     const bool terminal = isatty(STDOUT_FILENO) && !(noColor && *noColor);
-    QByteArray out;
+    std::string out;
     const int status = RunRequest(
         *parsed.request, out,
-        [](QByteArray& chunk) {
-            std::fwrite(chunk.constData(), 1, size_t(chunk.size()), stdout);
+        [](std::string& chunk) {
+            std::fwrite(chunk.data(), 1, chunk.size(), stdout);
             chunk.clear();
         },
         terminal);
