@@ -54,7 +54,9 @@ int RunRequest(const Invocation& r, std::string& out, const std::function<void(s
         if (out.size() >= kDrainAt) drain(out);
     };
 
-    Companion c(r.julian, r.place);
+    // A range and a year's grid come back to the states of the year and the month they share.
+    const bool one = !r.to && !(r.command == Command::Year && r.grid);
+    Companion c(r.julian, r.place, one ? Companion::Views::One : Companion::Views::Many);
     const TextLook look{terminal && !r.noColor, c.Today()};
     const Ymd last = r.to.value_or(r.from);
     int status = 0;
