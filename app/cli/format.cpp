@@ -1,6 +1,7 @@
 #include "cli/format.h"
 
 #include "cli/readings.h"
+#include "cli/scan.h"
 
 #include <QStringList>
 #include <charconv>
@@ -16,42 +17,53 @@ bool IsPolar(DateValue v) { return YearOf(v) == 700; }
 // of a JSON string when json.
 template <bool json> void Utf8(std::string& out, QStringView s)
 {
+    // Written in place: a UTF-16 unit takes at most six bytes (an escape).
+    const size_t at = out.size();
+    out.resize(at + size_t(s.size()) * 6);
+    char* o = out.data() + at;
     const char16_t* p = s.utf16();
     const char16_t* const end = p + s.size();
     while (p < end) {
         const char16_t c = *p++;
         if (c < 0x80) {
             if (!json || (c >= 0x20 && c != u'"' && c != u'\\')) {
-                out += char(c);
+                *o++ = char(c);
                 continue;
             }
+            *o++ = '\\';
             switch (c) {
-            case u'"': out += "\\\""; break;
-            case u'\\': out += "\\\\"; break;
-            case u'\n': out += "\\n"; break;
-            case u'\r': out += "\\r"; break;
-            case u'\t': out += "\\t"; break;
+            case u'"': *o++ = '"'; break;
+            case u'\\': *o++ = '\\'; break;
+            case u'\n': *o++ = 'n'; break;
+            case u'\r': *o++ = 'r'; break;
+            case u'\t': *o++ = 't'; break;
             default: {
                 static const char hex[] = "0123456789abcdef";
-                const char esc[] = {'\\', 'u', '0', '0', hex[c >> 4], hex[c & 15]};
-                out.append(esc, 6);
+                *o++ = 'u';
+                *o++ = '0';
+                *o++ = '0';
+                *o++ = hex[c >> 4];
+                *o++ = hex[c & 15];
             }
             }
         } else if (c < 0x800) {
-            const char b[] = {char(0xc0 | (c >> 6)), char(0x80 | (c & 0x3f))};
-            out.append(b, 2);
+            *o++ = char(0xc0 | (c >> 6));
+            *o++ = char(0x80 | (c & 0x3f));
         } else if (!QChar::isSurrogate(c)) {
-            const char b[] = {char(0xe0 | (c >> 12)), char(0x80 | ((c >> 6) & 0x3f)), char(0x80 | (c & 0x3f))};
-            out.append(b, 3);
+            *o++ = char(0xe0 | (c >> 12));
+            *o++ = char(0x80 | ((c >> 6) & 0x3f));
+            *o++ = char(0x80 | (c & 0x3f));
         } else if (QChar::isHighSurrogate(c) && p < end && QChar::isLowSurrogate(*p)) {
             const char32_t u = QChar::surrogateToUcs4(c, *p++);
-            const char b[] = {char(0xf0 | (u >> 18)), char(0x80 | ((u >> 12) & 0x3f)), char(0x80 | ((u >> 6) & 0x3f)),
-                              char(0x80 | (u & 0x3f))};
-            out.append(b, 4);
+            *o++ = char(0xf0 | (u >> 18));
+            *o++ = char(0x80 | ((u >> 12) & 0x3f));
+            *o++ = char(0x80 | ((u >> 6) & 0x3f));
+            *o++ = char(0x80 | (u & 0x3f));
         } else {
-            out += '?';
+            *o++ = '?';
         }
     }
+    out.resize(size_t(o - out.data()));
 }
 
 // A number as QByteArray::number writes it, zeros before it up to width.
@@ -227,7 +239,8 @@ void MonthMembers(Obj& o, std::string& out, const MonthView& v)
         if (!first) out += ',';
         first = false;
         Obj x(out);
-        x.Date("date", DateFields{v.year, v.month, v.cells[i].toInt()});
+        const QString& cell = v.cells[i];
+        x.Date("date", DateFields{v.year, v.month, scan::OnlyDigits(cell) ? scan::ToInt(cell) : cell.toInt()});
         x.Put("weekday", i % 7 + 1);  // the grid's rows run Monday to Sunday
         x.Put("red", v.red[i]);
         SunMembers(x, SunOfTooltip(v.tooltips[i]), "rise_time", "set_time");

@@ -24,7 +24,7 @@ std::optional<ClockTime> LineClock(QStringView t)
         return std::nullopt;
     const qsizetype hoursEnd = end - 5, hours = scan::DigitsBefore(t, hoursEnd);
     if (hours == hoursEnd) return std::nullopt;
-    return ClockTime{t.mid(hours, hoursEnd - hours).toInt(), t.mid(end - 2, 2).toInt()};
+    return ClockTime{scan::ToInt(t.mid(hours, hoursEnd - hours)), scan::ToInt(t.mid(end - 2, 2))};
 }
 
 // Blanks, then "8:28", read from pos on; pos is left after the minutes.
@@ -37,7 +37,7 @@ std::optional<ClockTime> SpacedClock(QStringView t, qsizetype& pos)
     pos = scan::DigitsFrom(t, pos);
     if (pos == hours || pos + 3 > t.size() || t[pos] != u':' || !scan::Digit(t[pos + 1]) || !scan::Digit(t[pos + 2]))
         return std::nullopt;
-    const ClockTime c{t.mid(hours, pos - hours).toInt(), t.mid(pos + 1, 2).toInt()};
+    const ClockTime c{scan::ToInt(t.mid(hours, pos - hours)), scan::ToInt(t.mid(pos + 1, 2))};
     pos += 3;
     return c;
 }
@@ -111,7 +111,7 @@ std::optional<DateFields> PaschaOfCaption(const QString& caption, int year)
     if (day == dayEnd || day < 2 || t[day - 1] != u' ' || t[day - 2] != u'-') return std::nullopt;
     const int m = GenitiveIndex(t.mid(word, end - word));
     if (!m) return std::nullopt;
-    return DateFields{year, m, t.mid(day, dayEnd - day).toInt()};
+    return DateFields{year, m, scan::ToInt(t.mid(day, dayEnd - day))};
 }
 
 std::optional<EasternYear> EasternYearOf(const std::array<QString, 2>& texts, int year)
@@ -156,7 +156,7 @@ std::optional<EasternYear> EasternYearOf(const std::array<QString, 2>& texts, in
         const qsizetype stop = word.lastIndexOf(u'.');
         if (stop < 1) continue;
         const int m = GenitiveIndex(word.left(stop));
-        const int d = body.mid(day, pos - day).toInt();
+        const int d = scan::ToInt(body.mid(day, pos - day));
         // In the old style the year can begin in the December before.
         if (m == 1 || m == 2) r.starts = DateFields{year, m, d};
         if (m == 12) r.starts = DateFields{year - 1, m, d};
@@ -192,10 +192,8 @@ std::optional<int> MonthOfName(const QString& text)
     if (t.endsWith(u'.')) t.chop(1);
     if (t.size() < 3) return std::nullopt;
     for (int i = 0; i < 12; ++i) {
-        const QString nominative = QString::fromUtf16(kNominative[i]), genitive = QString::fromUtf16(kGenitive[i]);
         // An abbreviation is a beginning of the name; the full genitive ("мая") counts too.
-        if (nominative.startsWith(t) || t == genitive)
-            return i + 1;
+        if (QStringView(kNominative[i]).startsWith(t) || t == QStringView(kGenitive[i])) return i + 1;
     }
     return std::nullopt;
 }

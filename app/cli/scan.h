@@ -32,7 +32,20 @@ inline qsizetype DigitsBefore(QStringView t, qsizetype pos)
     return pos;
 }
 
-// The whole text is least..most digits.
+// The value of a run of digits as QString::toInt reads it: 0 when it does not fit an int.
+inline int ToInt(QStringView digits)
+{
+    long long v = 0;
+    for (QChar c : digits) {
+        v = v * 10 + (c.unicode() - u'0');
+        if (v > 0x7fffffff) return 0;
+    }
+    return int(v);
+}
+
+inline bool OnlyDigits(QStringView t) { return !t.isEmpty() && DigitsFrom(t, 0) == t.size(); }
+
+// The whole text is least..most digits (and perhaps the final line feed).
 inline bool Number(QStringView t, qsizetype least = 1, qsizetype most = -1)
 {
     const qsizetype n = DigitsFrom(t, 0);
