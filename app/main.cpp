@@ -14,6 +14,7 @@ int main(int argc, char** argv)
     SetUpApplication(app);
     fonts.join();
     FrmMain w;
+    QObject::connect(&w, &FrmMain::firstPainted, &app, [&app] { SetApplicationIcon(app); });
     w.show();
     return app.exec();
 }

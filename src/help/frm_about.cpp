@@ -9,6 +9,7 @@
 
 #include "help/frm_about_model.h"
 #include "window/app_icon.h"
+#include "window/app_setup.h"
 #include "window/dialog_window.h"
 #include "window/form_host.h"
 #include "window/widgets.h"
@@ -24,7 +25,7 @@ public:
     {
         setObjectName("frmAbout");
         const FrmAboutModel& m = *host_.frmAbout;
-        setFont(QFont(QStringLiteral("MS Sans Serif"), 8));  // the dialog font of the program
+        setFont(QFont(FaceOf(QStringLiteral("MS Sans Serif")), 8));  // the dialog font of the program
         setFixedSize(TwipsToPixels(m.g.width), TwipsToPixels(m.g.height - kCaptionTwips));
 
         picIcon_ = new QLabel(this);

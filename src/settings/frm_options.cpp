@@ -15,6 +15,7 @@
 #include <map>
 
 #include "settings/frm_options_model.h"
+#include "window/app_setup.h"
 #include "window/dialog_window.h"
 #include "window/form_host.h"
 #include "window/widgets.h"
@@ -30,7 +31,7 @@ public:
     {
         setObjectName("frmOptions");
         const FrmOptionsModel& m = *host_.frmOptions;
-        setFont(QFont(QStringLiteral("MS Sans Serif"), 8));  // the dialog font of the program
+        setFont(QFont(FaceOf(QStringLiteral("MS Sans Serif")), 8));  // the dialog font of the program
         setFixedSize(TwipsToPixels(m.g.width), TwipsToPixels(m.g.height - kCaptionTwips));
 
         // The frames first, so that they lie behind the boxes.

@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <map>
 
 #include "window/app_icon.h"
 
@@ -19,7 +21,25 @@ void SetUpApplication(QApplication& app)
     if (qt->load(QLocale(QLocale::Russian), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         app.installTranslator(qt);
     app.setApplicationName("dirirezud");
-    // The same icon as the menu entry's; the desktop file name ties the window to that entry.
-    app.setWindowIcon(AppIcon());
+    // The desktop file name ties the window to the menu entry and its icon.
     app.setDesktopFileName(AppId());
+}
+
+void SetApplicationIcon(QApplication& app)
+{
+    app.setWindowIcon(AppIcon());
+}
+
+QString FaceOf(const QString& family)
+{
+    static std::map<QString, QString> faces;  // the window's thread only
+    if (const auto it = faces.find(family); it != faces.end()) return it->second;
+    static const QStringList installed = QFontDatabase::families();
+    QString face = family;
+    if (!installed.contains(family, Qt::CaseInsensitive)) {
+        const QStringList stand = QFont::substitutes(family);
+        if (!stand.isEmpty()) face = stand.first();
+    }
+    faces.emplace(family, face);
+    return face;
 }

@@ -30,6 +30,7 @@
 #include "export/frm_export.h"
 #include "help/frm_about.h"
 #include "print/frm_print.h"
+#include "window/app_setup.h"
 #include "settings/frm_options.h"
 #include "window/widgets.h"
 
@@ -43,7 +44,7 @@ void Name(QObject* o, const char* name, int index)
 
 QFont Font(const char* family, double points, bool bold = false, bool italic = false)
 {
-    QFont f(QString::fromLatin1(family));
+    QFont f(FaceOf(QString::fromLatin1(family)));
     f.setPointSizeF(points);
     f.setBold(bold);
     f.setItalic(italic);
@@ -419,6 +420,11 @@ void FrmMain::closeEvent(QCloseEvent* e)
 
 bool FrmMain::eventFilter(QObject* obj, QEvent* e)
 {
+    if (obj == central && e->type() == QEvent::Paint && !paintedOnce) {
+        paintedOnce = true;
+        // Queued: it runs after this picture has been flushed to the screen.
+        QMetaObject::invokeMethod(this, &FrmMain::firstPainted, Qt::QueuedConnection);
+    }
     if (obj == cboYear && e->type() == QEvent::FocusOut) Handle([this] { model.cboYear_LostFocus(); });
     if (e->type() == QEvent::KeyPress) {
         const auto* k = static_cast<QKeyEvent*>(e);
@@ -568,6 +574,7 @@ void FrmMain::BuildControls()
 {
     central = new QWidget(this);
     central->setObjectName("frmMainClient");
+    central->installEventFilter(this);
     setCentralWidget(central);
 
     // Decoration first, so that it stays behind the controls.

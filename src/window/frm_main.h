@@ -42,6 +42,11 @@ public:
     // The Qt window of a loaded dialog form, or nullptr.
     FormWindow* Form(const QString& name) const;
 
+signals:
+    // Once, when the window's first picture is on the screen: work that the picture does not
+    // need can wait for it.
+    void firstPainted();
+
 protected:
     void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;
@@ -91,6 +96,7 @@ private:
     bool unloaded = false;
     bool boxOpen = false;
     bool shownOnce = false;
+    bool paintedOnce = false;
     bool closeAfterBoxes = false;
     std::deque<Request> boxes;
     std::map<QString, std::unique_ptr<FormWindow>> forms;

@@ -25,6 +25,7 @@ private slots:
         auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
         QVERIFY(app);
         SetUpApplication(*app);
+        SetApplicationIcon(*app);
         QCOMPARE(QApplication::windowIcon().availableSizes(), AppIcon().availableSizes());
         QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("io.github.dirirezud.Dirirezud"));
     }

@@ -127,6 +127,20 @@ private slots:
         QCOMPARE(w.centralWidget()->height(), 397);
     }
 
+    // The program sets its icon on this signal: it must come, once, after the first picture.
+    void firstPaintedComesOnceAfterThePicture()
+    {
+        FrmMain w;
+        QSignalSpy painted(&w, &FrmMain::firstPainted);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTRY_COMPARE(painted.count(), 1);
+        w.Handle([&] { w.model.menuJuly_Click(); });
+        w.repaint();
+        QCoreApplication::processEvents();
+        QCOMPARE(painted.count(), 1);
+    }
+
     void exitClosesTheWindowAndTheFiles()
     {
         FrmMain w;
