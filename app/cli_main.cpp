@@ -10,9 +10,6 @@
 
 int main(int argc, char** argv)
 {
-    // A run matches each of its patterns only a few times: compiling them to machine code
-    // would cost more than it saves.
-    if (!qEnvironmentVariableIsSet("QT_ENABLE_REGEXP_JIT")) qputenv("QT_ENABLE_REGEXP_JIT", "0");
     QStringList args;
     for (int i = 1; i < argc; ++i) args << QString::fromUtf8(argv[i]);
     if (!args.isEmpty() && args.first() == QLatin1String("ics")) return RunIcs(args.mid(1));
@@ -25,11 +22,11 @@ int main(int argc, char** argv)
     // Reverse video only for a terminal, and not when the user has asked for no colours.
     const char* noColor = std::getenv("NO_COLOR");
     const bool terminal = isatty(STDOUT_FILENO) && !(noColor && *noColor);
-    QByteArray out;
+    std::string out;
     const int status = RunRequest(
         *parsed.request, out,
-        [](QByteArray& chunk) {
-            std::fwrite(chunk.constData(), 1, size_t(chunk.size()), stdout);
+        [](std::string& chunk) {
+            std::fwrite(chunk.data(), 1, chunk.size(), stdout);
             chunk.clear();
         },
         terminal);

@@ -1,8 +1,8 @@
 #include "cli/args.h"
 
 #include "cli/readings.h"
+#include "cli/scan.h"
 
-#include <QRegularExpression>
 #include <map>
 #include <tuple>
 
@@ -72,8 +72,7 @@ struct Failure {
 // Digits only, leading zeros allowed; a number too long to hold reads as out of every range.
 int Number(const QString& text, const QString& what, const QString& allowed)
 {
-    static const QRegularExpression digits(QStringLiteral("^\\d+$"));
-    if (!digits.match(text).hasMatch())
+    if (!scan::Number(text))
         throw Failure{QStringLiteral(u"%1 %2 — не число: нужно %3").arg(what, Quoted(text), allowed)};
     qsizetype first = 0;
     while (first < text.size() - 1 && text[first] == u'0') ++first;
@@ -85,7 +84,7 @@ QString YearRange(const QString& text) { return QStringLiteral(u"год %1 вн�
 int Year(const QString& text)
 {
     // A year before the first one reads as out of range, not as something else.
-    if (text.startsWith(u'-') && text.size() > 1 && text.mid(1).contains(QRegularExpression(QStringLiteral("^\\d+$"))))
+    if (text.startsWith(u'-') && text.size() > 1 && scan::Number(QStringView(text).mid(1)))
         throw Failure{YearRange(text)};
     const int y = Number(text, QStringLiteral(u"год"), QStringLiteral("1..3000"));
     if (y < 1 || y > kMaxYear) throw Failure{YearRange(text)};
@@ -108,18 +107,16 @@ int Month(const QString& text)
 // number 1..12 of one or two digits beside a number that can only be a year.
 Ymd YearAndMonth(const QString& a, const QString& b)
 {
-    static const QRegularExpression monthNumber(QStringLiteral("^\\d{1,2}$"));
-    static const QRegularExpression number(QStringLiteral("^-?\\d+$"));
     const std::optional<int> nameA = MonthOfName(a), nameB = MonthOfName(b);
     if (nameA && nameB) throw Failure{QStringLiteral(u"два месяца %1 и %2: нужны год и месяц").arg(Quoted(a), Quoted(b))};
     if (nameA) return {Year(b), *nameA, 1};
     if (nameB) return {Year(a), *nameB, 1};
     for (const QString& t : {a, b})
-        if (!number.match(t).hasMatch())
+        if (!scan::Number(t.startsWith(u'-') ? QStringView(t).mid(1) : QStringView(t)))
             throw Failure{QStringLiteral(u"%1 — не месяц и не год: месяц — число 1..12 или название (декабрь, дек), "
                                          u"год — 1..3000")
                               .arg(Quoted(t))};
-    auto isMonth = [&](const QString& t) { return monthNumber.match(t).hasMatch() && t.toInt() >= 1 && t.toInt() <= 12; };
+    auto isMonth = [&](const QString& t) { return scan::Number(t, 1, 2) && t.toInt() >= 1 && t.toInt() <= 12; };
     // "month 1 1" is the same month read either way.
     if (isMonth(a) && isMonth(b) && a.toInt() != b.toInt())
         throw Failure{QStringLiteral(u"не понять, где год, а где месяц: %1 и %2; год до 12 пишите с нулями (0005), "
@@ -304,9 +301,8 @@ Invocation Parse(const QStringList& args)
     if (has("--lat")) r.place.lat = PlaceAngle(QStringLiteral("--lat"), value("--lat"), 90);
     if (has("--lon")) r.place.lon = PlaceAngle(QStringLiteral("--lon"), value("--lon"), 180);
     if (has("--zone")) {
-        static const QRegularExpression zone(QStringLiteral("^\\d{1,2}$"));
         const QString z = value("--zone");
-        if (!zone.match(z).hasMatch() || z.toInt() < 1 || z.toInt() > 24)
+        if (!scan::Number(z, 1, 2) || z.toInt() < 1 || z.toInt() > 24)
             throw Failure{QStringLiteral(u"неверный часовой пояс %1: нужно целое 1..24 (часы к востоку от Гринвича)")
                               .arg(Quoted(z))};
         r.place.zone = z.toInt();

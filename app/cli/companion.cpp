@@ -90,7 +90,7 @@ DayView DayViewOf(const FrmMainModel& f)
 
 }  // namespace
 
-Companion::Companion(bool julian, const PlaceOverride& place)
+Companion::Companion(bool julian, const PlaceOverride& place, Views views) : keep_(views == Views::Many)
 {
     Calendar::Reset();
     model_.readOnlyFiles = true;
@@ -105,7 +105,7 @@ Companion::Companion(bool julian, const PlaceOverride& place)
     if (julian) model_.menuJuly_Click();
     const ShownYmd t = ShownDay();
     today_ = {t.year, t.month, t.day};
-    fresh_ = Saved();
+    if (keep_) fresh_ = Saved();
 }
 
 Companion::~Companion()
@@ -120,8 +120,19 @@ void Companion::Restore(const State& s)
     Calendar::Restore(s.calendar);
 }
 
+void Companion::BeginView()
+{
+    // A second view would start from the first one's form instead of the fresh start.
+    Q_ASSERT(keep_ || !viewed_);
+    viewed_ = true;
+}
+
 void Companion::ShowYear(int y)
 {
+    if (!keep_) {
+        model_.cboYear.select(y - 1);
+        return;
+    }
     if (year_ && yearY_ == y) {
         Restore(*year_);
         return;
@@ -134,6 +145,11 @@ void Companion::ShowYear(int y)
 
 void Companion::ShowMonth(int y, int m)
 {
+    if (!keep_) {
+        ShowYear(y);
+        model_.cboMonth.select(m - 1);
+        return;
+    }
     if (month_ && monthY_ == y && monthM_ == m) {
         Restore(*month_);
         return;
@@ -147,12 +163,14 @@ void Companion::ShowMonth(int y, int m)
 
 MonthView Companion::Month(int y, int m)
 {
+    BeginView();
     ShowMonth(y, m);
     return MonthViewOf(model_);
 }
 
 DayView Companion::Day(int y, int m, int d)
 {
+    BeginView();
     ShowMonth(y, m);
     const QString caption = QString::number(d);
     for (int i = 0; i < 37; ++i) {
@@ -166,6 +184,7 @@ DayView Companion::Day(int y, int m, int d)
 
 YearView Companion::Year(int y)
 {
+    BeginView();
     ShowYear(y);
     return {!Calendar::GrigStyle, Calendar::CurYear, {model_.lblVost[0].caption, model_.lblVost[1].caption},
             model_.lblPaskhaPrav.caption, model_.lblPaskhaCat.caption};
@@ -173,12 +192,14 @@ YearView Companion::Year(int y)
 
 SunView Companion::Sun(int y)
 {
+    BeginView();
     ShowYear(y);
     return {Calendar::CurYear, place_, Calendar::SunTab};
 }
 
 SearchView Companion::Search(const QString& text, int y, bool holidays)
 {
+    BeginView();
     ShowYear(y);
     model_.txtSearch.text = text;
     if (holidays) {

@@ -4,6 +4,7 @@
 // anything else.
 #include <QString>
 #include <array>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -74,7 +75,10 @@ struct SearchView {
 // The calendar's module state is one for the process: have one Companion at a time.
 class Companion {
 public:
-    Companion(bool julian, const PlaceOverride& place);
+    // One: the companion is asked for a single view (Month, Day, Year, Sun or Search once), read
+    // off the live form, and keeps no state to come back to. Many: any views in any order.
+    enum class Views { One, Many };
+    Companion(bool julian, const PlaceOverride& place, Views views = Views::Many);
     ~Companion();
     Companion(const Companion&) = delete;
     Companion& operator=(const Companion&) = delete;
@@ -99,8 +103,11 @@ private:
         FrmMainModel model;
         Calendar::Snapshot calendar;
     };
-    State Saved() const { return {model_, Calendar::Save()}; }
+    // The states are large (tens of kilobytes): they are made only where a later view needs them.
+    std::unique_ptr<State> Saved() const { return std::make_unique<State>(model_, Calendar::Save()); }
     void Restore(const State& s);
+    // Each view begins here: in One mode there is only one.
+    void BeginView();
     void ShowYear(int y);
     void ShowMonth(int y, int m);
 
@@ -108,9 +115,10 @@ private:
     FrmMainModel& model_ = host_.frmMain;
     Place place_;
     DateFields today_;
-    std::optional<State> fresh_;
+    bool keep_ = true, viewed_ = false;
+    std::unique_ptr<State> fresh_;
     // The last year and month chosen, kept so that a range lays each of them out only once:
     // coming back to a kept state is the same as choosing it again from the fresh start.
-    std::optional<State> year_, month_;
+    std::unique_ptr<State> year_, month_;
     int yearY_ = 0, monthY_ = 0, monthM_ = 0;
 };

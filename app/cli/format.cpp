@@ -1,50 +1,120 @@
 #include "cli/format.h"
 
 #include "cli/readings.h"
+#include "cli/scan.h"
 
 #include <QStringList>
+#include <charconv>
 #include <cstdlib>
 
 namespace {
 
 bool IsPolar(DateValue v) { return YearOf(v) == 700; }
 
-// JSON.
+// Bytes.
 
-void Str(QByteArray& out, const QString& s)
+// A text in UTF-8 as QString::toUtf8 writes it (a lone surrogate becomes '?'); as the inside
+// of a JSON string when json.
+template <bool json> void Utf8(std::string& out, QStringView s)
 {
-    out += '"';
-    const QByteArray u = s.toUtf8();
-    const char* p = u.constData();
-    const char* const end = p + u.size();
+    // Written in place: a UTF-16 unit takes at most six bytes (an escape).
+    const size_t at = out.size();
+    out.resize(at + size_t(s.size()) * 6);
+    char* o = out.data() + at;
+    const char16_t* p = s.utf16();
+    const char16_t* const end = p + s.size();
     while (p < end) {
-        const char* run = p;
-        while (p < end && uint8_t(*p) >= 0x20 && *p != '"' && *p != '\\') ++p;
-        out.append(run, p - run);
-        if (p == end) break;
-        const char c = *p++;
-        switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        default: {
-            static const char hex[] = "0123456789abcdef";
-            const char esc[] = {'\\', 'u', '0', '0', hex[uint8_t(c) >> 4], hex[uint8_t(c) & 15]};
-            out.append(esc, 6);
-        }
+        const char16_t c = *p++;
+        if (c < 0x80) {
+            if (!json || (c >= 0x20 && c != u'"' && c != u'\\')) {
+                *o++ = char(c);
+                continue;
+            }
+            *o++ = '\\';
+            switch (c) {
+            case u'"': *o++ = '"'; break;
+            case u'\\': *o++ = '\\'; break;
+            case u'\n': *o++ = 'n'; break;
+            case u'\r': *o++ = 'r'; break;
+            case u'\t': *o++ = 't'; break;
+            default: {
+                static const char hex[] = "0123456789abcdef";
+                *o++ = 'u';
+                *o++ = '0';
+                *o++ = '0';
+                *o++ = hex[c >> 4];
+                *o++ = hex[c & 15];
+            }
+            }
+        } else if (c < 0x800) {
+            *o++ = char(0xc0 | (c >> 6));
+            *o++ = char(0x80 | (c & 0x3f));
+        } else if (!QChar::isSurrogate(c)) {
+            *o++ = char(0xe0 | (c >> 12));
+            *o++ = char(0x80 | ((c >> 6) & 0x3f));
+            *o++ = char(0x80 | (c & 0x3f));
+        } else if (QChar::isHighSurrogate(c) && p < end && QChar::isLowSurrogate(*p)) {
+            const char32_t u = QChar::surrogateToUcs4(c, *p++);
+            *o++ = char(0xf0 | (u >> 18));
+            *o++ = char(0x80 | ((u >> 12) & 0x3f));
+            *o++ = char(0x80 | ((u >> 6) & 0x3f));
+            *o++ = char(0x80 | (u & 0x3f));
+        } else {
+            *o++ = '?';
         }
     }
+    out.resize(size_t(o - out.data()));
+}
+
+// A number as QByteArray::number writes it, zeros before it up to width.
+void Number(std::string& out, long long v, int width = 0)
+{
+    char digits[24];
+    const auto r = std::to_chars(digits, digits + sizeof digits, v);
+    const int n = int(r.ptr - digits);
+    if (n < width) out.append(size_t(width - n), '0');
+    out.append(digits, size_t(n));
+}
+
+// "2002-01-15": four digits of the astronomical year (1 BC is 0000).
+void PutIsoDate(std::string& out, const DateFields& d)
+{
+    if (d.y < 0) out += '-';
+    Number(out, std::abs(d.y), 4);
+    out += '-';
+    Number(out, d.m, 2);
+    out += '-';
+    Number(out, d.d, 2);
+}
+
+void PutSunTime(std::string& out, DateValue v)
+{
+    if (IsPolar(v)) {
+        out += MonthOf(v) == 2 ? "polar night" : "polar day";
+        return;
+    }
+    Number(out, HourOf(v));
+    out += ':';
+    Number(out, MinuteOf(v), 2);
+    out += ':';
+    Number(out, SecondOf(v), 2);
+}
+
+// JSON.
+
+void Str(std::string& out, QStringView s)
+{
+    out += '"';
+    Utf8<true>(out, s);
     out += '"';
 }
 
 // Writes the separators: Key("a") before the first member, then ",\"b\":" and so on.
 class Obj {
 public:
-    explicit Obj(QByteArray& out) : out_(out) { out_ += '{'; }
+    explicit Obj(std::string& out) : out_(out) { out_ += '{'; }
     ~Obj() { out_ += '}'; }
-    QByteArray& Key(const char* k)
+    std::string& Key(const char* k)
     {
         if (!first_) out_ += ',';
         first_ = false;
@@ -54,23 +124,45 @@ public:
         return out_;
     }
     void Put(const char* k, const QString& v) { Str(Key(k), v); }
-    void Put(const char* k, const char* v) { Str(Key(k), QString::fromUtf8(v)); }
-    void Put(const char* k, int v) { Key(k) += QByteArray::number(v); }
+    // A word of the program's own, which needs no escapes.
+    void Word(const char* k, const char* v)
+    {
+        std::string& o = Key(k);
+        o += '"';
+        o += v;
+        o += '"';
+    }
+    void Put(const char* k, int v) { Number(Key(k), v); }
     void Put(const char* k, bool v) { Key(k) += v ? "true" : "false"; }
     void Null(const char* k) { Key(k) += "null"; }
+    void Date(const char* k, const DateFields& d)
+    {
+        std::string& o = Key(k);
+        o += '"';
+        PutIsoDate(o, d);
+        o += '"';
+    }
     void Date(const char* k, const std::optional<DateFields>& d)
     {
-        if (d) Put(k, QString::fromLatin1(IsoDate(*d)));
+        if (d) Date(k, *d);
         else Null(k);
     }
     void Time(const char* k, const std::optional<ClockTime>& t)
     {
-        if (t) Put(k, QStringLiteral("%1:%2").arg(t->hour, 2, 10, QLatin1Char('0')).arg(t->minute, 2, 10, QLatin1Char('0')));
-        else Null(k);
+        if (!t) {
+            Null(k);
+            return;
+        }
+        std::string& o = Key(k);
+        o += '"';
+        Number(o, t->hour, 2);
+        o += ':';
+        Number(o, t->minute, 2);
+        o += '"';
     }
     template <typename Seq> void Strings(const char* k, const Seq& seq)
     {
-        QByteArray& o = Key(k);
+        std::string& o = Key(k);
         o += '[';
         bool first = true;
         for (const QString& s : seq) {
@@ -82,7 +174,7 @@ public:
     }
 
 private:
-    QByteArray& out_;
+    std::string& out_;
     bool first_ = true;
 };
 
@@ -119,16 +211,19 @@ void EasternMember(Obj& o, const std::array<QString, 2>& texts, int year)
     x.Date("starts", e->starts);
 }
 
-void MonthMembers(Obj& o, QByteArray& out, const MonthView& v)
+void MonthMembers(Obj& o, std::string& out, const MonthView& v)
 {
-    o.Put("style", Style(v.julian));
+    o.Word("style", Style(v.julian));
     o.Put("year", v.year);
     o.Put("month", v.month);
     o.Put("first_weekday", v.firstWeekday);
     o.Put("month_len", v.monthLen);
     o.Strings("cells", v.cells);
     o.Key("red") += '[';
-    for (int i = 0; i < 37; ++i) out += (i ? "," : "") + QByteArray(v.red[i] ? "true" : "false");
+    for (int i = 0; i < 37; ++i) {
+        if (i) out += ',';
+        out += v.red[i] ? "true" : "false";
+    }
     out += ']';
     o.Strings("tooltips", v.tooltips);
     o.Strings("new_moon", v.newMoon);
@@ -136,7 +231,7 @@ void MonthMembers(Obj& o, QByteArray& out, const MonthView& v)
     o.Put("pascha_orthodox", v.paschaOrthodox);
     o.Put("pascha_catholic", v.paschaCatholic);
     PaschaMember(o, v.paschaOrthodox, v.paschaCatholic, v.year);
-    QByteArray& d = o.Key("days");
+    std::string& d = o.Key("days");
     d += '[';
     bool first = true;
     for (int i = 0; i < 37; ++i) {
@@ -144,7 +239,8 @@ void MonthMembers(Obj& o, QByteArray& out, const MonthView& v)
         if (!first) out += ',';
         first = false;
         Obj x(out);
-        x.Put("date", QString::fromLatin1(IsoDate({v.year, v.month, v.cells[i].toInt()})));
+        const QString& cell = v.cells[i];
+        x.Date("date", DateFields{v.year, v.month, scan::OnlyDigits(cell) ? scan::ToInt(cell) : cell.toInt()});
         x.Put("weekday", i % 7 + 1);  // the grid's rows run Monday to Sunday
         x.Put("red", v.red[i]);
         SunMembers(x, SunOfTooltip(v.tooltips[i]), "rise_time", "set_time");
@@ -154,28 +250,56 @@ void MonthMembers(Obj& o, QByteArray& out, const MonthView& v)
 
 // Text.
 
-void PutLine(QByteArray& out, const QString& s)
+void PutLine(std::string& out, QStringView s)
 {
-    out += s.toUtf8();
+    Utf8<false>(out, s);
     out += '\n';
+}
+
+// Drops the blanks that end what was written from pos on, as QString::trimmed does.
+void TrimEnd(std::string& out, size_t pos)
+{
+    while (out.size() > pos) {
+        size_t start = out.size() - 1;
+        char32_t c = uint8_t(out[start]);
+        if (c >= 0x80) {
+            while (start > pos && (uint8_t(out[start]) & 0xc0) == 0x80) --start;
+            c = uint8_t(out[start]) & (0x7f >> (out.size() - start));
+            for (size_t i = start + 1; i < out.size(); ++i) c = (c << 6) | (uint8_t(out[i]) & 0x3f);
+        }
+        if (!QChar::isSpace(c)) return;
+        out.resize(start);
+    }
 }
 
 QString StyleWords(bool julian) { return julian ? QStringLiteral(u"старый стиль") : QStringLiteral(u"новый стиль"); }
 
 // A heading and its lines indented below it; nothing for an empty text.
-void Section(QByteArray& out, const QString& title, const QStringList& lines)
+void Section(std::string& out, const QString& title, const QStringList& lines)
 {
     if (lines.isEmpty()) return;
     PutLine(out, title + u':');
     for (const QString& l : lines) PutLine(out, QStringLiteral("  ") + l.trimmed());
 }
 
-QString Joined(const std::array<QString, 2>& days)
+// The days of a month's two new or full moons that it has, or a dash.
+void PutJoined(std::string& out, const std::array<QString, 2>& days)
 {
-    QStringList shown;
-    for (const QString& d : days)
-        if (!d.isEmpty()) shown << d;
-    return shown.isEmpty() ? QStringLiteral(u"—") : shown.join(QStringLiteral(", "));
+    bool first = true;
+    for (const QString& d : days) {
+        if (d.isEmpty()) continue;
+        if (!first) out += ", ";
+        first = false;
+        Utf8<false>(out, d);
+    }
+    if (first) Utf8<false>(out, u"—");
+}
+
+QString IsoWords(const DateFields& d)
+{
+    std::string s;
+    PutIsoDate(s, d);
+    return QString::fromLatin1(s.data(), qsizetype(s.size()));
 }
 
 QString Clock(const ClockTime& t) { return QStringLiteral("%1:%2").arg(t.hour).arg(t.minute, 2, 10, QLatin1Char('0')); }
@@ -234,22 +358,7 @@ const char16_t* const kWeekdayHeads[] = {u"Пн", u"Вт", u"Ср", u"Чт", u"�
 
 }  // namespace
 
-QByteArray IsoDate(const DateFields& d)
-{
-    QByteArray y = QByteArray::number(std::abs(d.y)).rightJustified(4, '0');
-    if (d.y < 0) y.prepend('-');
-    return y + '-' + QByteArray::number(d.m).rightJustified(2, '0') + '-'
-         + QByteArray::number(d.d).rightJustified(2, '0');
-}
-
-QByteArray SunTime(DateValue v)
-{
-    if (IsPolar(v)) return MonthOf(v) == 2 ? "polar night" : "polar day";
-    return QByteArray::number(HourOf(v)) + ':' + QByteArray::number(MinuteOf(v)).rightJustified(2, '0') + ':'
-         + QByteArray::number(SecondOf(v)).rightJustified(2, '0');
-}
-
-void AppendJson(QByteArray& out, const MonthView& v)
+void AppendJson(std::string& out, const MonthView& v)
 {
     {
         Obj o(out);
@@ -258,14 +367,14 @@ void AppendJson(QByteArray& out, const MonthView& v)
     out += '\n';
 }
 
-void AppendJson(QByteArray& out, const DayView& v)
+void AppendJson(std::string& out, const DayView& v)
 {
     {
         Obj o(out);
-        o.Put("style", Style(v.julian));
-        o.Put("date", QString::fromLatin1(IsoDate(v.shown)));
-        o.Put("gregorian", QString::fromLatin1(IsoDate(v.gregorian)));
-        o.Put("julian", QString::fromLatin1(IsoDate(v.julianDate)));
+        o.Word("style", Style(v.julian));
+        o.Date("date", v.shown);
+        o.Date("gregorian", v.gregorian);
+        o.Date("julian", v.julianDate);
         o.Put("weekday", v.weekdayNumber);
         o.Put("sel_cell", v.selCell);
         {
@@ -316,8 +425,8 @@ void AppendJson(QByteArray& out, const DayView& v)
         EasternMember(o, v.eastern, year);
         // The days of a range share their month: its object is written once.
         static MonthView lastGrid;
-        static QByteArray lastGridJson;
-        if (lastGridJson.isEmpty() || !(v.grid == lastGrid)) {
+        static std::string lastGridJson;
+        if (lastGridJson.empty() || !(v.grid == lastGrid)) {
             lastGrid = v.grid;
             lastGridJson.clear();
             Obj g(lastGridJson);
@@ -328,11 +437,11 @@ void AppendJson(QByteArray& out, const DayView& v)
     out += '\n';
 }
 
-void AppendJson(QByteArray& out, const YearView& v)
+void AppendJson(std::string& out, const YearView& v)
 {
     {
         Obj o(out);
-        o.Put("style", Style(v.julian));
+        o.Word("style", Style(v.julian));
         o.Put("year", v.year);
         o.Strings("eastern", v.eastern);
         o.Put("pascha_orthodox", v.paschaOrthodox);
@@ -343,7 +452,7 @@ void AppendJson(QByteArray& out, const YearView& v)
     out += '\n';
 }
 
-void AppendJson(QByteArray& out, const SunView& v)
+void AppendJson(std::string& out, const SunView& v)
 {
     {
         Obj o(out);
@@ -358,32 +467,36 @@ void AppendJson(QByteArray& out, const SunView& v)
             p.Put("zone", v.place.zone);
             p.Put("summer_time", v.place.summerTime);
         }
-        QByteArray& e = o.Key("entries");
+        std::string& e = o.Key("entries");
         e += '[';
         const int64_t jan1 = DayNumber(v.year, 1, 1);
         for (int i = 0; i < int(v.entries.size()); ++i) {
             if (i) out += ',';
             Obj x(out);
             x.Put("index", i);
-            x.Put("date", QString::fromLatin1(IsoDate({YearOf(double(jan1 + i - 10)), MonthOf(double(jan1 + i - 10)),
-                                                         DayOf(double(jan1 + i - 10))})));
-            x.Put("rise", QString::fromLatin1(SunTime(v.entries[i].rise)));
-            x.Put("set", QString::fromLatin1(SunTime(v.entries[i].set)));
+            const DateValue day = double(jan1 + i - 10);
+            x.Date("date", DateFields{YearOf(day), MonthOf(day), DayOf(day)});
+            for (const auto& [key, time] : {std::pair{"rise", v.entries[i].rise}, std::pair{"set", v.entries[i].set}}) {
+                std::string& t = x.Key(key);
+                t += '"';
+                PutSunTime(t, time);
+                t += '"';
+            }
         }
         out += ']';
     }
     out += '\n';
 }
 
-void AppendJson(QByteArray& out, const SearchView& v)
+void AppendJson(std::string& out, const SearchView& v)
 {
     {
         Obj o(out);
         o.Put("text", v.text);
-        o.Put("tab", v.holidays ? "holidays" : "orthodox");
-        o.Put("style", Style(v.julian));
+        o.Word("tab", v.holidays ? "holidays" : "orthodox");
+        o.Word("style", Style(v.julian));
         o.Put("year", v.year);
-        QByteArray& h = o.Key("hits");
+        std::string& h = o.Key("hits");
         h += '[';
         bool first = true;
         for (const SearchView::Hit& hit : v.hits) {
@@ -391,28 +504,53 @@ void AppendJson(QByteArray& out, const SearchView& v)
             first = false;
             Obj x(out);
             x.Put("offset", hit.offset);
-            x.Put("shown", QString::fromLatin1(IsoDate(hit.shown)));
+            x.Date("shown", hit.shown);
         }
         out += ']';
     }
     out += '\n';
 }
 
-void AppendText(QByteArray& out, const MonthView& v, const TextLook& look)
+void AppendText(std::string& out, const MonthView& v, const TextLook& look)
 {
-    PutLine(out, QStringLiteral("%1 %2, %3").arg(v.monthName, YearWords(v.year), StyleWords(v.julian)));
+    Utf8<false>(out, v.monthName);
+    out += ' ';
+    Utf8<false>(out, YearWords(v.year));
+    out += ", ";
+    PutLine(out, StyleWords(v.julian));
     const int today = TodayCell(v, look);
     for (int row = 0; row < 7; ++row) {
-        QString line = QString::fromUtf16(kWeekdayHeads[row]);
-        for (int i = row; i < 37; i += 7) line += Cell(v.cells[i], 4, i == today) + (v.red[i] ? u'*' : u' ');
-        PutLine(out, line.trimmed());
+        const size_t line = out.size();
+        Utf8<false>(out, kWeekdayHeads[row]);
+        for (int i = row; i < 37; i += 7) {
+            const QString& number = v.cells[i];
+            if (i == today && !number.isEmpty()) {
+                // The blanks before the number, as Cell has them.
+                if (number.size() <= 4) out.append(size_t(4 - number.size()), ' ');
+                else Utf8<false>(out, number);
+                out += kReverse;
+                Utf8<false>(out, number);
+                out += kReverseOff;
+            } else {
+                if (number.size() < 4) out.append(size_t(4 - number.size()), ' ');
+                Utf8<false>(out, number);
+            }
+            out += v.red[i] ? '*' : ' ';
+        }
+        // The head of the line is never blank: only its end is trimmed.
+        TrimEnd(out, line);
+        out += '\n';
     }
-    PutLine(out, QStringLiteral(u"(* — красный день)"));
-    PutLine(out, QStringLiteral(u"Новолуние: %1; полнолуние: %2").arg(Joined(v.newMoon), Joined(v.fullMoon)));
+    PutLine(out, u"(* — красный день)");
+    Utf8<false>(out, u"Новолуние: ");
+    PutJoined(out, v.newMoon);
+    Utf8<false>(out, u"; полнолуние: ");
+    PutJoined(out, v.fullMoon);
+    out += '\n';
     PutLine(out, PaschaWords(v.paschaOrthodox, v.paschaCatholic));
 }
 
-void AppendText(QByteArray& out, const DayView& v)
+void AppendText(std::string& out, const DayView& v)
 {
     // The day in the style shown, then the same day in the other one.
     const DateFields& other = v.julian ? v.gregorian : v.julianDate;
@@ -445,14 +583,14 @@ void AppendText(QByteArray& out, const DayView& v)
     Section(out, QStringLiteral(u"Восточный календарь"), EasternLines(v.eastern));
 }
 
-void AppendText(QByteArray& out, const YearView& v)
+void AppendText(std::string& out, const YearView& v)
 {
     PutLine(out, QStringLiteral(u"%1, %2").arg(YearWords(v.year), StyleWords(v.julian)));
     Section(out, QStringLiteral(u"Восточный календарь"), EasternLines(v.eastern));
     PutLine(out, PaschaWords(v.paschaOrthodox, v.paschaCatholic));
 }
 
-void AppendGrid(QByteArray& out, const YearView& y, const std::array<MonthView, 12>& months, const TextLook& look)
+void AppendGrid(std::string& out, const YearView& y, const std::array<MonthView, 12>& months, const TextLook& look)
 {
     constexpr int kWidth = 7 * 3;  // a day is two digits and a mark
     auto centred = [](const QString& s, int width) {
@@ -494,7 +632,7 @@ void AppendGrid(QByteArray& out, const YearView& y, const std::array<MonthView, 
     put(QStringLiteral(u"(* — красный день)"));
 }
 
-void AppendText(QByteArray& out, const SunView& v)
+void AppendText(std::string& out, const SunView& v)
 {
     const Place& p = v.place;
     const QString lat = p.latDeg < 0 ? Degrees(-p.latDeg, p.latMin) + QStringLiteral(u" ю. ш.")
@@ -510,13 +648,13 @@ void AppendText(QByteArray& out, const SunView& v)
         const DateValue day = double(jan1 + i - 10);
         PutLine(out, QStringLiteral("%1  %2  %3  %4")
                       .arg(i, 3)
-                      .arg(QString::fromLatin1(IsoDate({YearOf(day), MonthOf(day), DayOf(day)})))
+                      .arg(IsoWords({YearOf(day), MonthOf(day), DayOf(day)}))
                       .arg(SunWords(v.entries[i].rise), 8)
                       .arg(SunWords(v.entries[i].set), 8));
     }
 }
 
-void AppendText(QByteArray& out, const SearchView& v)
+void AppendText(std::string& out, const SearchView& v)
 {
     PutLine(out, QStringLiteral(u"Поиск «%1» %2, %3 год, %4")
                   .arg(v.text, v.holidays ? QStringLiteral(u"в праздниках дня")
@@ -525,5 +663,5 @@ void AppendText(QByteArray& out, const SearchView& v)
                   .arg(StyleWords(v.julian)));
     if (v.hits.empty()) PutLine(out, QStringLiteral(u"ничего не найдено"));
     for (const SearchView::Hit& h : v.hits)
-        PutLine(out, QStringLiteral("%1  %2").arg(h.offset, 3).arg(QString::fromLatin1(IsoDate(h.shown))));
+        PutLine(out, QStringLiteral("%1  %2").arg(h.offset, 3).arg(IsoWords(h.shown)));
 }

@@ -1,7 +1,6 @@
 #include "cli/place.h"
 
-#include <QRegularExpression>
-
+#include "cli/scan.h"
 #include "core/location_file.h"
 
 Place PlaceOf(const LocRecord& rec)
@@ -22,10 +21,13 @@ LocRecord LocRecOf(const Place& p)
 
 std::optional<Angle> ParseAngle(const QString& text, int maxDeg)
 {
-    static const QRegularExpression re(QStringLiteral("^([+-]?)(\\d{1,3}):(\\d{1,2})$"));
-    const QRegularExpressionMatch m = re.match(text);
-    if (!m.hasMatch()) return std::nullopt;
-    Angle a{m.captured(2).toInt(), m.captured(3).toInt(), m.captured(1) == QLatin1String("-")};
+    const QStringView t = text;
+    const bool sign = !t.isEmpty() && (t[0] == u'+' || t[0] == u'-');
+    const qsizetype deg = sign ? 1 : 0, degEnd = scan::DigitsFrom(t, deg);
+    if (degEnd == deg || degEnd - deg > 3 || degEnd == t.size() || t[degEnd] != u':') return std::nullopt;
+    const qsizetype min = degEnd + 1, minEnd = scan::DigitsFrom(t, min);
+    if (minEnd == min || minEnd - min > 2 || !scan::AtEnd(t, minEnd)) return std::nullopt;
+    Angle a{t.mid(deg, degEnd - deg).toInt(), t.mid(min, minEnd - min).toInt(), sign && t[0] == u'-'};
     if (a.min > 59 || a.deg > maxDeg || (a.deg == maxDeg && a.min > 0)) return std::nullopt;
     if (a.negative && a.deg == 0 && a.min > 0) return std::nullopt;
     if (a.deg == 0 && a.min == 0) a.negative = false;

@@ -1,6 +1,6 @@
 #include "cli/readings.h"
 
-#include <QRegularExpression>
+#include "cli/scan.h"
 
 namespace {
 
@@ -9,16 +9,48 @@ const char16_t* const kGenitive[12] = {u"января", u"февраля", u"м�
 const char16_t* const kNominative[12] = {u"январь", u"февраль", u"март", u"апрель", u"май", u"июнь",
                                          u"июль", u"август", u"сентябрь", u"октябрь", u"ноябрь", u"декабрь"};
 
-std::optional<ClockTime> Clock(const QRegularExpressionMatch& m, int first)
-{
-    return ClockTime{m.captured(first).toInt(), m.captured(first + 1).toInt()};
-}
-
-int GenitiveIndex(const QString& word)
+int GenitiveIndex(QStringView word)
 {
     for (int i = 0; i < 12; ++i)
-        if (word == QString::fromUtf16(kGenitive[i])) return i + 1;
+        if (word == QStringView(kGenitive[i])) return i + 1;
     return 0;
+}
+
+// "8 : 20" that ends a sun line, the hours of any length.
+std::optional<ClockTime> LineClock(QStringView t)
+{
+    const qsizetype end = scan::End(t);
+    if (end < 6 || !scan::Digit(t[end - 1]) || !scan::Digit(t[end - 2]) || t.mid(end - 5, 3) != QStringView(u" : "))
+        return std::nullopt;
+    const qsizetype hoursEnd = end - 5, hours = scan::DigitsBefore(t, hoursEnd);
+    if (hours == hoursEnd) return std::nullopt;
+    return ClockTime{scan::ToInt(t.mid(hours, hoursEnd - hours)), scan::ToInt(t.mid(end - 2, 2))};
+}
+
+// Blanks, then "8:28", read from pos on; pos is left after the minutes.
+std::optional<ClockTime> SpacedClock(QStringView t, qsizetype& pos)
+{
+    const qsizetype spaces = pos;
+    while (pos < t.size() && t[pos] == u' ') ++pos;
+    if (pos == spaces) return std::nullopt;
+    const qsizetype hours = pos;
+    pos = scan::DigitsFrom(t, pos);
+    if (pos == hours || pos + 3 > t.size() || t[pos] != u':' || !scan::Digit(t[pos + 1]) || !scan::Digit(t[pos + 2]))
+        return std::nullopt;
+    const ClockTime c{scan::ToInt(t.mid(hours, pos - hours)), scan::ToInt(t.mid(pos + 1, 2))};
+    pos += 3;
+    return c;
+}
+
+// The text between the first "lead" with something after it and the full stop that ends it.
+std::optional<QStringView> UpToStop(QStringView t, QStringView lead)
+{
+    for (qsizetype i = t.indexOf(lead); i >= 0; i = t.indexOf(lead, i + 1)) {
+        const qsizetype from = i + lead.size(), stop = t.indexOf(u'.', from);
+        if (stop < 0) break;
+        if (stop > from) return t.mid(from, stop - from);
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -29,10 +61,9 @@ SunReading SunOfLines(const QString& rise, const QString& set, const QString& le
     if (rise.trimmed() == QStringLiteral(u"Полярный")) r.polar = QStringLiteral("day");
     if (rise.trimmed() == QStringLiteral(u"Полярная")) r.polar = QStringLiteral("night");
     if (!r.polar.isEmpty()) return r;
-    static const QRegularExpression time(QStringLiteral("(\\d+) : (\\d\\d)$"));
-    if (const auto m = time.match(rise); m.hasMatch()) r.rise = Clock(m, 1);
-    if (const auto m = time.match(set); m.hasMatch()) r.set = Clock(m, 1);
-    if (const auto m = time.match(length); m.hasMatch()) r.length = Clock(m, 1);
+    r.rise = LineClock(rise);
+    r.set = LineClock(set);
+    r.length = LineClock(length);
     return r;
 }
 
@@ -41,10 +72,17 @@ SunReading SunOfTooltip(const QString& tooltip)
     SunReading r;
     if (tooltip == QStringLiteral(u"Полярный день")) r.polar = QStringLiteral("day");
     if (tooltip == QStringLiteral(u"Полярная ночь")) r.polar = QStringLiteral("night");
-    static const QRegularExpression times(QStringLiteral(u"восход - +(\\d+):(\\d\\d); заход - +(\\d+):(\\d\\d)$"));
-    if (const auto m = times.match(tooltip); m.hasMatch()) {
-        r.rise = Clock(m, 1);
-        r.set = Clock(m, 3);
+    const QStringView t = tooltip, riseLead = u"восход -", setLead = u"; заход -";
+    for (qsizetype i = t.indexOf(riseLead); i >= 0; i = t.indexOf(riseLead, i + 1)) {
+        qsizetype pos = i + riseLead.size();
+        const std::optional<ClockTime> rise = SpacedClock(t, pos);
+        if (!rise || !t.mid(pos).startsWith(setLead)) continue;
+        pos += setLead.size();
+        const std::optional<ClockTime> set = SpacedClock(t, pos);
+        if (!set || !scan::AtEnd(t, pos)) continue;
+        r.rise = rise;
+        r.set = set;
+        break;
     }
     return r;
 }
@@ -63,19 +101,22 @@ std::optional<int> MoonQuarter(const QString& caption)
 
 std::optional<DateFields> PaschaOfCaption(const QString& caption, int year)
 {
-    static const QRegularExpression date(QStringLiteral(u"- (\\d+) (\\S+)$"));
-    const auto m = date.match(caption);
-    if (!m.hasMatch() || !GenitiveIndex(m.captured(2))) return std::nullopt;
-    return DateFields{year, GenitiveIndex(m.captured(2)), m.captured(1).toInt()};
+    // "- 5 мая" at the end.
+    const QStringView t = caption;
+    const qsizetype end = scan::End(t);
+    qsizetype word = end;
+    while (word > 0 && !scan::Blank(t[word - 1])) --word;
+    if (word == end || word == 0 || t[word - 1] != u' ') return std::nullopt;
+    const qsizetype dayEnd = word - 1, day = scan::DigitsBefore(t, dayEnd);
+    if (day == dayEnd || day < 2 || t[day - 1] != u' ' || t[day - 2] != u'-') return std::nullopt;
+    const int m = GenitiveIndex(t.mid(word, end - word));
+    if (!m) return std::nullopt;
+    return DateFields{year, m, scan::ToInt(t.mid(day, dayEnd - day))};
 }
 
 std::optional<EasternYear> EasternYearOf(const std::array<QString, 2>& texts, int year)
 {
     // "Год Черной Лошади": the colour agrees with the animal in the genitive.
-    static const QRegularExpression head(QStringLiteral(u"^Год (\\S+) (\\S+)$"));
-    static const QRegularExpression element(QStringLiteral(u"Стихия года - ([^.]+)\\."));
-    static const QRegularExpression chinese(QStringLiteral(u"Китайское название - ([^.]+)\\."));
-    static const QRegularExpression starts(QStringLiteral(u"Год начинается +(\\d+) (\\S+)\\."));
     static const char16_t* const animals[][2] = {
         {u"Свиньи", u"Свинья"}, {u"Мыши", u"Мышь"}, {u"Коровы", u"Корова"}, {u"Тигра", u"Тигр"},
         {u"Зайца", u"Заяц"}, {u"Дракона", u"Дракон"}, {u"Змеи", u"Змея"}, {u"Лошади", u"Лошадь"},
@@ -83,31 +124,57 @@ std::optional<EasternYear> EasternYearOf(const std::array<QString, 2>& texts, in
     static const char16_t* const colours[][2] = {
         {u"Черно", u"Черный"}, {u"Сине", u"Синий"}, {u"Красно", u"Красный"}, {u"Желто", u"Желтый"}, {u"Бело", u"Белый"}};
 
-    const auto h = head.match(texts[0]);
-    const auto e = element.match(texts[1]);
-    const auto c = chinese.match(texts[1]);
-    if (!h.hasMatch() || !e.hasMatch() || !c.hasMatch()) return std::nullopt;
+    const QStringView head = texts[0], body = texts[1];
+    const QStringView headLead = u"Год ";
+    if (!head.startsWith(headLead)) return std::nullopt;
+    const qsizetype colour = headLead.size(), colourEnd = scan::WordFrom(head, colour);
+    if (colourEnd == colour || colourEnd == head.size() || head[colourEnd] != u' ') return std::nullopt;
+    const qsizetype animal = colourEnd + 1, animalEnd = scan::WordFrom(head, animal);
+    if (animalEnd == animal || !scan::AtEnd(head, animalEnd)) return std::nullopt;
+    const std::optional<QStringView> element = UpToStop(body, u"Стихия года - ");
+    const std::optional<QStringView> chinese = UpToStop(body, u"Китайское название - ");
+    if (!element || !chinese) return std::nullopt;
     EasternYear r;
+    const QStringView colourWord = head.mid(colour, colourEnd - colour), animalWord = head.mid(animal, animalEnd - animal);
     for (const auto& a : animals)
-        if (h.captured(2) == QString::fromUtf16(a[0])) r.animal = QString::fromUtf16(a[1]);
+        if (animalWord == QStringView(a[0])) r.animal = QString::fromUtf16(a[1]);
     for (const auto& k : colours)
-        if (h.captured(1).startsWith(QString::fromUtf16(k[0]))) r.colour = QString::fromUtf16(k[1]);
+        if (colourWord.startsWith(QStringView(k[0]))) r.colour = QString::fromUtf16(k[1]);
     if (r.animal.isEmpty() || r.colour.isEmpty()) return std::nullopt;
-    r.element = e.captured(1).trimmed();
-    r.chineseName = c.captured(1).trimmed();
-    if (const auto s = starts.match(texts[1]); s.hasMatch()) {
-        const int m = GenitiveIndex(s.captured(2));
+    r.element = element->trimmed().toString();
+    r.chineseName = chinese->trimmed().toString();
+    // "Год начинается  16 февраля.": the month is the word up to its last full stop.
+    const QStringView startsLead = u"Год начинается";
+    for (qsizetype i = body.indexOf(startsLead); i >= 0; i = body.indexOf(startsLead, i + 1)) {
+        qsizetype pos = i + startsLead.size();
+        const qsizetype spaces = pos;
+        while (pos < body.size() && body[pos] == u' ') ++pos;
+        const qsizetype day = pos;
+        pos = scan::DigitsFrom(body, pos);
+        if (spaces == day || pos == day || pos == body.size() || body[pos] != u' ') continue;
+        const QStringView word = body.mid(pos + 1, scan::WordFrom(body, pos + 1) - (pos + 1));
+        const qsizetype stop = word.lastIndexOf(u'.');
+        if (stop < 1) continue;
+        const int m = GenitiveIndex(word.left(stop));
+        const int d = scan::ToInt(body.mid(day, pos - day));
         // In the old style the year can begin in the December before.
-        if (m == 1 || m == 2) r.starts = DateFields{year, m, s.captured(1).toInt()};
-        if (m == 12) r.starts = DateFields{year - 1, m, s.captured(1).toInt()};
+        if (m == 1 || m == 2) r.starts = DateFields{year, m, d};
+        if (m == 12) r.starts = DateFields{year - 1, m, d};
+        break;
     }
     return r;
 }
 
 QStringList TextLines(const QString& text)
 {
-    static const QRegularExpression breaks(QStringLiteral("[\r\n]+"));
-    return text.split(breaks, Qt::SkipEmptyParts);
+    QStringList lines;
+    qsizetype from = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && text[i] != u'\r' && text[i] != u'\n') continue;
+        if (i > from) lines << text.mid(from, i - from);
+        from = i + 1;
+    }
+    return lines;
 }
 
 QString GenitiveMonth(int m) { return m >= 1 && m <= 12 ? QString::fromUtf16(kGenitive[m - 1]) : QString(); }
@@ -125,10 +192,8 @@ std::optional<int> MonthOfName(const QString& text)
     if (t.endsWith(u'.')) t.chop(1);
     if (t.size() < 3) return std::nullopt;
     for (int i = 0; i < 12; ++i) {
-        const QString nominative = QString::fromUtf16(kNominative[i]), genitive = QString::fromUtf16(kGenitive[i]);
         // An abbreviation is a beginning of the name; the full genitive ("мая") counts too.
-        if (nominative.startsWith(t) || t == genitive)
-            return i + 1;
+        if (QStringView(kNominative[i]).startsWith(t) || t == QStringView(kGenitive[i])) return i + 1;
     }
     return std::nullopt;
 }

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr qsizetype kDrainAt = 1 << 20;
+constexpr size_t kDrainAt = 1 << 20;
 
 Ymd NextDay(bool julian, Ymd d)
 {
@@ -34,10 +34,10 @@ bool After(const Ymd& a, const Ymd& b) { return std::tie(a.y, a.m, a.d) > std::t
 
 }  // namespace
 
-int RunRequest(const Invocation& r, QByteArray& out, const std::function<void(QByteArray&)>& drain, bool terminal)
+int RunRequest(const Invocation& r, std::string& out, const std::function<void(std::string&)>& drain, bool terminal)
 {
     if (r.command == Command::Help || r.command == Command::Version) {
-        out += (r.command == Command::Help ? Usage() : VersionText()).toUtf8();
+        out += (r.command == Command::Help ? Usage() : VersionText()).toStdString();
         drain(out);
         return 0;
     }
@@ -54,7 +54,9 @@ int RunRequest(const Invocation& r, QByteArray& out, const std::function<void(QB
         if (out.size() >= kDrainAt) drain(out);
     };
 
-    Companion c(r.julian, r.place);
+    // A range and a year's grid come back to the states of the year and the month they share.
+    const bool one = !r.to && !(r.command == Command::Year && r.grid);
+    Companion c(r.julian, r.place, one ? Companion::Views::One : Companion::Views::Many);
     const TextLook look{terminal && !r.noColor, c.Today()};
     const Ymd last = r.to.value_or(r.from);
     int status = 0;

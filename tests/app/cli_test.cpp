@@ -345,6 +345,12 @@ TEST_F(Cli, TextsStayAsTheWindowHoldsThem)
     EXPECT_TRUE(year.contains(QByteArray("\\r") + QStringLiteral(u"Китайское").toUtf8())) << year.toStdString();
     EXPECT_TRUE(JsonOf(year).value("eastern").toArray().at(1).toString().contains(u'\r'));
     EXPECT_EQ(QString::fromUtf8(Out({"day", "2002-01-01", "--json"})).count(u'\n'), 1);
+    // A text of the user's comes back whole: quotes, backslashes, control characters, letters
+    // of two and three bytes and one beyond the first plane.
+    const QString typed = QStringLiteral(u"a\"b\\c\td\x01\x1f\x7f я€\U0001F600");
+    const CliRun search = Run({"search", typed, "--year", "2002", "--json"});
+    EXPECT_EQ(search.out.count('\n'), 1);
+    EXPECT_EQ(JsonOf(search.out).value("text").toString(), typed);
 }
 
 TEST_F(Cli, SearchVisitsOneRoundOfHits)
