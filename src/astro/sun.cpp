@@ -26,7 +26,6 @@ double RoundHalfEven(double x)
 
 DateValue PolarNightMark() { return MakeDate(700, 2, 1); }
 DateValue PolarDayMark() { return MakeDate(700, 1, 1); }
-bool IsMarker(DateValue v) { return YearOf(v) == 700; }
 
 // Table index of the Saturday among 24..30 of the month. The weekday is that of the true
 // year: for the years 30..99 MakeDate would name a day 1900 years later.
@@ -49,12 +48,22 @@ SummerWindow SummerWindowOf(int32_t year)
     return {SaturdayIndex(year, 3), SaturdayIndex(year, 10)};
 }
 
-DateValue ClockTime(DateValue meanTime, int lonSeconds, int zoneSeconds, int dstSeconds)
+// The place's offsets from mean solar time, in whole seconds.
+struct ClockOffsets {
+    int lonSeconds, zoneSeconds;
+};
+
+ClockOffsets ClockOffsetsOf(const LocRecord& loc)
 {
-    if (IsMarker(meanTime)) return meanTime;
+    return {int(std::llround(LonTime(loc.Dol_Gr, loc.Dol_Min) * 86400)),
+            int(std::llround(MakeTime(loc.H_Po, 0, 0) * 86400))};
+}
+
+DateValue ClockTime(DateValue meanTime, const ClockOffsets& o, int dstSeconds)
+{
     // Whole seconds, so that every stored time is exact to the second.
     const int64_t minutes = std::llround(meanTime * 1440);
-    return double(minutes * 60 - lonSeconds + zoneSeconds + dstSeconds) / 86400.0;
+    return double(minutes * 60 - o.lonSeconds + o.zoneSeconds + dstSeconds) / 86400.0;
 }
 
 // What sunrise and sunset of one day share: the declination and the equation of time.
@@ -64,11 +73,22 @@ struct DayGeometry {
     double h0 = 0, e = 0;
 };
 
-DayGeometry GeometryOf(int32_t year, float dayPos)
+// The latitude's terms, the same for every day at one place.
+struct Latitude {
+    double degrees, sinPhi, cosPhi;
+};
+
+Latitude LatitudeTermsOf(const LocRecord& loc)
+{
+    const double latDeg = LatitudeOf(loc);
+    const double phi = latDeg * PI / 180;
+    return {latDeg, std::sin(phi), std::cos(phi)};
+}
+
+DayGeometry GeometryOf(int32_t year, float dayPos, const Latitude& lat)
 {
     const double d = dayPos;
-    const double latDeg = LatitudeOf(Calendar::LocRec);
-    const double phi = latDeg * PI / 180;
+    const double latDeg = lat.degrees;
     // The Julian-Gregorian difference of January of the year; from the year itself so that
     // a neighbouring year's day can be computed too.
     const int64_t y1 = int64_t(year) - 1;
@@ -87,7 +107,7 @@ DayGeometry GeometryOf(int32_t year, float dayPos)
         return g;
     }
 
-    const double cosH = (std::cos(kHorizon) - std::sin(delta) * std::sin(phi)) / (std::cos(delta) * std::cos(phi));
+    const double cosH = (std::cos(kHorizon) - std::sin(delta) * lat.sinPhi) / (std::cos(delta) * lat.cosPhi);
     if (cosH > 1 || cosH < -1) {
         g.polar = true;
         g.mark = cosH > 1 ? PolarNightMark() : PolarDayMark();
@@ -111,16 +131,13 @@ DateValue EventOf(const DayGeometry& g, uint8_t event, float dayPos)
     return (60 * h + m) / 1440;
 }
 
-SunPair Entry(int32_t year, int index, const SummerWindow& w)
+SunPair Entry(int32_t year, int index, const SummerWindow& w, const ClockOffsets& o, const Latitude& lat)
 {
-    const LocRecord& loc = Calendar::LocRec;
-    const int lonSeconds = int(std::llround(LonTime(loc.Dol_Gr, loc.Dol_Min) * 86400));
-    const int zoneSeconds = int(std::llround(MakeTime(loc.H_Po, 0, 0) * 86400));
-    const int dstSeconds = (loc.SummerTime != 0 && w.start < index && index <= w.end) ? 3600 : 0;
     const float dayPos = float(index + 0.5);
-    const DayGeometry g = GeometryOf(year, dayPos);
-    return {ClockTime(EventOf(g, 1, dayPos), lonSeconds, zoneSeconds, dstSeconds),
-            ClockTime(EventOf(g, 0, dayPos), lonSeconds, zoneSeconds, dstSeconds)};
+    const DayGeometry g = GeometryOf(year, dayPos, lat);
+    if (g.polar) return {g.mark, g.mark};  // a marker stays as it is, in both fields
+    const int dstSeconds = (Calendar::LocRec.SummerTime != 0 && w.start < index && index <= w.end) ? 3600 : 0;
+    return {ClockTime(EventOf(g, 1, dayPos), o, dstSeconds), ClockTime(EventOf(g, 0, dayPos), o, dstSeconds)};
 }
 
 }  // namespace
@@ -146,12 +163,17 @@ void SunYear()
         last.year = Calendar::CurYear;
         last.loc = Calendar::LocRec;
         const SummerWindow w = SummerWindowOf(last.year);
-        for (int i = 0; i < int(last.tab.size()); ++i) last.tab[i] = Entry(last.year, i, w);
+        const ClockOffsets o = ClockOffsetsOf(last.loc);
+        const Latitude lat = LatitudeTermsOf(last.loc);
+        for (int i = 0; i < int(last.tab.size()); ++i) last.tab[i] = Entry(last.year, i, w, o, lat);
     }
     Calendar::SunTab = last.tab;
 }
 
-SunPair SunEntry(int32_t year, int index) { return Entry(year, index, SummerWindowOf(year)); }
+SunPair SunEntry(int32_t year, int index)
+{
+    return Entry(year, index, SummerWindowOf(year), ClockOffsetsOf(Calendar::LocRec), LatitudeTermsOf(Calendar::LocRec));
+}
 
 SunPair SunEntryOf(DateValue d)
 {
@@ -163,7 +185,7 @@ SunPair SunEntryOf(DateValue d)
 
 DateValue SunEvent(uint8_t event, int32_t year, float dayPos)
 {
-    return EventOf(GeometryOf(year, dayPos), event, dayPos);
+    return EventOf(GeometryOf(year, dayPos, LatitudeTermsOf(Calendar::LocRec)), event, dayPos);
 }
 
 double SunsetAdjust(float dayPos, uint8_t event)
