@@ -656,11 +656,11 @@ void AppendText(std::string& out, const SunView& v)
 
 void AppendText(std::string& out, const SearchView& v)
 {
+    // One pass: a "%1" in the text typed is not a place for what follows.
     PutLine(out, QStringLiteral(u"Поиск «%1» %2, %3 год, %4")
-                  .arg(v.text, v.holidays ? QStringLiteral(u"в праздниках дня")
-                                          : QStringLiteral(u"в православном календаре"))
-                  .arg(v.year)
-                  .arg(StyleWords(v.julian)));
+                  .arg(v.text,
+                       v.holidays ? QStringLiteral(u"в праздниках дня") : QStringLiteral(u"в православном календаре"),
+                       QString::number(v.year), StyleWords(v.julian)));
     if (v.hits.empty()) PutLine(out, QStringLiteral(u"ничего не найдено"));
     for (const SearchView::Hit& h : v.hits)
         PutLine(out, QStringLiteral("%1  %2").arg(h.offset, 3).arg(IsoWords(h.shown)));

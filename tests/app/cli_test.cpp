@@ -351,6 +351,9 @@ TEST_F(Cli, TextsStayAsTheWindowHoldsThem)
     const CliRun search = Run({"search", typed, "--year", "2002", "--json"});
     EXPECT_EQ(search.out.count('\n'), 1);
     EXPECT_EQ(JsonOf(search.out).value("text").toString(), typed);
+    // In the text heading too, a "%1" typed is a text, not a place for the year.
+    EXPECT_EQ(Run({"search", "%1 %3", "--year", "2002"}).out.split('\n').first(),
+              QStringLiteral(u"Поиск «%1 %3» в православном календаре, 2002 год, новый стиль").toUtf8());
 }
 
 TEST_F(Cli, SearchVisitsOneRoundOfHits)
