@@ -37,8 +37,9 @@ QString FaceOf(const QString& family)
     static const QStringList installed = QFontDatabase::families();
     QString face = family;
     if (!installed.contains(family, Qt::CaseInsensitive)) {
+        // Only a stand-in that is there: else the font database chooses as it always has.
         const QStringList stand = QFont::substitutes(family);
-        if (!stand.isEmpty()) face = stand.first();
+        if (!stand.isEmpty() && installed.contains(stand.first(), Qt::CaseInsensitive)) face = stand.first();
     }
     faces.emplace(family, face);
     return face;

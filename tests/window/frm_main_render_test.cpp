@@ -99,6 +99,24 @@ private slots:
         }
     }
 
+    // Asking for the stand-in at once must draw with the face the substitution chose.
+    void aFaceAskedForIsTheFaceTheFamilyGets()
+    {
+        for (const char* family : {"Arial", "Times New Roman", "MS Sans Serif"}) {
+            const QString name = QString::fromLatin1(family);
+            for (const bool italic : {false, true}) {
+                QFont designed(name, 9), asked(FaceOf(name), 9);
+                designed.setItalic(italic);
+                asked.setItalic(italic);
+                QCOMPARE(QFontInfo(asked).family(), QFontInfo(designed).family());
+                QCOMPARE(QFontInfo(asked).styleName(), QFontInfo(designed).styleName());
+            }
+        }
+        // A stand-in that is not installed is not asked for.
+        QFont::insertSubstitution("Dirirezud No Such Face", "Dirirezud Nor This One");
+        QCOMPARE(FaceOf("Dirirezud No Such Face"), QStringLiteral("Dirirezud No Such Face"));
+    }
+
     void captionsFitTheirControls()
     {
         FrmMain w;
