@@ -104,7 +104,7 @@ private:
         Calendar::Snapshot calendar;
     };
     // The states are large (tens of kilobytes): they are made only where a later view needs them.
-    std::unique_ptr<State> Saved() const { return std::make_unique<State>(model_, Calendar::Save()); }
+    std::unique_ptr<State> Saved() const { return std::unique_ptr<State>(new State{model_, Calendar::Save()}); }
     void Restore(const State& s);
     // Each view begins here: in One mode there is only one.
     void BeginView();
