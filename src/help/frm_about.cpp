@@ -9,7 +9,6 @@
 
 #include "help/frm_about_model.h"
 #include "window/app_icon.h"
-#include "window/app_setup.h"
 #include "window/dialog_window.h"
 #include "window/form_host.h"
 #include "window/widgets.h"
@@ -19,14 +18,9 @@ namespace {
 class FrmAbout : public DialogWindow {
 public:
     FrmAbout(FormHost& host, EventRunner run, QWidget* parent)
-        : DialogWindow(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                              Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-          host_(host), run_(std::move(run))
+        : DialogWindow(parent, "frmAbout", host.frmAbout->g), host_(host), run_(std::move(run))
     {
-        setObjectName("frmAbout");
         const FrmAboutModel& m = *host_.frmAbout;
-        setFont(QFont(FaceOf(QStringLiteral("MS Sans Serif")), 8));  // the dialog font of the program
-        setFixedSize(TwipsToPixels(m.g.width), TwipsToPixels(m.g.height - kCaptionTwips));
 
         picIcon_ = new QLabel(this);
         picIcon_->setObjectName("picIcon");

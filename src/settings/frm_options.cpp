@@ -15,7 +15,6 @@
 #include <map>
 
 #include "settings/frm_options_model.h"
-#include "window/app_setup.h"
 #include "window/dialog_window.h"
 #include "window/form_host.h"
 #include "window/widgets.h"
@@ -25,14 +24,9 @@ namespace {
 class FrmOptions : public DialogWindow {
 public:
     FrmOptions(FormHost& host, EventRunner run, QWidget* parent)
-        : DialogWindow(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                              Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-          host_(host), run_(std::move(run))
+        : DialogWindow(parent, "frmOptions", host.frmOptions->g), host_(host), run_(std::move(run))
     {
-        setObjectName("frmOptions");
         const FrmOptionsModel& m = *host_.frmOptions;
-        setFont(QFont(FaceOf(QStringLiteral("MS Sans Serif")), 8));  // the dialog font of the program
-        setFixedSize(TwipsToPixels(m.g.width), TwipsToPixels(m.g.height - kCaptionTwips));
 
         // The frames first, so that they lie behind the boxes.
         fraCoord_ = Frame(m.fraCoord, "fraCoord");

@@ -5,11 +5,23 @@
 #include <QHideEvent>
 #include <QShowEvent>
 
+#include "window/app_setup.h"
 #include "window/form_window.h"
+#include "window/widgets.h"
 
 class DialogWindow : public QDialog, public FormWindow {
 public:
     using QDialog::QDialog;
+    // A form laid out in twips as designed: fixed in size (its designed height holds the
+    // caption bar), with no help button, in the program's dialog face.
+    DialogWindow(QWidget* parent, const char* name, const Geometry& g)
+        : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    {
+        setObjectName(QString::fromLatin1(name));
+        setFont(QFont(FaceOf(QStringLiteral("MS Sans Serif")), 8));
+        setFixedSize(TwipsToPixels(g.width), TwipsToPixels(g.height - kCaptionTwips));
+    }
     QWidget* widget() override { return this; }
     void FocusControl(const QString& name) override
     {
