@@ -8,6 +8,8 @@ pkgs=(
   ninja-build
   pkg-config
   qt6-base-dev
+  libicu-dev
+  tzdata
   libfontconfig-dev
   qt6-translations-l10n
   fonts-liberation2

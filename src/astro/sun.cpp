@@ -1,8 +1,13 @@
 #include "astro/sun.h"
 
+#include <QDateTime>
+#include <QTimeZone>
 #include <cmath>
+#include <optional>
 
+#include "core/location_file.h"
 #include "core/style_shift.h"
+#include "core/time_zone.h"
 
 namespace {
 
@@ -48,15 +53,23 @@ SummerWindow SummerWindowOf(int32_t year)
     return {SaturdayIndex(year, 3), SaturdayIndex(year, 10)};
 }
 
-// The place's offsets from mean solar time, in whole seconds.
+// The place's offsets from mean solar time, in whole seconds; with a zone of the database,
+// the zone's offset of each moment instead of the zone number and the summer rule.
 struct ClockOffsets {
     int lonSeconds, zoneSeconds;
+    std::optional<QTimeZone> zone;
+    int eastSeconds = 0;  // the true longitude, west negative, which the zone's offset needs
 };
 
 ClockOffsets ClockOffsetsOf(const LocRecord& loc)
 {
-    return {int(std::llround(LonTime(loc.Dol_Gr, loc.Dol_Min) * 86400)),
-            int(std::llround(MakeTime(loc.H_Po, 0, 0) * 86400))};
+    ClockOffsets o{int(std::llround(LonTime(loc.Dol_Gr, loc.Dol_Min) * 86400)),
+                   int(std::llround(MakeTime(loc.H_Po, 0, 0) * 86400)), ZoneOf(loc)};
+    if (o.zone) {
+        const NamedLongitude lon = LongitudeOf(loc);
+        o.eastSeconds = (lon.west ? -1 : 1) * int(std::llround(LonTime(lon.deg, lon.min) * 86400));
+    }
+    return o;
 }
 
 DateValue ClockTime(DateValue meanTime, const ClockOffsets& o, int dstSeconds)
@@ -64,6 +77,16 @@ DateValue ClockTime(DateValue meanTime, const ClockOffsets& o, int dstSeconds)
     // Whole seconds, so that every stored time is exact to the second.
     const int64_t minutes = std::llround(meanTime * 1440);
     return double(minutes * 60 - o.lonSeconds + o.zoneSeconds + dstSeconds) / 86400.0;
+}
+
+// The clock time of a moment of mean solar time on day `day`, as the zone's clocks showed it
+// then; before the database's history, the local mean time of the zone's city.
+DateValue ZoneClockTime(DateValue meanTime, const ClockOffsets& o, int64_t day)
+{
+    const int64_t seconds = std::llround(meanTime * 1440) * 60 - o.eastSeconds;  // from 0:00 UTC
+    constexpr int64_t kUnixDay = 25569;                                            // 1 January 1970
+    const QDateTime utc = QDateTime::fromMSecsSinceEpoch(((day - kUnixDay) * 86400 + seconds) * 1000, QTimeZone::utc());
+    return double(seconds + o.zone->offsetFromUtc(utc)) / 86400.0;
 }
 
 // What sunrise and sunset of one day share: the declination and the equation of time.
@@ -136,6 +159,10 @@ SunPair Entry(int32_t year, int index, const SummerWindow& w, const ClockOffsets
     const float dayPos = float(index + 0.5);
     const DayGeometry g = GeometryOf(year, dayPos, lat);
     if (g.polar) return {g.mark, g.mark};  // a marker stays as it is, in both fields
+    if (o.zone) {
+        const int64_t day = DayNumber(year, 1, 1) + index - 10;
+        return {ZoneClockTime(EventOf(g, 1, dayPos), o, day), ZoneClockTime(EventOf(g, 0, dayPos), o, day)};
+    }
     const int dstSeconds = (Calendar::LocRec.SummerTime != 0 && w.start < index && index <= w.end) ? 3600 : 0;
     return {ClockTime(EventOf(g, 1, dayPos), o, dstSeconds), ClockTime(EventOf(g, 0, dayPos), o, dstSeconds)};
 }

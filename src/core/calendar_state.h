@@ -1,11 +1,12 @@
 #pragma once
 // The calendar's module state. Every procedure reads and writes it directly.
+#include <QByteArray>
 #include <array>
 #include <cstdint>
 
 #include "core/datevalue.h"
 
-// The place for sunrise and sunset; the first 9 bytes of the record in Calendar.ini.
+// The place for sunrise and sunset, as the record in Calendar.ini holds it.
 struct LocRecord {
     int16_t Shyr_Gr = 53;      // latitude, whole degrees, -90..90, north positive
     uint8_t Shyr_Min = 53;     // latitude minutes
@@ -16,6 +17,9 @@ struct LocRecord {
     // Byte 8, filler to older readers: kWestMark says that the longitude and zone above hold
     // a western longitude by the western rule (core/location_file.h).
     uint8_t West = 0;
+    // Bytes 9.., NUL-terminated ASCII: a time zone of the database (such as "Europe/Moscow")
+    // whose offsets turn sunrise and sunset into clock time; empty for the zone and summer rule.
+    QByteArray Tz{};
     bool operator==(const LocRecord&) const = default;
 };
 

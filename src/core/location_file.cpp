@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/record_file.h"
+#include "core/time_zone.h"
 
 QByteArray SerializeLocRec(const LocRecord& rec)
 {
@@ -17,6 +18,7 @@ QByteArray SerializeLocRec(const LocRecord& rec)
     out[6] = char(uint16_t(rec.SummerTime) & 0xFF);
     out[7] = char(uint16_t(rec.SummerTime) >> 8);
     out[8] = char(rec.West);
+    if (ZoneIdWellFormed(rec.Tz)) out.replace(kZoneIdOffset, rec.Tz.size(), rec.Tz);
     return out;
 }
 
@@ -42,6 +44,11 @@ std::optional<LocRecord> ParseLocRec(const QByteArray& b)
     rec.H_Po = u8(5);
     rec.SummerTime = int16_t(u8(6) | (u8(7) << 8));
     rec.West = b.size() > kLocRecData ? u8(kLocRecData) : 0;
+    // The zone's id only when it is NUL-terminated and spelled as ids are: older writers
+    // may have left anything in the filler.
+    const qsizetype end = b.indexOf('\0', kZoneIdOffset);
+    if (end > kZoneIdOffset && ZoneIdWellFormed(b.mid(kZoneIdOffset, end - kZoneIdOffset)))
+        rec.Tz = b.mid(kZoneIdOffset, end - kZoneIdOffset);
     return ClampLocRec(rec);
 }
 
@@ -49,7 +56,7 @@ bool LoadLocation(bool readOnly)
 {
     RecordFile rf;
     if (!OpenRecordFile(rf, "Calendar.ini", kLocRecLen, readOnly)) {
-        Calendar::LocRec = LocRecord{};
+        Calendar::LocRec = FirstStartPlace(QTimeZone::systemTimeZoneId(), ZoneCities(), QDateTime::currentDateTimeUtc());
         return readOnly && !QFile::exists("Calendar.ini");
     }
     const auto rec = ParseLocRec(ReadRecord(rf, 1));
@@ -57,7 +64,7 @@ bool LoadLocation(bool readOnly)
     if (rec) {
         Calendar::LocRec = *rec;
     } else {
-        Calendar::LocRec = LocRecord{};
+        Calendar::LocRec = FirstStartPlace(QTimeZone::systemTimeZoneId(), ZoneCities(), QDateTime::currentDateTimeUtc());
         if (!readOnly) ok = WriteRecord(rf, 1, SerializeLocRec(Calendar::LocRec));
     }
     CloseRecordFile(rf);

@@ -14,7 +14,8 @@ std::optional<LocRecord> ParseLocRec(const QByteArray& bytes);
 LocRecord ClampLocRec(LocRecord rec);
 
 // Reads Calendar.ini from the current folder into Calendar::LocRec; an absent, empty or
-// too short file gives the defaults, which are then written as record 1. Returns false
+// too short file gives the place of a first start (core/time_zone.h), which is then written
+// as record 1. Returns false
 // when that write failed (the defaults are in force all the same).
 // readOnly: the file is only read, never created or written; false only when it is there
 // but cannot be read.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/location_file.h"
+#include "core/time_zone.h"
 #include "test_support.h"
 
 namespace {
@@ -58,6 +59,44 @@ TEST(LocationFile, UnwritableFileStillGivesDefaults)
     EXPECT_FALSE(LoadLocation());
     EXPECT_EQ(Calendar::LocRec.Shyr_Gr, 53);
     EXPECT_FALSE(StoreLocation());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LocationFile, ZoneIdFollowsTheWesternMarkAndLeavesTheOldBytesAlone)
+{
+    LocRecord plain;
+    SetLongitude(plain, {74, 0, true, 19});
+    LocRecord tied = plain;
+    tied.Tz = "America/New_York";
+    const QByteArray bytes = SerializeLocRec(tied);
+    ASSERT_EQ(bytes.size(), 128);
+    EXPECT_EQ(bytes.left(9), SerializeLocRec(plain).left(9));  // what an older reader sees
+    EXPECT_EQ(bytes.mid(9, 17), QByteArray("America/New_York") + '\0');
+    EXPECT_EQ(bytes.mid(26), QByteArray(102, '\0'));
+    EXPECT_EQ(ParseLocRec(bytes), tied);
+}
+
+TEST(LocationFile, FillerThatIsNoZoneIdIsIgnored)
+{
+    const QByteArray head = QByteArray::fromHex("3500351b2202ffff00");
+    const QByteArray fillers[] = {
+        QByteArray(119, 'A'),                                        // no NUL before the end
+        QByteArray("Europe/Mo\xfd" "cow") + QByteArray(106, '\0'),  // not ASCII
+        QByteArray("\0Europe/Moscow", 14) + QByteArray(105, '\0'),  // empty id
+        QByteArray(119, '\x20'),
+    };
+    for (const QByteArray& f : fillers) {
+        const auto rec = ParseLocRec(head + f);
+        ASSERT_TRUE(rec);
+        EXPECT_TRUE(rec->Tz.isEmpty()) << f.toHex().constData();
+        EXPECT_EQ(rec->Shyr_Gr, 53);
+    }
+    // The longest id that fits still has its NUL.
+    const QByteArray longest(kZoneIdMax, 'Z');
+    EXPECT_EQ(ParseLocRec(head + longest + '\0')->Tz, longest);
 }
 
 }  // namespace

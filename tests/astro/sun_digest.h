@@ -1,0 +1,47 @@
+#pragma once
+// A digest of whole sun tables over places and years that exercise every branch of the
+// clock conversion by zone number and summer rule: both hemispheres, a western longitude,
+// the polar circle, the zone's ends, and years across the calendar's range.
+#include <QCryptographicHash>
+#include <cstring>
+
+#include "astro/sun.h"
+
+inline QByteArray SunTablesDigest()
+{
+    struct P { int16_t latDeg; uint8_t latMin, lonDeg, lonMin, zone; Boolean summer; uint8_t west; };
+    const P places[] = {
+        {53, 53, 27, 34, 2, True, 0},    // the defaults
+        {55, 45, 37, 37, 3, False, 0},   // Moscow
+        {40, 43, 105, 59, 7, True, 1},   // New York by the western rule
+        {-33, 52, 151, 13, 10, True, 0}, // Sydney
+        {68, 58, 33, 5, 3, True, 0},     // beyond the polar circle
+        {0, 0, 0, 0, 24, False, 0},
+        {-90, 0, 180, 0, 1, True, 0},
+        {90, 0, 0, 0, 12, True, 0},
+    };
+    const int years[] = {1, 29, 99, 100, 1582, 1900, 2002, 2026, 2400, 3000};
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    for (const P& p : places) {
+        LocRecord rec;
+        rec.Shyr_Gr = p.latDeg;
+        rec.Shyr_Min = p.latMin;
+        rec.Dol_Gr = p.lonDeg;
+        rec.Dol_Min = p.lonMin;
+        rec.H_Po = p.zone;
+        rec.SummerTime = p.summer;
+        rec.West = p.west;
+        Calendar::LocRec = rec;
+        for (int y : years) {
+            Calendar::CurYear = y;
+            SunYear();
+            for (const SunPair& e : Calendar::SunTab) {
+                char b[16];
+                std::memcpy(b, &e.rise, 8);
+                std::memcpy(b + 8, &e.set, 8);
+                h.addData(QByteArrayView(b, 16));
+            }
+        }
+    }
+    return h.result().toHex();
+}
