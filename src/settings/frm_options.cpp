@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
@@ -50,12 +51,25 @@ public:
         connect(chkSummerTime_, &QCheckBox::toggled, this,
                 [this](bool on) { Event([on](FrmOptionsModel& f) { f.chkSummerTime.set(on); }); });
 
+        // A list to pick from, not to type into: type-ahead finds a city by its first letters.
+        auto* city = new QLabel(m.lblCity.caption, this);
+        city->setGeometry(Px(m.lblCity.g));
+        cboCity_ = new QComboBox(this);
+        cboCity_->setObjectName("cboCity");
+        cboCity_->setMaxVisibleItems(20);
+        if (auto* v = qobject_cast<QListView*>(cboCity_->view())) v->setUniformItemSizes(true);
+        cboCity_->setAccessibleDescription(m.cboCity.access.description);
+        cboCity_->setToolTip(m.cboCity.toolTip);
+        city->setBuddy(cboCity_);
+        connect(cboCity_, &QComboBox::currentIndexChanged, this,
+                [this](int i) { Event([i](FrmOptionsModel& f) { f.cboCity.select(i); }); });
+
         cmdOK_ = Push("cmdOK", &FrmOptionsModel::cmdOK_Click);
         cmdCancel_ = Push("cmdCancel", &FrmOptionsModel::cmdCancel_Click);
         cmdApply_ = Push("cmdApply", &FrmOptionsModel::cmdApply_Click);
 
         QWidget* order[] = {cboShyr_Gr_, cboShyr_Min_, cboDol_Gr_, cboDol_Min_, cboH_Po_,
-                            chkSummerTime_, cmdOK_, cmdCancel_, cmdApply_};
+                            chkSummerTime_, cboCity_, cmdOK_, cmdCancel_, cmdApply_};
         for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 
         if (QScreen* s = QGuiApplication::primaryScreen())
@@ -82,6 +96,15 @@ public:
             QSignalBlocker block(chkSummerTime_);
             chkSummerTime_->setChecked(f->chkSummerTime.value);
             chkSummerTime_->setGeometry(Px(f->chkSummerTime.g));
+        }
+        {
+            QSignalBlocker block(cboCity_);
+            if (cboCity_->count() != f->cboCity.items.size()) {
+                cboCity_->clear();
+                cboCity_->addItems(f->cboCity.items);
+            }
+            if (f->cboCity.listIndex >= 0) cboCity_->setCurrentIndex(f->cboCity.listIndex);
+            cboCity_->setGeometry(Px(f->cboCity.g));
         }
         for (auto [w, b] : {std::pair{cmdOK_, &f->cmdOK}, {cmdCancel_, &f->cmdCancel}, {cmdApply_, &f->cmdApply}}) {
             w->setText(b->caption);
@@ -179,6 +202,7 @@ private:
     QComboBox *cboShyr_Gr_ = nullptr, *cboShyr_Min_ = nullptr, *cboDol_Gr_ = nullptr, *cboDol_Min_ = nullptr,
               *cboH_Po_ = nullptr;
     QCheckBox* chkSummerTime_ = nullptr;
+    QComboBox* cboCity_ = nullptr;
     QPushButton *cmdOK_ = nullptr, *cmdCancel_ = nullptr, *cmdApply_ = nullptr;
     std::map<QObject*, Handler> lostFocus_;
 };

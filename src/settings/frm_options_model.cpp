@@ -1,9 +1,11 @@
 #include "settings/frm_options_model.h"
 
 #include <QDir>
+#include <algorithm>
 #include <cstdlib>
 
 #include "core/location_file.h"
+#include "core/time_zone.h"
 #include "core/typed_number.h"
 #include "window/form_host.h"
 
@@ -48,10 +50,23 @@ FrmOptionsModel::FrmOptionsModel(FormHost& host) : host(host)
     cmdCancel = {QStringLiteral("Отмена"), {}, G(2220, 2430, 1035, 375)};
     cmdApply = {QStringLiteral("П&рименить"), {}, G(3360, 2430, 1035, 375)};
     cmdApply.enabled = false;
+    // The row below the buttons, so that everything else keeps its place.
+    lblCity = {QStringLiteral("Город:"), {}, G(240, 3000, 885, 255)};
+    cboCity.g = G(1125, 2940, 3270, 315);
+    cboCity.toolTip = QStringLiteral("Часы этого города дают время восхода и заката; «вручную» — часовой пояс "
+                                     "и летнее время из полей выше");
+    // Qt names a combo box on Linux by its text: what it is for goes in its description, and its
+    // label is tied to it for a screen reader's "labelled by".
+    cboCity.access = {QStringLiteral("Город"), QStringLiteral("Город")};
 
-    for (ComboBox* b : {&cboShyr_Gr, &cboShyr_Min, &cboDol_Gr, &cboDol_Min, &cboH_Po})
+    for (ComboBox* b : {&cboShyr_Gr, &cboShyr_Min, &cboDol_Gr, &cboDol_Min})
         b->click = [this] { Changed(); };
+    cboH_Po.click = [this] {
+        Changed();
+        Untie();
+    };
     chkSummerTime.click = [this] { chkSummerTime_Click(); };
+    cboCity.click = [this] { cboCity_Click(); };
 }
 
 void FrmOptionsModel::Form_Load()
@@ -73,7 +88,48 @@ void FrmOptionsModel::Form_Load()
     cboShyr_Gr.select(rec.Shyr_Gr + 90);
     cboShyr_Min.select(rec.Shyr_Min);
     chkSummerTime.set(rec.SummerTime != 0);
+
+    // Without the zones' table only "вручную" is offered, and a zone the table does not hold
+    // stays under its id, so that looking at the dialog never unties a place.
+    cboCity.items = {QStringLiteral("вручную")};
+    cityIds = {QByteArray()};
+    for (const ZoneCity& c : ZoneCities()) {
+        cboCity.items << c.name;
+        cityIds.push_back(c.id);
+    }
+    if (!rec.Tz.isEmpty() && std::find(cityIds.begin(), cityIds.end(), rec.Tz) == cityIds.end()) {
+        cboCity.items.insert(1, QString::fromLatin1(rec.Tz));
+        cityIds.insert(cityIds.begin() + 1, rec.Tz);
+    }
+    // Shown without its Click: the boxes hold the record's place, moved by hand or not.
+    cboCity.listIndex = int(std::find(cityIds.begin(), cityIds.end(), rec.Tz) - cityIds.begin());
+    cboCity.text = cboCity.items.value(cboCity.listIndex);
     cmdApply.enabled = false;
+}
+
+void FrmOptionsModel::Untie()
+{
+    if (!fillingFromCity_) cboCity.select(0);
+}
+
+void FrmOptionsModel::cboCity_Click()
+{
+    Changed();
+    const int i = cboCity.listIndex;
+    if (i <= 0 || i >= int(cityIds.size())) return;
+    const ZoneCity* city = FindZoneCity(ZoneCities(), cityIds[i]);
+    const QTimeZone zone(cityIds[i]);
+    if (!city || !zone.isValid()) return;  // a zone kept under its id: the boxes stay
+    const LocRecord place = PlaceOfCity(*city, zone, QDateTime::currentDateTimeUtc());
+    const NamedLongitude lon = LongitudeOf(place);
+    fillingFromCity_ = true;
+    cboShyr_Gr.select(place.Shyr_Gr + 90);
+    cboShyr_Min.select(place.Shyr_Min);
+    cboDol_Gr.select((lon.west ? -lon.deg : lon.deg) + 180);
+    cboDol_Min.select(lon.min);
+    cboH_Po.select(lon.zone - 1);
+    chkSummerTime.set(place.SummerTime != 0);
+    fillingFromCity_ = false;
 }
 
 void FrmOptionsModel::Changed() { cmdApply.enabled = true; }
@@ -102,6 +158,7 @@ void FrmOptionsModel::cboH_Po_Change(const QString& text)
 {
     cboH_Po.type(text);
     Changed();
+    Untie();
 }
 
 void FrmOptionsModel::LostFocus(ComboBox& box, const TypedRule& rule)
@@ -122,7 +179,11 @@ void FrmOptionsModel::cboDol_Gr_LostFocus() { LostFocus(cboDol_Gr, kDolGr); }
 void FrmOptionsModel::cboDol_Min_LostFocus() { LostFocus(cboDol_Min, kMinutes); }
 void FrmOptionsModel::cboH_Po_LostFocus() { LostFocus(cboH_Po, kHPo); }
 
-void FrmOptionsModel::chkSummerTime_Click() { Changed(); }
+void FrmOptionsModel::chkSummerTime_Click()
+{
+    Changed();
+    Untie();
+}
 
 // A text still being typed (OK or Apply pressed from the keyboard) counts as left.
 void FrmOptionsModel::AcceptTypedBoxes()
@@ -143,6 +204,7 @@ void FrmOptionsModel::TakeBoxes()
     rec.Shyr_Gr = int16_t(cboShyr_Gr.listIndex - 90);
     rec.Shyr_Min = uint8_t(cboShyr_Min.listIndex);
     rec.SummerTime = ToBoolean(chkSummerTime.value);
+    rec.Tz = cityIds.empty() || cboCity.listIndex < 0 ? QByteArray() : cityIds[size_t(cboCity.listIndex)];
 }
 
 void FrmOptionsModel::cmdApply_Click()

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -58,8 +59,10 @@ private slots:
         QTest::keyClick(summer, Qt::Key_Space);
         QVERIFY(!summer->isChecked());
         QVERIFY(apply->isEnabled());
-        // The buttons follow in the order OK, Отмена, Apply.
+        // The city, then the buttons in the order OK, Отмена, Apply.
         QTest::keyClick(summer, Qt::Key_Tab);
+        QTRY_VERIFY(dlg->findChild<QComboBox*>("cboCity")->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QTRY_VERIFY(dlg->findChild<QPushButton*>("cmdOK")->hasFocus());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QTRY_VERIFY(dlg->findChild<QPushButton*>("cmdCancel")->hasFocus());
@@ -99,6 +102,57 @@ private slots:
         w.close();
         QVERIFY(!w.host.frmOptions);
         QVERIFY(!w.Form("frmOptions"));
+    }
+
+    // From the summer-time box by keyboard alone: Tab to the city, a city picked by its first
+    // letters, the boxes filled, OK; the box is named for a screen reader.
+    void cityByKeyboard()
+    {
+        FrmMain w;
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QTest::keyClick(&w, Qt::Key_F11);
+        QTRY_VERIFY(w.Form("frmOptions"));
+        QWidget* dlg = w.Form("frmOptions")->widget();
+        QTRY_COMPARE(QApplication::activeWindow(), dlg);
+        auto* city = dlg->findChild<QComboBox*>("cboCity");
+        QVERIFY(city);
+        QCOMPARE(city->currentText(), QString("вручную"));
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(city);
+        QVERIFY(a);
+        QCOMPARE(a->text(QAccessible::Description), QString("Город"));
+        const auto labels = a->relations(QAccessible::Label);
+        QCOMPARE(labels.size(), 1);
+        QCOMPARE(labels.front().first->text(QAccessible::Name), QString("Город:"));
+
+        auto* summer = dlg->findChild<QCheckBox*>("chkSummerTime");
+        summer->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(summer->hasFocus());
+        QTest::keyClick(summer, Qt::Key_Tab);
+        QTRY_VERIFY(city->hasFocus());
+        for (QChar c : QString("Москва"))  // keyClicks takes ASCII only
+            QTest::sendKeyEvent(QTest::Click, city, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QCOMPARE(city->currentText(), QString("Москва"));
+        QCOMPARE(dlg->findChild<QComboBox*>("cboShyr_Gr")->currentText(), QString("55"));
+        QCOMPARE(dlg->findChild<QComboBox*>("cboDol_Min")->currentText(), QString("37"));
+        QCOMPARE(dlg->findChild<QComboBox*>("cboH_Po")->currentText(), QString("3"));
+        QVERIFY(!summer->isChecked());
+        QTest::keyClick(city, Qt::Key_Tab);
+        QTRY_VERIFY(dlg->findChild<QPushButton*>("cmdOK")->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QTRY_VERIFY(!w.Form("frmOptions"));
+        QCOMPARE(Calendar::LocRec.Tz, QByteArray("Europe/Moscow"));
+
+        // Opened again on the city; the summer-time box by hand gives "вручную".
+        QTRY_COMPARE(QApplication::activeWindow(), &w);
+        QTest::keyClick(&w, Qt::Key_F11);
+        QTRY_VERIFY(w.Form("frmOptions"));
+        dlg = w.Form("frmOptions")->widget();
+        city = dlg->findChild<QComboBox*>("cboCity");
+        QCOMPARE(city->currentText(), QString("Москва"));
+        QTest::mouseClick(dlg->findChild<QCheckBox*>("chkSummerTime"), Qt::LeftButton);
+        QTRY_COMPARE(city->currentText(), QString("вручную"));
     }
 
 private:
