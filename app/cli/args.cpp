@@ -2,6 +2,7 @@
 
 #include "cli/readings.h"
 #include "cli/scan.h"
+#include "core/time_zone.h"
 
 #include <map>
 #include <tuple>
@@ -37,6 +38,7 @@ const std::map<QString, OptionSpec>& Options()
         {QStringLiteral("--lon"), {true, kPlaced}},
         {QStringLiteral("--zone"), {true, kPlaced}},
         {QStringLiteral("--summer"), {true, kPlaced}},
+        {QStringLiteral("--tz"), {true, kPlaced}},
         {QStringLiteral("--grid"), {false, kYear}},
         {QStringLiteral("--no-color"), {false, kMonth | kYear}},
     };
@@ -313,6 +315,17 @@ Invocation Parse(const QStringList& args)
             throw Failure{QStringLiteral(u"неверное значение --summer %1: нужно on или off").arg(Quoted(s))};
         r.place.summerTime = s == QLatin1String("on");
     }
+    if (has("--tz")) {
+        const QString z = value("--tz");
+        const QByteArray id = z.toLatin1();
+        if (z != QString::fromLatin1(id) || !ZoneIdWellFormed(id) || !QTimeZone(id).isValid())
+            throw Failure{QStringLiteral(u"неизвестный часовой пояс --tz %1: нужен пояс базы часовых поясов, "
+                                         u"например Europe/Moscow")
+                              .arg(Quoted(z))};
+        if (r.place.zone || r.place.summerTime)
+            throw Failure{QStringLiteral(u"--tz сам задаёт пояс и летнее время: --zone и --summer с ним не указываются")};
+        r.place.tz = id;
+    }
     return r;
 }
 
@@ -367,6 +380,8 @@ QString Usage()
         u"  --lon Г:М      долгота, -74:00 — западная\n"
         u"  --zone Ч       часовой пояс 1..24, часы к востоку от Гринвича\n"
         u"  --summer on|off  летнее время\n"
+        u"  --tz ПОЯС      часы пояса базы часовых поясов (Europe/Moscow); без --lat и --lon —\n"
+        u"                 координаты его города\n"
         u"\n"
         u"Годы 1..3000, с ведущими нулями или без (50-3-10 и 0050-03-10 — один день).\n"
         u"Месяц — число 1..12 или название (декабрь, дек, дек.); год и месяц — в любом порядке:\n"

@@ -2,6 +2,7 @@
 
 #include "cli/readings.h"
 #include "cli/scan.h"
+#include "core/time_zone.h"
 
 #include <QStringList>
 #include <charconv>
@@ -452,6 +453,18 @@ void AppendJson(std::string& out, const YearView& v)
     out += '\n';
 }
 
+namespace {
+
+// Whether the times come from the place's zone of the database.
+bool ByZone(const Place& p)
+{
+    LocRecord rec;
+    rec.Tz = p.tz;
+    return ZoneOf(rec).has_value();
+}
+
+}  // namespace
+
 void AppendJson(std::string& out, const SunView& v)
 {
     {
@@ -466,7 +479,10 @@ void AppendJson(std::string& out, const SunView& v)
             p.Put("west", v.place.west);
             p.Put("zone", v.place.zone);
             p.Put("summer_time", v.place.summerTime);
+            if (v.place.tz.isEmpty()) p.Null("tz");
+            else p.Put("tz", QString::fromLatin1(v.place.tz));
         }
+        o.Word("rule", ByZone(v.place) ? "tz" : "zone");
         std::string& e = o.Key("entries");
         e += '[';
         const int64_t jan1 = DayNumber(v.year, 1, 1);
@@ -638,11 +654,21 @@ void AppendText(std::string& out, const SunView& v)
     const QString lat = p.latDeg < 0 ? Degrees(-p.latDeg, p.latMin) + QStringLiteral(u" ю. ш.")
                                      : Degrees(p.latDeg, p.latMin) + QStringLiteral(u" с. ш.");
     const QString lon = Degrees(p.lonDeg, p.lonMin) + (p.west ? QStringLiteral(u" з. д.") : QStringLiteral(u" в. д."));
-    PutLine(out, QStringLiteral(u"Восход и заход солнца, %1 г.: %2, %3, пояс %4, летнее время %5")
-                  .arg(v.year)
-                  .arg(lat, lon)
-                  .arg(p.zone)
-                  .arg(p.summerTime ? QStringLiteral(u"да") : QStringLiteral(u"нет")));
+    if (ByZone(p)) {
+        PutLine(out, QStringLiteral(u"Восход и заход солнца, %1 г.: %2, %3, по часам пояса %4 (база часовых поясов)")
+                      .arg(v.year)
+                      .arg(lat, lon, QString::fromLatin1(p.tz)));
+    } else {
+        PutLine(out, QStringLiteral(u"Восход и заход солнца, %1 г.: %2, %3, пояс %4, летнее время %5")
+                      .arg(v.year)
+                      .arg(lat, lon)
+                      .arg(p.zone)
+                      .arg(p.summerTime ? QStringLiteral(u"да") : QStringLiteral(u"нет")));
+        // A zone the database does not know gives way to the zone number and the summer rule.
+        if (!p.tz.isEmpty())
+            PutLine(out, QStringLiteral(u"(пояса %1 нет в базе часовых поясов: время по номеру пояса)")
+                          .arg(QString::fromLatin1(p.tz)));
+    }
     const int64_t jan1 = DayNumber(v.year, 1, 1);
     for (int i = 0; i < int(v.entries.size()); ++i) {
         const DateValue day = double(jan1 + i - 10);

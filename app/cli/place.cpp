@@ -2,11 +2,12 @@
 
 #include "cli/scan.h"
 #include "core/location_file.h"
+#include "core/time_zone.h"
 
 Place PlaceOf(const LocRecord& rec)
 {
     const NamedLongitude lon = LongitudeOf(rec);
-    return {rec.Shyr_Gr, rec.Shyr_Min, lon.deg, lon.min, lon.west, lon.zone, rec.SummerTime != 0};
+    return {rec.Shyr_Gr, rec.Shyr_Min, lon.deg, lon.min, lon.west, lon.zone, rec.SummerTime != 0, rec.Tz};
 }
 
 LocRecord LocRecOf(const Place& p)
@@ -16,6 +17,7 @@ LocRecord LocRecOf(const Place& p)
     rec.Shyr_Min = uint8_t(p.latMin);
     SetLongitude(rec, {p.lonDeg, p.lonMin, p.west, p.zone});
     rec.SummerTime = ToBoolean(p.summerTime);
+    rec.Tz = p.tz;
     return rec;
 }
 
@@ -36,6 +38,14 @@ std::optional<Angle> ParseAngle(const QString& text, int maxDeg)
 
 Place Overridden(Place p, const PlaceOverride& o)
 {
+    if (o.tz) {
+        const QTimeZone zone(*o.tz);
+        if (const ZoneCity* city = FindZoneCity(ZoneCities(), *o.tz); city && zone.isValid())
+            p = PlaceOf(PlaceOfCity(*city, zone, QDateTime::currentDateTimeUtc()));
+        p.tz = *o.tz;
+    } else if (o.zone || o.summerTime) {
+        p.tz.clear();
+    }
     if (o.lat) {
         p.latDeg = o.lat->negative ? -o.lat->deg : o.lat->deg;
         p.latMin = o.lat->min;

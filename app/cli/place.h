@@ -1,5 +1,6 @@
 #pragma once
 // The place for sunrise and sunset as the user names it, and the record that computes it.
+#include <QByteArray>
 #include <QString>
 #include <optional>
 
@@ -11,6 +12,7 @@ struct Place {
     bool west = false;
     int zone = 2;  // hours east of Greenwich, 1..24
     bool summerTime = true;
+    QByteArray tz;  // a zone of the database whose clocks give the times; empty for zone and summer
 };
 
 Place PlaceOf(const LocRecord& rec);
@@ -32,6 +34,10 @@ struct PlaceOverride {
     std::optional<Angle> lat, lon;
     std::optional<int> zone;
     std::optional<bool> summerTime;
-    bool any() const { return lat || lon || zone || summerTime; }
+    std::optional<QByteArray> tz;  // a zone the database knows
+    bool any() const { return lat || lon || zone || summerTime || tz; }
 };
+// A zone given takes the zones' table's coordinates of its city for those not given (the
+// place's own when the table lacks the zone); a zone number or summer time given unties the
+// place from its zone, as in the settings.
 Place Overridden(Place p, const PlaceOverride& o);

@@ -147,7 +147,13 @@ TEST_F(Cli, MessagesSayWhatIsAllowed)
          u"«дкбр» — не месяц и не год: месяц — число 1..12 или название (декабрь, дек), год — 1..3000"},
         {{"week"}, u"неизвестная команда «week»: команды day, month, year, sun, search, today, ics, help"},
         {{"sun", "2002", "--julian"}, u"параметр --julian не относится к команде sun; у неё бывают --json, --lat, --lon, "
-                                      u"--summer, --zone"},
+                                      u"--summer, --tz, --zone"},
+        {{"sun", "2002", "--tz", "Mars/Olympus_Mons"},
+         u"неизвестный часовой пояс --tz «Mars/Olympus_Mons»: нужен пояс базы часовых поясов, например Europe/Moscow"},
+        {{"sun", "2002", "--tz", "../../etc/passwd"},
+         u"неизвестный часовой пояс --tz «../../etc/passwd»: нужен пояс базы часовых поясов, например Europe/Moscow"},
+        {{"day", "2002-1-1", "--tz", "Europe/Moscow", "--zone", "3"},
+         u"--tz сам задаёт пояс и летнее время: --zone и --summer с ним не указываются"},
         {{"year", "2002", "--grid", "--json"}, u"--grid печатает сетку для чтения и не сочетается с --json"},
     };
     for (const auto& c : cases) {
@@ -277,7 +283,8 @@ TEST_F(Cli, TheSunTableOfAYearForThePlace)
     EXPECT_EQ(entries.at(375).toObject().value("date").toString(), "2003-01-01");
     EXPECT_EQ(sun.value("place").toObject(),
               (QJsonObject{{"lat_deg", 53}, {"lat_min", 53}, {"lon_deg", 27}, {"lon_min", 34}, {"west", false},
-                           {"zone", 2}, {"summer_time", true}}));
+                           {"zone", 2}, {"summer_time", true}, {"tz", QJsonValue::Null}}));
+    EXPECT_EQ(sun.value("rule").toString(), "zone");
 
     // For a reader, the times as the window shows them.
     const QStringList text = QString::fromUtf8(Out({"sun", "2002"})).split(u'\n');
@@ -307,6 +314,49 @@ int Seconds(const QString& t)
 {
     const QStringList f = t.split(':');
     return f[0].toInt() * 3600 + f[1].toInt() * 60 + f[2].toInt();
+}
+
+TEST_F(Cli, TheClocksOfAZoneOfTheDatabase)
+{
+    // The zone's city from zone1970.tab, and its clocks: New York kept summer time from 8 March 2026.
+    const QJsonObject sun = Json({"sun", "2026", "--tz", "America/New_York"});
+    EXPECT_EQ(sun.value("place").toObject(),
+              (QJsonObject{{"lat_deg", 40}, {"lat_min", 43}, {"lon_deg", 74}, {"lon_min", 0}, {"west", true},
+                           {"zone", 19}, {"summer_time", true}, {"tz", "America/New_York"}}));
+    EXPECT_EQ(sun.value("rule").toString(), "tz");
+    const int march9 = 10 + 31 + 28 + 8;
+    const QString rise = sun.value("entries").toArray().at(march9).toObject().value("rise").toString();
+    EXPECT_TRUE(rise.startsWith("7:1")) << rise.toStdString();  // 7:15 by the almanac
+    EXPECT_EQ(QString::fromUtf8(Out({"sun", "2026", "--tz", "America/New_York"})).section(u'\n', 0, 0),
+              QStringLiteral(u"Восход и заход солнца, 2026 г.: 40°43′ с. ш., 74°00′ з. д., "
+                             u"по часам пояса America/New_York (база часовых поясов)"));
+
+    // Coordinates given are kept; the day's view follows the same clocks.
+    const QJsonObject moscow = Json({"day", "2026-12-25", "--tz", "Europe/Moscow", "--lat", "55:45", "--lon", "37:37"});
+    EXPECT_EQ(moscow.value("sun").toObject().value("rise_time").toString(), "09:00");  // 8:56 by the almanac
+    const QJsonObject byHand = Json({"day", "2026-12-25", "--lat", "55:45", "--lon", "37:37", "--zone", "3", "--summer", "off"});
+    EXPECT_EQ(byHand.value("sun"), moscow.value("sun"));  // Moscow keeps UTC+3 all year now
+
+    // A place tied to a zone in Calendar.ini: --zone unties it, as the settings do.
+    LocRecord rec;
+    rec.Shyr_Gr = 55;
+    rec.Shyr_Min = 45;
+    rec.Dol_Gr = 37;
+    rec.Dol_Min = 37;
+    rec.H_Po = 3;
+    rec.SummerTime = False;
+    rec.Tz = "Europe/Moscow";
+    ASSERT_TRUE(WriteFixturePlace(rec));
+    EXPECT_EQ(Json({"sun", "2005"}).value("rule").toString(), "tz");
+    const QJsonObject untied = Json({"sun", "2005", "--zone", "3"});
+    EXPECT_EQ(untied.value("rule").toString(), "zone");
+    EXPECT_EQ(untied.value("place").toObject().value("tz"), QJsonValue::Null);
+    // A zone the database lacks: the zone number and summer rule, and the table says so.
+    rec.Tz = "Mars/Olympus_Mons";
+    ASSERT_TRUE(WriteFixturePlace(rec));
+    const QStringList text = QString::fromUtf8(Out({"sun", "2005"})).split(u'\n');
+    EXPECT_EQ(text[1], QStringLiteral(u"(пояса Mars/Olympus_Mons нет в базе часовых поясов: время по номеру пояса)"));
+    EXPECT_EQ(Json({"sun", "2005"}).value("rule").toString(), "zone");
 }
 
 TEST_F(Cli, WesternLongitudesKeepTheirClockTimes)
