@@ -4,6 +4,9 @@
 #include "astro/sun.h"
 #include "church/pascha.h"
 #include "core/calendar_state.h"
+#include "core/time_zone.h"
+
+#include <QFile>
 
 namespace {
 
@@ -26,6 +29,39 @@ void BM_SunYear(benchmark::State& state)
     }
 }
 BENCHMARK(BM_SunYear);
+
+// A new year's table each time (the years alternate past the table's cache): by the zone
+// number and summer rule (arg 0) or by the clocks of a zone of the database (arg 1).
+void BM_SunYearComputed(benchmark::State& state)
+{
+    SetUpMonth();
+    if (state.range(0)) Calendar::LocRec.Tz = "Europe/Moscow";
+    int n = 0;
+    for (auto _ : state) {
+        Calendar::CurYear = 2002 + (n++ & 1);
+        SunYear();
+        benchmark::DoNotOptimize(Calendar::SunTab.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_SunYearComputed)->Arg(0)->Arg(1);
+
+// Reading zone1970.tab and naming its cities in Russian, as the settings' first opening does.
+void BM_ZoneCities(benchmark::State& state)
+{
+    QFile f(ZoneTabPath);
+    if (!f.open(QIODevice::ReadOnly)) {
+        state.SkipWithError("no zone1970.tab");
+        return;
+    }
+    const QByteArray tab = f.readAll();
+    for (auto _ : state) {
+        auto cities = ParseZoneTab(tab);
+        NameAndSort(cities);
+        benchmark::DoNotOptimize(cities.data());
+    }
+}
+BENCHMARK(BM_ZoneCities)->Unit(benchmark::kMillisecond);
 
 // The month's new and full moons, as the grid computes them in the new style.
 void BM_MonthMoons(benchmark::State& state)
