@@ -145,9 +145,28 @@ LocRecord PlaceOfCity(const ZoneCity& city, const QTimeZone& zone, const QDateTi
     return rec;
 }
 
+namespace {
+
+// One spelling for a zone and its old names ("Europe/Kiev" and "Europe/Kyiv").
+icu::UnicodeString CanonicalZone(const QByteArray& id)
+{
+    icu::UnicodeString canonical;
+    UErrorCode e = U_ZERO_ERROR;
+    icu::TimeZone::getCanonicalID(icu::UnicodeString::fromUTF8(id.constData()), canonical, e);
+    return U_SUCCESS(e) ? canonical : icu::UnicodeString();
+}
+
+}  // namespace
+
 LocRecord FirstStartPlace(const QByteArray& systemZoneId, const std::vector<ZoneCity>& cities, const QDateTime& now)
 {
     const ZoneCity* city = FindZoneCity(cities, systemZoneId);
+    // A desktop may name its zone by an old name that the table has under the new one.
+    if (!city && ZoneIdWellFormed(systemZoneId)) {
+        const icu::UnicodeString canonical = CanonicalZone(systemZoneId);
+        for (const ZoneCity& c : cities)
+            if (!canonical.isEmpty() && CanonicalZone(c.id) == canonical) city = &c;
+    }
     if (!city) return LocRecord{};
     const QTimeZone zone(city->id);
     if (!zone.isValid()) return LocRecord{};

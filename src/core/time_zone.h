@@ -44,7 +44,7 @@ const ZoneCity* FindZoneCity(const std::vector<ZoneCity>& cities, const QByteArr
 // the year from `now`, so that a reader without the database still sees a sensible place.
 LocRecord PlaceOfCity(const ZoneCity& city, const QTimeZone& zone, const QDateTime& now);
 
-// The place a first start writes: the desktop zone's city when the table has it, else the
-// defaults.
+// The place a first start writes: the desktop zone's city when the table has it (also under
+// a newer name of the zone), else the defaults.
 LocRecord FirstStartPlace(const QByteArray& systemZoneId, const std::vector<ZoneCity>& cities,
                           const QDateTime& now);

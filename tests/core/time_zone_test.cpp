@@ -86,8 +86,12 @@ TEST(TimeZone, FirstStartTakesTheDesktopsZoneWhenTheTableHasIt)
     const auto cities = ParseZoneTab("RU\t+554521+0373704\tEurope/Moscow\n");
     EXPECT_EQ(FirstStartPlace("Europe/Moscow", cities, kJune2026).Tz, "Europe/Moscow");
     EXPECT_EQ(FirstStartPlace("Europe/Moscow", cities, kJune2026).Shyr_Gr, 55);
-    for (const char* other : {"UTC", "Etc/UTC", "Asia/Tokyo", ""})
+    for (const char* other : {"UTC", "Etc/UTC", "Asia/Tokyo", "", "W-SU/../x"})
         EXPECT_EQ(FirstStartPlace(other, cities, kJune2026), LocRecord{}) << other;
+    // An old name of a zone the table has under its new one.
+    EXPECT_EQ(FirstStartPlace("W-SU", cities, kJune2026).Tz, "Europe/Moscow");
+    const auto kyiv = ParseZoneTab("UA\t+5026+03031\tEurope/Kyiv\n");
+    EXPECT_EQ(FirstStartPlace("Europe/Kiev", kyiv, kJune2026).Tz, "Europe/Kyiv");
 }
 
 TEST(TimeZone, TheDesktopsZoneAtAFirstStart)
