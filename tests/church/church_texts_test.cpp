@@ -50,13 +50,26 @@ TEST_F(ChurchTextsTest, FeastsOfFixedAndMovableDays)
          u"Рождество честного славного Пророка, Предтечи и Крестителя Господня Иоанна\r(КУПАЛА)\r"},
         {2002, 4, 20, u"Великий пяток\r(Страстная пятница)\r"},
         // 14 September 2002 (Julian) is a Friday.
-        {2002, 9, 8, u"РОЖДЕСТВО ПРЕСВЯТОЙ БОГОРОДИЦЫ\rCуббота перед Воздвижением\r"},
+        {2002, 9, 8, u"РОЖДЕСТВО ПРЕСВЯТОЙ БОГОРОДИЦЫ\rСуббота перед Воздвижением\r"},
         {2002, 9, 14, u"ВОЗДВИЖЕНИЕ ЧЕСТНОГО И ЖИВОТВОРЯЩЕГО КРЕСТА ГОСПОДНЯ\r"},
+        {2002, 9, 21, u"Отдание праздника Воздвижения Честного и Животворящего Креста Господня\r"},
+        {2002, 9, 1, u"Церковное новолетие — начало индикта\r"},
+        {2002, 8, 1,
+         u"Происхождение (изнесение) Честных Древ Животворящего креста Господня\r"
+         u"Празднество Всемилостивому Спасу и Пресвятой Богородице\r(Медовый спас)\r"},
+        {2002, 5, 23, u"Отдание праздника Преполовения Пятидесятницы\r"},
+        // The Appearance of the Cross keeps its date; Pascha + 35 has nothing of its own.
+        {2002, 5, 7, u"Воспоминание явления на небе знамения Креста Господня в Иерусалиме\r"},
+        {2002, 5, 27, u""},
+        // The leave-taking of the Meeting on the seventh day of its afterfeast.
+        {2002, 2, 9, u"Отдание праздника Сретения Господня\r"},
+        {2002, 2, 7, u""},
         {2002, 10, 20, u"Димитриевская родительская суббота\r(ДЗЯДЫ)\r"},
         {2002, 10, 19, u""},
         {2002, 10, 26, u""},
-        // 14 September 2003 (Julian) is itself a Saturday.
-        {2003, 9, 14, u"ВОЗДВИЖЕНИЕ ЧЕСТНОГО И ЖИВОТВОРЯЩЕГО КРЕСТА ГОСПОДНЯ\rCуббота перед Воздвижением\r"},
+        // 14 September 2003 (Julian) is itself a Saturday: the Saturday before it is the 7th.
+        {2003, 9, 14, u"ВОЗДВИЖЕНИЕ ЧЕСТНОГО И ЖИВОТВОРЯЩЕГО КРЕСТА ГОСПОДНЯ\r"},
+        {2003, 9, 7, u"Предпразднство Рождества Пресвятой Богородицы\rСуббота перед Воздвижением\r"},
     };
     for (const Case& c : cases) {
         Calendar::CurYear = c.y;
@@ -64,13 +77,14 @@ TEST_F(ChurchTextsTest, FeastsOfFixedAndMovableDays)
     }
 }
 
-TEST_F(ChurchTextsTest, SaturdayBeforeExaltationKeepsItsLatinC)
+TEST_F(ChurchTextsTest, SaturdayBeforeExaltationIsWrittenInCyrillic)
 {
     Calendar::CurYear = 2002;
     const QString t = FeastOfDay(J(2002, 9, 8), 0);
     const qsizetype at = t.indexOf(QStringLiteral(u"уббота перед"));
     ASSERT_GT(at, 0);
-    EXPECT_EQ(t[at - 1], QChar(u'C'));  // U+0043, not the Cyrillic U+0421
+    EXPECT_EQ(t[at - 1], QChar(u'\u0421'));  // not the Latin U+0043
+    EXPECT_TRUE(t.contains(QStringLiteral(u"суббота"), Qt::CaseInsensitive));
 }
 
 TEST_F(ChurchTextsTest, MovableRowsCountFromThePaschaOfTheDisplayedYear)
@@ -105,7 +119,7 @@ TEST_F(ChurchTextsTest, AutumnSaturdaysOfTheFirstCenturyTakeTheTrueWeekday)
     // years on, where they would be Wednesdays.
     Calendar::CurYear = 50;
     EXPECT_EQ(FeastOfDay(J(50, 9, 12), 0),
-              Q(u"Отдание праздника Рождества Пресвятой Богородицы\rCуббота перед Воздвижением\r"));
+              Q(u"Отдание праздника Рождества Пресвятой Богородицы\rСуббота перед Воздвижением\r"));
     EXPECT_EQ(FeastOfDay(J(50, 10, 24), 0), Q(u"Димитриевская родительская суббота\r(ДЗЯДЫ)\r"));
     EXPECT_EQ(FeastOfDay(J(50, 9, 10), 0), QString());
 }
@@ -135,8 +149,8 @@ TEST_F(ChurchTextsTest, FastsOf2002)
         {5, 16, 5, 16, u"Малое освящение воды\rПоминовение усопших воинов"},
         {5, 17, 6, 16, u""},
         {6, 17, 6, 17, u"Заговенье на Петров пост"},
-        {6, 18, 6, 29, u"Петров пост"},
-        {6, 30, 7, 30, u""},
+        {6, 18, 6, 28, u"Петров пост"},
+        {6, 29, 7, 30, u""},  // the feast of Sts Peter and Paul ends the fast
     };
     Calendar::CurYear = 2002;
     for (const Range& r : ranges)
@@ -159,6 +173,9 @@ TEST_F(ChurchTextsTest, FixedFastsEndWithACarriageReturn)
         {8, 15, u""},
         {11, 14, u"Заговенье на Рождественский пост\r"},
         {12, 24, u"Строгий пост\r"},
+        {9, 14, u"Строгий пост\r"},  // the Exaltation
+        {9, 13, u""},
+        {9, 15, u""},
         {10, 16, u""},  // an ordinary Wednesday: no weekday rules
     };
     for (const Case& c : cases) EXPECT_EQ(FastOfDay(J(2002, c.m, c.d), 0), Q(c.text)) << c.m << '-' << c.d;
@@ -170,8 +187,8 @@ TEST_F(ChurchTextsTest, FastFlagMovesThePaschaFourYearsOn)
     EXPECT_EQ(FastOfDay(J(2006, 2, 11), 1), Q(u"Неделя о мытаре и фарисее"));
     EXPECT_EQ(FastOfDay(J(2002, 2, 11), 1), QString());
     // The end of the Petrov fast moves with the day.
-    EXPECT_EQ(FastOfDay(J(2006, 6, 29), 1), Q(u"Петров пост"));
-    EXPECT_EQ(FastOfDay(J(2006, 6, 30), 1), QString());
+    EXPECT_EQ(FastOfDay(J(2006, 6, 28), 1), Q(u"Петров пост"));
+    EXPECT_EQ(FastOfDay(J(2006, 6, 29), 1), QString());
 }
 
 TEST_F(ChurchTextsTest, Saints)
@@ -230,8 +247,8 @@ TEST_F(ChurchTextsTest, FourYearDeviceMovesEverythingCountedFromPascha)
         {3, 18, true, u"Память свт. Григория Паламы\r"},              // Julian 5 March, Pascha - 35
         {4, 1, true, u"Память прп. Иоанна Лествичника\r"},            // Julian 19 March
         {4, 5, true, u"Стояние Св. Марии Египетской\r"},              // Julian 23 March
-        {7, 12, false, u"Петров пост"},                               // Julian 29 June
-        {9, 22, true, u"Попразднство Рождества Пресвятой Богородицы\rCуббота перед Воздвижением\r"},
+        {7, 11, false, u"Петров пост"},                               // Julian 28 June
+        {9, 22, true, u"Попразднство Рождества Пресвятой Богородицы\rСуббота перед Воздвижением\r"},
         {11, 3, true, u"Димитриевская родительская суббота\r(ДЗЯДЫ)\r"},  // Julian 21 October
     };
     for (const Case& c : cases) {
@@ -276,7 +293,7 @@ namespace {
 TEST_F(ChurchTextsTest, SearchHitsLandOnDaysThatShowTheFragment)
 {
     const char16_t* fragments[] = {u"Вселенская родительская", u"Поминовение усопших", u"Петров пост",
-                                   u"Cуббота перед", u"Димитриевская", u"Григория Паламы", u"Масленица"};
+                                   u"Суббота перед", u"Димитриевская", u"Григория Паламы", u"Масленица"};
     for (int year : {1900, 2002, 2100, 50})
         for (Boolean grig : {True, False})
             for (const char16_t* f : fragments) {

@@ -163,7 +163,17 @@ TEST_F(IcsHolidays, RecurrencesFallOnTheDaysTheDayViewShows)
     }
     // The red day without a text: 8 January every year, marked as such.
     EXPECT_EQ(Occurrences(cal, "holiday-fixed-0108@dirirezud", last).size(), 10u);
-    EXPECT_TRUE(text.contains("CATEGORIES:Праздник\\,Красный день\r\n"));
+    EXPECT_TRUE(text.contains("CATEGORIES:Праздник,Красный день\r\n"));
+    // Two values, as another application reads them.
+    for (icalcomponent* e = icalcomponent_get_first_component(cal, ICAL_VEVENT_COMPONENT); e;
+         e = icalcomponent_get_next_component(cal, ICAL_VEVENT_COMPONENT)) {
+        if (QByteArray(icalcomponent_get_uid(e)) != "holiday-fixed-0108@dirirezud") continue;
+        std::set<QString> values;
+        for (icalproperty* p = icalcomponent_get_first_property(e, ICAL_CATEGORIES_PROPERTY); p;
+             p = icalcomponent_get_next_property(e, ICAL_CATEGORIES_PROPERTY))
+            values.insert(QString::fromUtf8(icalproperty_get_categories(p)));
+        EXPECT_EQ(values, (std::set<QString>{QStringLiteral("Праздник"), QStringLiteral("Красный день")}));
+    }
     icalcomponent_free(cal);
 }
 
@@ -290,10 +300,17 @@ TEST(IcsChurch, TheFeastsOfEveryDayAndTheFastsOf2002AsSpans)
     {
         DayViewChurch church;
         for (int64_t n = DayNumber(2002, 1, 1); n <= DayNumber(2002, 12, 31); ++n) {
-            const QString feasts = church(n).feasts;
-            const QString firstLine = feasts.split(u'\r').value(0).trimmed();
-            if (firstLine.isEmpty()) EXPECT_FALSE(feastSummary.count(n)) << IcsDate(n).constData();
-            else EXPECT_TRUE(feastSummary[n].startsWith(firstLine)) << IcsDate(n).constData();  // a line in brackets joins it
+            // The title: the first line in capitals (a great feast), else the first line; a
+            // bracketed line is joined to the one above it.
+            const QStringList lines = church(n).feasts.split(u'\r', Qt::SkipEmptyParts);
+            QString title = lines.value(0);
+            for (const QString& l : lines)
+                if (!l.startsWith(u'(') && l == l.toUpper()) {
+                    title = l;
+                    break;
+                }
+            if (title.isEmpty()) EXPECT_FALSE(feastSummary.count(n)) << IcsDate(n).constData();
+            else EXPECT_TRUE(feastSummary[n].startsWith(title)) << IcsDate(n).constData();
         }
     }
     const struct {
@@ -301,14 +318,16 @@ TEST(IcsChurch, TheFeastsOfEveryDayAndTheFastsOf2002AsSpans)
         int m1, d1, m2, d2;
     } fasts[] = {
         {u"Неделя о мытаре и фарисее", 2, 24, 2, 24}, {u"Масленица", 3, 11, 3, 16},
-        {u"Великий пост", 3, 18, 4, 28},             {u"Петров пост", 7, 1, 7, 12},
-        {u"Успенский пост", 8, 14, 8, 27},           {u"Рождественский пост", 11, 28, 12, 31},
+        {u"Великий пост", 3, 18, 4, 28},             {u"Петров пост", 7, 1, 7, 11},
+        {u"Успенский пост", 8, 14, 8, 27},           {u"Рождественский пост", 11, 28, 13, 5},
     };
     for (const auto& f : fasts) {
         const QString line = QString::fromUtf16(f.line);
         ASSERT_TRUE(spans.count(line)) << line.toStdString();
         EXPECT_EQ(spans[line].first, DayNumber(2002, f.m1, f.d1)) << line.toStdString();
-        EXPECT_EQ(spans[line].second, DayNumber(2002, f.m2, f.d2)) << line.toStdString();
+        // Month 13: January of the next year, past the end of the export.
+        const int64_t last = f.m2 == 13 ? DayNumber(2003, 1, f.d2) : DayNumber(2002, f.m2, f.d2);
+        EXPECT_EQ(spans[line].second, last) << line.toStdString();
     }
     icalcomponent_free(cal);
     CloseHolidayFiles();

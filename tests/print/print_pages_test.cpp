@@ -79,7 +79,8 @@ TEST_F(PrintPages, JulianFebruary1900ReadsTheGregorianRecords)
     // The movable feasts count from the Pascha of 1900 (9 April), across the Julian 29 February.
     const std::pair<int, const char16_t*> feasts[] = {
         {2, u"СРЕТЕНИЕ ГОСПОДА НАШЕГО ИИСУСА ХРИСТА"},
-        {7, u"Отдание праздника Сретения Господня"},
+        {9, u"Отдание праздника Сретения Господня"},
+        {7, u""},
         {12, u"Вселенская родительская суббота"},
         {20, u"Прощеное воскресенье"},
         {27, u"Торжество православия"},
