@@ -2,6 +2,8 @@
 
 #include <libical/ical.h>
 
+#include <QStringDecoder>
+
 #include <cmath>
 #include <map>
 #include <set>
@@ -177,6 +179,28 @@ TEST_F(IcsHolidays, RecurrencesFallOnTheDaysTheDayViewShows)
     icalcomponent_free(cal);
 }
 
+// A year without 29 February holds no occurrence of a holiday of that day, also when the
+// export begins in a Gregorian common century year.
+TEST_F(IcsHolidays, TheLeapDayHolidayWaitsForALeapYear)
+{
+    IcsOptions o;
+    o.from = 2100;
+    o.to = 2104;
+    o.stamp = QStringLiteral("20261222T090000Z");
+    o.feasts = o.fasts = o.saints = false;
+    icalcomponent* cal = Parse(Export(o, NoChurch));
+    ASSERT_TRUE(cal);
+    EXPECT_EQ(Occurrences(cal, "holiday-fixed-0229@dirirezud", DayNumber(2104, 12, 31)),
+              (std::set<int64_t>{DayNumber(2104, 2, 29)}));
+    // The first occurrence is the event's own start.
+    for (icalcomponent* e = icalcomponent_get_first_component(cal, ICAL_VEVENT_COMPONENT); e;
+         e = icalcomponent_get_next_component(cal, ICAL_VEVENT_COMPONENT))
+        if (QByteArray(icalcomponent_get_uid(e)) == "holiday-fixed-0229@dirirezud") {
+            EXPECT_EQ(DayOfIcal(icalcomponent_get_dtstart(e)), DayNumber(2104, 2, 29));
+        }
+    icalcomponent_free(cal);
+}
+
 TEST_F(IcsHolidays, AnExportAgainGivesTheSameEventsAndUids)
 {
     IcsOptions o;
@@ -331,6 +355,107 @@ TEST(IcsChurch, TheFeastsOfEveryDayAndTheFastsOf2002AsSpans)
     }
     icalcomponent_free(cal);
     CloseHolidayFiles();
+}
+
+}  // namespace
+
+namespace {
+
+// Two years exported apart, as a user would bring them into another application.
+class IcsTwoYears : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        ScopedTempCwd cwd;
+        ASSERT_TRUE(OpenHolidayFiles());
+        for (int y : {2026, 2027}) {
+            IcsOptions o;
+            o.from = o.to = y;
+            o.stamp = QStringLiteral("20261222T090000Z");
+            o.holidays = false;
+            DayViewChurch church;
+            WriteIcs(o, [&](int64_t n) { return church(n); }, [&](const QByteArray& b) { files[y] += b; });
+        }
+        CloseHolidayFiles();
+    }
+    static std::map<int, QByteArray> files;
+    struct Event {
+        QByteArray uid;
+        int64_t first, last;
+        QString summary;
+    };
+    static std::vector<Event> Events(const QByteArray& text)
+    {
+        std::vector<Event> out;
+        icalcomponent* cal = Parse(text);
+        if (!cal) return out;
+        for (icalcomponent* e = icalcomponent_get_first_component(cal, ICAL_VEVENT_COMPONENT); e;
+             e = icalcomponent_get_next_component(cal, ICAL_VEVENT_COMPONENT))
+            out.push_back({icalcomponent_get_uid(e), DayOfIcal(icalcomponent_get_dtstart(e)),
+                           DayOfIcal(icalcomponent_get_dtend(e)) - 1, QString::fromUtf8(icalcomponent_get_summary(e))});
+        icalcomponent_free(cal);
+        return out;
+    }
+};
+std::map<int, QByteArray> IcsTwoYears::files;
+
+// Every line of a whole year: at most 75 octets, and every piece of a folded line whole UTF-8.
+TEST_F(IcsTwoYears, EveryLineIsFoldedWithinSeventyFiveOctetsBetweenCharacters)
+{
+    const QByteArray& text = files[2026];
+    ASSERT_TRUE(text.endsWith("\r\n"));
+    int lines = 0, folded = 0;
+    for (const QByteArray& l : text.chopped(1).split('\n')) {
+        ASSERT_TRUE(l.endsWith('\r')) << "a bare line feed";
+        const QByteArray p = l.chopped(1);
+        ++lines;
+        folded += p.startsWith(' ');
+        EXPECT_LE(p.size(), 75) << p.constData();
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        const QString decoded = utf8(p);
+        (void)decoded;
+        EXPECT_FALSE(utf8.hasError()) << "a character cut in two: " << p.toHex().constData();
+    }
+    EXPECT_GT(folded, 1000);
+    EXPECT_GT(lines, 5000);
+}
+
+// A day's feast event is titled by its great feast, the one written in capitals.
+TEST_F(IcsTwoYears, AGreatFeastTitlesItsDay)
+{
+    std::map<int64_t, QString> titles;
+    for (const Event& e : Events(files[2026]))
+        if (e.uid.startsWith("feast-")) titles[e.first] = e.summary;
+    // Annunciation on Great Tuesday; Lazarus Saturday and the Exaltation with its strict fast.
+    EXPECT_EQ(titles[DayNumber(2026, 4, 7)], QStringLiteral(u"БЛАГОВЕЩЕНИЕ ПРЕСВЯТОЙ БОГОРОДИЦЫ"));
+    EXPECT_EQ(titles[DayNumber(2026, 4, 4)], QStringLiteral(u"Лазарева суббота"));
+    EXPECT_EQ(titles[DayNumber(2026, 9, 27)], QStringLiteral(u"ВОЗДВИЖЕНИЕ ЧЕСТНОГО И ЖИВОТВОРЯЩЕГО КРЕСТА ГОСПОДНЯ"));
+}
+
+// A fast crossing the end of a year is written whole in both files, with one UID: imported
+// together they give one event.
+TEST_F(IcsTwoYears, AFastAcrossTheYearEndIsOneEvent)
+{
+    std::map<QByteArray, std::pair<int64_t, int64_t>> nativity;
+    int events = 0;
+    for (int y : {2026, 2027})
+        for (const Event& e : Events(files[y]))
+            if (e.summary == QStringLiteral(u"Рождественский пост") && e.last >= DayNumber(2026, 11, 1)
+                && e.first <= DayNumber(2027, 2, 1)) {
+                ++events;
+                nativity[e.uid] = {e.first, e.last};
+            }
+    EXPECT_EQ(events, 2);
+    ASSERT_EQ(nativity.size(), 1u);
+    EXPECT_EQ(nativity.begin()->second, std::pair(DayNumber(2026, 11, 28), DayNumber(2027, 1, 5)));
+    // The Petrov fast ends on the eve of Sts Peter and Paul.
+    bool petrov = false;
+    for (const Event& e : Events(files[2026]))
+        if (e.summary == QStringLiteral(u"Петров пост")) {
+            petrov = true;
+            EXPECT_EQ(e.last, DayNumber(2026, 7, 11));
+        }
+    EXPECT_TRUE(petrov);
 }
 
 }  // namespace
