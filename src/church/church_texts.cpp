@@ -1,6 +1,10 @@
 #include "church/church_texts.h"
 
+#include <QList>
+#include <algorithm>
 #include <array>
+#include <optional>
+#include <utility>
 #include <cmath>
 
 #include "church/menology.h"
@@ -30,14 +34,15 @@ const FixedFeast kFixedFeasts[] = {
     {2, 1, {u"Предпразднство Сретения Господня"}},
     {2, 2, {u"СРЕТЕНИЕ ГОСПОДА НАШЕГО ИИСУСА ХРИСТА"}},
     {2, 3, {u"Попразднство Сретения Господня"}},
-    {2, 7, {u"Отдание праздника Сретения Господня"}},
+    {2, 9, {u"Отдание праздника Сретения Господня"}},
     {3, 24, {u"Предпразднство Благовещения Пресвятой Богородицы"}},
     {3, 25, {u"БЛАГОВЕЩЕНИЕ ПРЕСВЯТОЙ БОГОРОДИЦЫ"}},
+    {5, 7, {u"Воспоминание явления на небе знамения Креста Господня в Иерусалиме"}},
     {6, 24, {u"Рождество честного славного Пророка, Предтечи и Крестителя Господня Иоанна", u"(КУПАЛА)"}},
     {6, 29, {u"СЛАВНЫХ И ВСЕХВАЛЬНЫХ ПЕРВОВЕРХОВНЫХ АПОСТОЛОВ ПЕТРА И ПАВЛА"}},
     {6, 30, {u"Собор славных и всехвальных 12 апостолов"}},
     {7, 31, {u"Предпразднство Происхождения Честных Древ"}},
-    {8, 1, {u"Происхождение (изнесение) Честных Древ Животворящего креста Господня", u"Празднество Всемилостивому Спасу и Пресвятой Богородицы", u"(Медовый спас)"}},
+    {8, 1, {u"Происхождение (изнесение) Честных Древ Животворящего креста Господня", u"Празднество Всемилостивому Спасу и Пресвятой Богородице", u"(Медовый спас)"}},
     {8, 5, {u"Предпразднство Преображения Господня"}},
     {8, 6, {u"ПРЕОБРАЖЕНИЕ ГОСПОДА БОГА И СПАСА НАШЕГО ИИСУСА ХРИСТА", u"После литургии освящение плодов", u"(Яблочный спас)"}},
     {8, 13, {u"Отдание праздника Преображения Господня"}},
@@ -46,7 +51,7 @@ const FixedFeast kFixedFeasts[] = {
     {8, 23, {u"Отдание праздника Успения Пресвятой Богородицы"}},
     {8, 29, {u"Усекновение главы Пророка, Предтечи и Крестителя Господня Иоанна"}},
     {8, 31, {u"Положение Честного Пояса Пресвятой Богородицы"}},
-    {9, 1, {u"Церковное новолетие-начало индикта"}},
+    {9, 1, {u"Церковное новолетие — начало индикта"}},
     {9, 6, {u"Воспоминание чуда Архистратига Михаила, бывшего в Хонех (Колоссах)"}},
     {9, 7, {u"Предпразднство Рождества Пресвятой Богородицы"}},
     {9, 8, {u"РОЖДЕСТВО ПРЕСВЯТОЙ БОГОРОДИЦЫ"}},
@@ -54,7 +59,7 @@ const FixedFeast kFixedFeasts[] = {
     {9, 12, {u"Отдание праздника Рождества Пресвятой Богородицы"}},
     {9, 13, {u"Память Обновления (освящения) храма Воскресения Христова в Иерусалиме (Воскресение словущее)", u"Предпразднство Воздвижения Честного и Животворящего Креста Господня"}},
     {9, 14, {u"ВОЗДВИЖЕНИЕ ЧЕСТНОГО И ЖИВОТВОРЯЩЕГО КРЕСТА ГОСПОДНЯ"}},
-    {9, 21, {u"Отдание праздника Воздвижение Честного и Животворящего Креста Господня"}},
+    {9, 21, {u"Отдание праздника Воздвижения Честного и Животворящего Креста Господня"}},
     {10, 1, {u"ПОКРОВ ПРЕСВЯТОЙ БОГОРОДИЦЫ"}},
     {11, 20, {u"Предпразднство Введения во храм Пресвятой Богородицы"}},
     {11, 21, {u"ВВЕДЕНИЕ ВО ХРАМ ПРЕСВЯТОЙ ВЛАДЫЧИЦЫ НАШЕЙ БОГОРОДИЦЫ И ПРИСНОДЕВЫ МАРИИ"}},
@@ -98,8 +103,7 @@ const MovableFeast kMovableFeasts[] = {
     {9, 9, Placed::Before, {u"РАДОНИЦА"}},
     {14, 14, Placed::Before, {u"Святых жен-мироносиц"}},
     {24, 24, Placed::After, {u"Преполовение Пятидесятницы"}},
-    {31, 31, Placed::After, {u"Отдание праздника Преполовение Пятидесятницы"}},
-    {35, 35, Placed::Before, {u"Воспоминание явления на небе знамения Креста Господня в Иерусалиме"}},
+    {31, 31, Placed::After, {u"Отдание праздника Преполовения Пятидесятницы"}},
     {38, 38, Placed::After, {u"Отдание праздника Пасхи"}},
     {39, 39, Placed::Before, {u"ВОЗНЕСЕНИЕ ГОСПОДНЕ"}},
     {47, 47, Placed::After, {u"Отдание праздника Вознесения Господня"}},
@@ -124,6 +128,7 @@ const FixedFast kFixedFasts[] = {
     {7, 31, 31, {u"Заговенье на Успенский пост"}},
     {8, 1, 14, {u"Успенский пост"}},
     {8, 29, 29, {u"Строгий пост"}},
+    {9, 14, 14, {u"Строгий пост"}},
     {11, 14, 14, {u"Заговенье на Рождественский пост"}},
     {11, 15, 30, {u"Рождественский пост"}},
     {12, 1, 23, {u"Рождественский пост"}},
@@ -132,7 +137,7 @@ const FixedFast kFixedFasts[] = {
     {12, 31, 31, {u"Рождественские Святки", u"Васильев вечер"}},
 };
 
-constexpr int kToPetrovEnd = 1000;  // the row runs to 29 June of the Julian calendar
+constexpr int kToPetrovEnd = 1000;  // the row runs to 28 June of the Julian calendar, the eve of the feast
 
 struct MovableFast {
     int from, to;
@@ -221,10 +226,14 @@ QString FeastOf(DateValue day, DateValue pascha, int year, int yearsMoved)
         if (k < m.from || k > m.to) continue;
         return m.placed == Placed::After ? fixed + Lines(m.lines) : Lines(m.lines) + fixed;
     }
-    static const QString beforeExaltation = QStringLiteral(u"Cуббота перед Воздвижением") + kCr;  // Latin C
+    static const QString beforeExaltation = QStringLiteral(u"Суббота перед Воздвижением") + kCr;
     static const QString dimitry = Lines({u"Димитриевская родительская суббота", u"(ДЗЯДЫ)"});
-    if (Whole(SaturdayOnOrBefore(year, 9, 14, yearsMoved)) == Whole(day)) return fixed + beforeExaltation;
-    if (Whole(SaturdayOnOrBefore(year, 10, 26, yearsMoved)) == Whole(day)) return dimitry + fixed;
+    // Both Saturdays fall strictly before their feasts, the Exaltation and St Demetrius.
+    if (Whole(SaturdayOnOrBefore(year, 9, 13, yearsMoved)) == Whole(day)) return fixed + beforeExaltation;
+    DateValue dimitrySaturday = SaturdayOnOrBefore(year, 10, 25, yearsMoved);
+    // A memorial Saturday never falls on the feast of the Kazan icon: it goes a week earlier.
+    if (DayOf(dimitrySaturday) == 22) dimitrySaturday = AddDays(dimitrySaturday, -7);
+    if (Whole(dimitrySaturday) == Whole(day)) return dimitry + fixed;
     return fixed;
 }
 
@@ -238,7 +247,7 @@ QString FastOf(DateValue day, DateValue pascha, int year, int yearsMoved)
             break;
         }
     const int64_t k = Whole(day) - Whole(pascha);
-    const int64_t petrovEnd = Whole(MakeDate(year + yearsMoved, 6, 29)) - Whole(pascha);
+    const int64_t petrovEnd = Whole(MakeDate(year + yearsMoved, 6, 28)) - Whole(pascha);
     for (const MovableFast& m : kMovableFasts) {
         const int64_t to = m.to == kToPetrovEnd ? petrovEnd : m.to;
         if (k >= m.from && k <= to) return result + Joined(m.lines);
@@ -305,8 +314,68 @@ ChurchDayParts ChurchPartsOfDay(DateValue g)
     if (!moved && !Calendar::GrigStyle && MonthOf(g) <= 2 && YearOf(g) > Calendar::CurYear
         && lag != JulianLag(Calendar::CurYear - 1))
         j = AddDays(g, -lag);
+    // Early January of the years 100 and 200 falls in the Gregorian December before, whose
+    // month rule takes the lag of the displayed year instead of the one before.
+    if (!moved && !Calendar::GrigStyle && MonthOf(g) == 12 && YearOf(g) < Calendar::CurYear
+        && lag != JulianLag(Calendar::CurYear - 1))
+        j = AddDays(g, -JulianLag(Calendar::CurYear - 1));
     const uint8_t f = moved ? 1 : 0;
     return {FeastOfDay(j, f), SaintsOfDay(j, f), FastOfDay(j, f)};
+}
+
+namespace {
+
+// A line written with its letters spaced (one blank between letters, two between words), read
+// as the words it spells, with the index in the caption of each character kept.
+struct Unspaced {
+    QString text;
+    QList<qsizetype> at;
+};
+
+std::optional<Unspaced> UnspacedLine(const QString& caption, qsizetype begin, qsizetype end)
+{
+    Unspaced u;
+    qsizetype i = begin;
+    while (i < end) {
+        if (caption[i] == u' ') return std::nullopt;
+        u.text += caption[i];
+        u.at << i;
+        if (++i == end) break;
+        if (caption[i] != u' ') return std::nullopt;  // two letters side by side: plain text
+        if (i + 1 < end && caption[i + 1] == u' ') {
+            u.text += u' ';
+            u.at << i;
+            ++i;
+        }
+        ++i;
+        if (i == end) return std::nullopt;  // a trailing blank
+    }
+    if (u.text.size() < 3 || u.text.size() == end - begin) return std::nullopt;
+    return u;
+}
+
+// [begin, end) of each line of a caption whose lines are separated by a lone carriage return.
+QList<std::pair<qsizetype, qsizetype>> LinesOfCaption(const QString& caption)
+{
+    QList<std::pair<qsizetype, qsizetype>> lines;
+    qsizetype b = 0;
+    for (;;) {
+        const qsizetype e = caption.indexOf(u'\r', b);
+        lines.push_back({b, e < 0 ? caption.size() : e});
+        if (e < 0) return lines;
+        b = e + 1;
+    }
+}
+
+}  // namespace
+
+bool TextHolds(const QString& text, const QString& search)
+{
+    if (text.contains(search, Qt::CaseInsensitive)) return true;
+    for (const auto& [b, e] : LinesOfCaption(text))
+        if (const std::optional<Unspaced> u = UnspacedLine(text, b, e))
+            if (u->text.contains(search, Qt::CaseInsensitive)) return true;
+    return false;
 }
 
 QString MarkSearch(const QString& caption, const QString& search)
@@ -315,14 +384,34 @@ QString MarkSearch(const QString& caption, const QString& search)
     while (b < e && search[b] == u' ') ++b;
     while (e > b && search[e - 1] == u' ') --e;
     if (b == e) return caption;
-    QString t = caption;
-    qsizetype from = 0;
-    for (;;) {
-        const qsizetype p = t.indexOf(search, from, Qt::CaseInsensitive);
+    // Marked spans [first, second) of the caption, as typed first.
+    QList<std::pair<qsizetype, qsizetype>> marks;
+    for (qsizetype from = 0;;) {
+        const qsizetype p = caption.indexOf(search, from, Qt::CaseInsensitive);
         if (p < 0) break;
-        t.insert(p + search.size(), u'>');
-        t.insert(p, u'<');
-        from = p + search.size() + 2;
+        marks.push_back({p, p + search.size()});
+        from = p + search.size();
+    }
+    // A word typed without its letter spacing marks the spaced word as it is shown, on the
+    // lines where the text as typed is not found.
+    for (const auto& [lb, le] : LinesOfCaption(caption)) {
+        bool marked = false;
+        for (const auto& m : marks) marked = marked || (m.first < le && m.second > lb);
+        if (marked) continue;
+        const std::optional<Unspaced> u = UnspacedLine(caption, lb, le);
+        if (!u) continue;
+        for (qsizetype from = 0;;) {
+            const qsizetype p = u->text.indexOf(search, from, Qt::CaseInsensitive);
+            if (p < 0) break;
+            marks.push_back({u->at[p], u->at[p + search.size() - 1] + 1});
+            from = p + search.size();
+        }
+    }
+    std::sort(marks.begin(), marks.end());
+    QString t = caption;
+    for (auto m = marks.crbegin(); m != marks.crend(); ++m) {
+        t.insert(m->second, u'>');
+        t.insert(m->first, u'<');
     }
     return t;
 }

@@ -39,5 +39,8 @@ struct ChurchDayParts {
 ChurchDayParts ChurchPartsOfDay(DateValue g);
 
 // Every occurrence of the search text in caption between "<" and ">", letters compared without
-// regard to case. A search text of blanks alone marks nothing.
+// regard to case. A search text of blanks alone marks nothing. A line written with its letters
+// spaced is also read as the words it spells, and a hit there is marked around the spaced letters.
 QString MarkSearch(const QString& caption, const QString& search);
+// Whether text holds the search text, as typed or in a letter-spaced line read as its words.
+bool TextHolds(const QString& text, const QString& search);

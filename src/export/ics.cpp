@@ -68,6 +68,27 @@ QStringList LinesOf(const QString& text)
     return out;
 }
 
+// A great feast, written in capitals, titles the day: its lines go before the others.
+QStringList GreatFirst(const QStringList& lines)
+{
+    auto great = [](const QString& l) {
+        // A bracketed line joined to it, "(Вербное воскресенье)", is not part of the name.
+        const qsizetype bracket = l.indexOf(QStringLiteral(" ("));
+        bool letter = false;
+        for (QChar c : bracket < 0 ? QStringView(l) : QStringView(l).left(bracket)) {
+            if (c.isLower()) return false;
+            letter = letter || c.isLetter();
+        }
+        return letter;
+    };
+    QStringList out;
+    for (const QString& l : lines)
+        if (great(l)) out << l;
+    for (const QString& l : lines)
+        if (!great(l)) out << l;
+    return out;
+}
+
 QByteArray ShortHash(const QString& text)
 {
     return QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Md5).toHex().left(10);
@@ -87,7 +108,7 @@ public:
     }
     // An all-day event from day first to day last, both included.
     void Event(const QByteArray& uid, int64_t first, int64_t last, const QString& summary, const QString& description,
-               const QString& categories, const QByteArray& rrule = {})
+               const QStringList& categories, const QByteArray& rrule = {})
     {
         Line("BEGIN", QStringLiteral("VEVENT"), false);
         Line("UID", QString::fromLatin1(uid + "@dirirezud"), false);
@@ -97,7 +118,10 @@ public:
         if (!rrule.isEmpty()) Line("RRULE", QString::fromLatin1(rrule), false);
         Line("SUMMARY", summary);
         if (!description.isEmpty()) Line("DESCRIPTION", description);
-        Line("CATEGORIES", categories);
+        // Each value escaped on its own: the commas between them separate values.
+        QStringList values;
+        for (const QString& c : categories) values << IcsEscape(c);
+        Line("CATEGORIES", values.join(u','), false);
         Line("TRANSP", QStringLiteral("TRANSPARENT"), false);
         Line("END", QStringLiteral("VEVENT"), false);
     }
@@ -121,11 +145,22 @@ struct OpenPeriod {
 
 void ClosePeriod(Writer& w, const OpenPeriod& p, bool julianFirst)
 {
-    const QString category = p.line.contains(QStringLiteral("пост"), Qt::CaseInsensitive) ? QStringLiteral("Пост")
-                                                                                          : QStringLiteral("Церковный период");
+    const QStringList category{p.line.contains(QStringLiteral("пост"), Qt::CaseInsensitive)
+                                   ? QStringLiteral("Пост")
+                                   : QStringLiteral("Церковный период")};
     const QString description = QStringLiteral("%1\nс %2\nпо %3")
                                     .arg(p.line, BothStyles(p.first, julianFirst), BothStyles(p.last, julianFirst));
     w.Event("fast-" + IcsDate(p.first) + "-" + ShortHash(p.line), p.first, p.last, p.line, description, category);
+}
+
+// The days of the calendar, 1 January 1 to 31 December 3000, and a bound on how far a period
+// is followed past the range (the longest, Great Lent, has 42 days).
+const int64_t kFirstDay = DayNumber(1, 1, 1), kLastDay = DayNumber(3000, 12, 31);
+constexpr int64_t kLongestPeriod = 400;
+
+bool Holds(const ChurchSource& church, int64_t n, const QString& line)
+{
+    return LinesOf(church(n).fasts).contains(line);
 }
 
 void WriteHolidays(Writer& w, const IcsOptions& o)
@@ -142,8 +177,8 @@ void WriteHolidays(Writer& w, const IcsOptions& o)
         if (md.m == 2 && md.d == 29)
             while (!((y % 4 == 0 && y % 100 != 0) || y % 400 == 0)) ++y;
         const int64_t first = DayNumber(y, md.m, md.d);
-        QString categories = QStringLiteral("Праздник");
-        if (rec.RedDay) categories += QStringLiteral(",Красный день");
+        QStringList categories{QStringLiteral("Праздник")};
+        if (rec.RedDay) categories << QStringLiteral("Красный день");
         const QString summary = lines.isEmpty() ? QStringLiteral("Красный день") : lines.first();
         w.Event(QStringLiteral("holiday-fixed-%1").arg(md.m * 100 + md.d, 4, 10, QLatin1Char('0')).toLatin1(), first,
                 first, summary, LinesOf(rec.Text).join(u'\n'), categories,
@@ -168,7 +203,7 @@ void WriteHolidays(Writer& w, const IcsOptions& o)
             }
             const QByteArray byDay = (it.WeekNo == 5 ? QByteArray("-1") : QByteArray::number(it.WeekNo)) + kByDay[it.WeekDay];
             w.Event(QStringLiteral("holiday-movable-%1-%2").arg(m).arg(QString::fromLatin1(byDay)).toLatin1(), first, first,
-                    lines.first(), lines.join(u'\n'), QStringLiteral("Праздник"),
+                    lines.first(), lines.join(u'\n'), {QStringLiteral("Праздник")},
                     QStringLiteral("FREQ=YEARLY;BYMONTH=%1;BYDAY=%2").arg(m).arg(QString::fromLatin1(byDay)).toLatin1());
         }
     }
@@ -236,16 +271,16 @@ void WriteIcs(const IcsOptions& o, const ChurchSource& church, const std::functi
         const int64_t first = DayNumber(o.from, 1, 1), last = DayNumber(o.to, 12, 31);
         for (int64_t n = first; n <= last; ++n) {
             const ChurchDay day = church(n);
-            const QStringList feasts = LinesOf(day.feasts), saints = LinesOf(day.saints);
+            const QStringList feasts = GreatFirst(LinesOf(day.feasts)), saints = LinesOf(day.saints);
             if (o.feasts && !feasts.isEmpty()) {
                 QStringList all = feasts;
                 all += saints;
                 w.Event("feast-" + IcsDate(n), n, n, feasts.first(),
-                        BothStyles(n, o.julian) + u'\n' + all.join(u'\n'), QStringLiteral("Церковный праздник"));
+                        BothStyles(n, o.julian) + u'\n' + all.join(u'\n'), {QStringLiteral("Церковный праздник")});
             }
             if (o.saints && !saints.isEmpty())
                 w.Event("saints-" + IcsDate(n), n, n, saints.first(), BothStyles(n, o.julian) + u'\n' + saints.join(u'\n'),
-                        QStringLiteral("Память святых"));
+                        {QStringLiteral("Память святых")});
             if (o.fasts) {
                 const QStringList lines = LinesOf(day.fasts);
                 std::vector<OpenPeriod> still;
@@ -256,12 +291,22 @@ void WriteIcs(const IcsOptions& o, const ChurchSource& church, const std::functi
                 for (const QString& l : lines) {
                     bool known = false;
                     for (const OpenPeriod& p : still) known = known || p.line == l;
-                    if (!known) still.push_back({l, n, n});
+                    if (known) continue;
+                    int64_t begun = n;
+                    // Open on the range's first day: written from its true first day, so that
+                    // the files of two ranges hold the same event.
+                    if (n == first)
+                        while (begun > kFirstDay && n - begun < kLongestPeriod && Holds(church, begun - 1, l)) --begun;
+                    still.push_back({l, begun, n});
                 }
                 open.swap(still);
             }
         }
-        for (const OpenPeriod& p : open) ClosePeriod(w, p, o.julian);
+        for (OpenPeriod& p : open) {
+            const int64_t end = p.last;
+            while (p.last < kLastDay && p.last - end < kLongestPeriod && Holds(church, p.last + 1, p.line)) ++p.last;
+            ClosePeriod(w, p, o.julian);
+        }
     }
 
     if (o.holidays) WriteHolidays(w, o);
@@ -279,7 +324,7 @@ void WriteIcs(const IcsOptions& o, const ChurchSource& church, const std::functi
                         if (d < 1 || d > len) continue;
                         const int64_t n = DayNumber(y, m, d);
                         w.Event(kind + IcsDate(n), n, n, QString::fromUtf16(summary), BothStyles(n, o.julian),
-                                QStringLiteral("Луна"));
+                                {QStringLiteral("Луна")});
                     }
                 }
             }

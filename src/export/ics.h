@@ -27,6 +27,9 @@ QString IcsEscape(const QString& text);
 QByteArray IcsDate(int64_t dayNumber);  // YYYYMMDD
 
 // Writes the whole calendar to sink in pieces. The holiday files must be open (read-only will do).
+// A church period that crosses an end of the range is written whole, from its true first day
+// (which names its UID) to its true last, so that the files of two ranges agree on it; a day's
+// feast event is titled by its great feast (a line in capitals) where it has one.
 void WriteIcs(const IcsOptions& o, const ChurchSource& church, const std::function<void(const QByteArray&)>& sink);
 
 // The church texts of each Gregorian day as the day view shows them when that day is selected

@@ -7,17 +7,6 @@
 #include "core/style_shift.h"
 #include "holidays/holiday_records.h"
 
-QString OrthodoxDayText(DateValue julianReading)
-{
-    using namespace Calendar;
-    // The texts of the day a hit lands on, read the way the day view reads them (the four-year
-    // device included), so that the panel of a found day always shows the fragment.
-    DateValue shown = julianReading;
-    if (GrigStyle) shown = AddDays(shown, StyleShift(True, shown));
-    const ChurchDayTexts t = ChurchTextsOfDay(ClickedDate(CurYear, MonthOf(shown), DayOf(shown)));
-    return t.feastsSaints + t.fasts;
-}
-
 QString HolidayDayText(DateValue gregorian)
 {
     const QString fixed = ReadPrazConst(DayOfLeapYear(gregorian)).Text;
@@ -26,15 +15,45 @@ QString HolidayDayText(DateValue gregorian)
 
 bool DayTextHolds(const QString& dayText, const QString& fragment)
 {
-    return !dayText.isEmpty() && dayText.contains(fragment, Qt::CaseInsensitive);
+    return !dayText.isEmpty() && TextHolds(dayText, fragment);
 }
 
 namespace {
 
+// The day offset i of the displayed Julian year stands for, as the grid of the style shown
+// reads it. A Gregorian common century year lacks the Julian 29 February: the year is counted
+// four years on, where it exists, and that day is read by its month and day alone.
+DateValue OrthodoxShown(int offset)
+{
+    using namespace Calendar;
+    if (CurYear % 100 != 0 || CurYear % 400 == 0) {
+        DateValue d = AddDays(MakeDate(CurYear, 1, 1), offset);
+        if (GrigStyle) d = AddDays(d, StyleShift(True, d));
+        return d;
+    }
+    const DateValue r = AddDays(MakeDate(CurYear + 4, 1, 1), offset);
+    if (MonthOf(r) == 2 && DayOf(r) == 29) {
+        if (!GrigStyle) return r;
+        DateValue feb28 = MakeDate(CurYear, 2, 28);
+        return AddDays(feb28, StyleShift(True, feb28) + 1);
+    }
+    DateValue d = MakeDate(YearOf(r) - 4, MonthOf(r), DayOf(r));
+    if (GrigStyle) d = AddDays(d, StyleShift(True, d));
+    return d;
+}
+
+// The texts of the day a hit lands on, read the way the day view reads them (the four-year
+// device included), so that the panel of a found day always shows the fragment.
+QString OrthodoxTextShown(DateValue shown)
+{
+    const ChurchDayTexts t = ChurchTextsOfDay(ClickedDate(Calendar::CurYear, MonthOf(shown), DayOf(shown)));
+    return t.feastsSaints + t.fasts;
+}
+
 bool Holds(int offset, const QString& fragment)
 {
     using namespace Calendar;
-    if (PanelTab == 1) return DayTextHolds(OrthodoxDayText(AddDays(MakeDate(CurYear, 1, 1), offset)), fragment);
+    if (PanelTab == 1) return DayTextHolds(OrthodoxTextShown(OrthodoxShown(offset)), fragment);
     // The true day, not MakeDate's: the years 30..99 would match weekdays 1900 years later.
     return DayTextHolds(HolidayDayText(DateValue(DayNumber(CurYear, 1, 1) + offset)), fragment);
 }
@@ -63,9 +82,7 @@ std::optional<SearchHit> NextSearchHit(const QString& fragment)
     }
     DateValue d;
     if (PanelTab == 1) {
-        // A Julian reading: in the Gregorian style the grid shows its Gregorian date.
-        d = AddDays(MakeDate(CurYear, 1, 1), *i);
-        if (GrigStyle) d = AddDays(d, StyleShift(True, d));
+        d = OrthodoxShown(*i);
     } else {
         d = DateValue(DayNumber(CurYear, 1, 1) + *i);
         if (!GrigStyle) d = JulianOf(d);

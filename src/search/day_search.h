@@ -9,17 +9,17 @@
 
 constexpr int kLastSearchOffset = 366;
 
-// Feasts, saints and fasts, joined with nothing between, that the Orthodox page shows on the
-// day a hit on this Julian reading of the displayed year selects.
-QString OrthodoxDayText(DateValue julianReading);
 // The fixed holiday of a Gregorian date followed directly by its movable holiday.
 QString HolidayDayText(DateValue gregorian);
-// Letters compared without regard to case; an empty fragment is in every text but an empty one.
+// Letters compared without regard to case, a letter-spaced line also read as its words; an
+// empty fragment is in every text but an empty one.
 bool DayTextHolds(const QString& dayText, const QString& fragment);
 
 struct SearchHit {
     int offset = -1;
-    DateValue shown = 0;  // the day as the grid of the style shown reads it: select its month and day
+    // The day as the grid of the style shown reads it: select its month and day (the Julian
+    // 29 February of a Gregorian common century year is given four years on).
+    DateValue shown = 0;
 };
 
 // The first hit after Calendar::SearchPos on the tab of Calendar::PanelTab, starting once more

@@ -424,6 +424,11 @@ TEST_F(Cli, SearchVisitsOneRoundOfHits)
     // Palm Sunday ("ВХОД ГОСПОДЕНЬ"), Pentecost and the Monday of the Holy Spirit.
     EXPECT_EQ(hits({"search", "день", "--year", "2002"}),
               (QStringList{"104 2002-04-28", "160 2002-06-23", "161 2002-06-24"}));
+    // The Julian 29 February of 2100 (14 March new style) and the letter-spaced eves.
+    EXPECT_EQ(hits({"search", "Прощеное", "--year", "2100"}), (QStringList{"59 2100-03-14"}));
+    EXPECT_EQ(hits({"search", "Прощеное", "--year", "2100", "--julian"}), (QStringList{"59 2100-02-29"}));
+    EXPECT_EQ(hits({"search", "навечерие", "--year", "2026"}), (QStringList{"4 2026-01-18", "357 2026-01-06"}));
+    EXPECT_EQ(hits({"search", "Суббота перед", "--year", "2025"}), (QStringList{"249 2025-09-20"}));
     const QJsonObject json = Json({"search", "ДЕНЬ", "--holidays"});
     EXPECT_EQ(json.value("year").toInt(), QDate::currentDate().year());
     EXPECT_EQ(json.value("tab").toString(), "holidays");

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <utility>
+
+#include "calendar_oracle.h"
 #include "church/church_texts.h"
 #include "church/menology.h"
 #include "church/pascha.h"
@@ -50,13 +54,26 @@ TEST_F(ChurchTextsTest, FeastsOfFixedAndMovableDays)
          u"Рождество честного славного Пророка, Предтечи и Крестителя Господня Иоанна\r(КУПАЛА)\r"},
         {2002, 4, 20, u"Великий пяток\r(Страстная пятница)\r"},
         // 14 September 2002 (Julian) is a Friday.
-        {2002, 9, 8, u"РОЖДЕСТВО ПРЕСВЯТОЙ БОГОРОДИЦЫ\rCуббота перед Воздвижением\r"},
+        {2002, 9, 8, u"РОЖДЕСТВО ПРЕСВЯТОЙ БОГОРОДИЦЫ\rСуббота перед Воздвижением\r"},
         {2002, 9, 14, u"ВОЗДВИЖЕНИЕ ЧЕСТНОГО И ЖИВОТВОРЯЩЕГО КРЕСТА ГОСПОДНЯ\r"},
+        {2002, 9, 21, u"Отдание праздника Воздвижения Честного и Животворящего Креста Господня\r"},
+        {2002, 9, 1, u"Церковное новолетие — начало индикта\r"},
+        {2002, 8, 1,
+         u"Происхождение (изнесение) Честных Древ Животворящего креста Господня\r"
+         u"Празднество Всемилостивому Спасу и Пресвятой Богородице\r(Медовый спас)\r"},
+        {2002, 5, 23, u"Отдание праздника Преполовения Пятидесятницы\r"},
+        // The Appearance of the Cross keeps its date; Pascha + 35 has nothing of its own.
+        {2002, 5, 7, u"Воспоминание явления на небе знамения Креста Господня в Иерусалиме\r"},
+        {2002, 5, 27, u""},
+        // The leave-taking of the Meeting on the seventh day of its afterfeast.
+        {2002, 2, 9, u"Отдание праздника Сретения Господня\r"},
+        {2002, 2, 7, u""},
         {2002, 10, 20, u"Димитриевская родительская суббота\r(ДЗЯДЫ)\r"},
         {2002, 10, 19, u""},
         {2002, 10, 26, u""},
-        // 14 September 2003 (Julian) is itself a Saturday.
-        {2003, 9, 14, u"ВОЗДВИЖЕНИЕ ЧЕСТНОГО И ЖИВОТВОРЯЩЕГО КРЕСТА ГОСПОДНЯ\rCуббота перед Воздвижением\r"},
+        // 14 September 2003 (Julian) is itself a Saturday: the Saturday before it is the 7th.
+        {2003, 9, 14, u"ВОЗДВИЖЕНИЕ ЧЕСТНОГО И ЖИВОТВОРЯЩЕГО КРЕСТА ГОСПОДНЯ\r"},
+        {2003, 9, 7, u"Предпразднство Рождества Пресвятой Богородицы\rСуббота перед Воздвижением\r"},
     };
     for (const Case& c : cases) {
         Calendar::CurYear = c.y;
@@ -64,13 +81,146 @@ TEST_F(ChurchTextsTest, FeastsOfFixedAndMovableDays)
     }
 }
 
-TEST_F(ChurchTextsTest, SaturdayBeforeExaltationKeepsItsLatinC)
+TEST_F(ChurchTextsTest, SaturdayBeforeExaltationIsWrittenInCyrillic)
 {
     Calendar::CurYear = 2002;
     const QString t = FeastOfDay(J(2002, 9, 8), 0);
     const qsizetype at = t.indexOf(QStringLiteral(u"уббота перед"));
     ASSERT_GT(at, 0);
-    EXPECT_EQ(t[at - 1], QChar(u'C'));  // U+0043, not the Cyrillic U+0421
+    EXPECT_EQ(t[at - 1], QChar(u'\u0421'));  // not the Latin U+0043
+    EXPECT_TRUE(t.contains(QStringLiteral(u"суббота"), Qt::CaseInsensitive));
+}
+
+// Every movable row on its own day, counted from Paschas written out here, and not on the
+// days beside it.
+TEST_F(ChurchTextsTest, EveryMovableFeastFallsOnItsDayFromPascha)
+{
+    const struct {
+        int k, to;
+        const char16_t* line;
+    } rows[] = {
+        {-57, -57, u"Вселенская родительская суббота"},
+        {-49, -49, u"Прощеное воскресенье"},
+        {-42, -42, u"Торжество православия"},
+        {-36, -36, u"Поминовение усопших"},
+        {-29, -29, u"Поминовение усопших"},
+        {-22, -22, u"Поминовение усопших"},
+        {-15, -15, u"Похвала Пресвятой Богородицы (Суббота Акафиста)"},
+        {-8, -8, u"Лазарева суббота"},
+        {-7, -7, u"ВХОД ГОСПОДЕНЬ В ИЕРУСАЛИМ\r(Вербное воскресенье)"},
+        {-6, -6, u"Страстная седмица. Великий понедельник"},
+        {-5, -5, u"Великий вторник"},
+        {-4, -4, u"Великая среда"},
+        {-3, -3, u"Великий четверток"},
+        {-2, -2, u"Великий пяток\r(Страстная пятница)"},
+        {-1, -1, u"Великая суббота"},
+        {0, 0, u"СВЕТЛОЕ ХРИСТОВО ВОСКРЕСЕНИЕ ПАСХА"},
+        {1, 6, u"Светлая седмица"},
+        {7, 7, u"АНТИПАСХА"},
+        {9, 9, u"РАДОНИЦА"},
+        {14, 14, u"Святых жен-мироносиц"},
+        {24, 24, u"Преполовение Пятидесятницы"},
+        {31, 31, u"Отдание праздника Преполовения Пятидесятницы"},
+        {38, 38, u"Отдание праздника Пасхи"},
+        {39, 39, u"ВОЗНЕСЕНИЕ ГОСПОДНЕ"},
+        {47, 47, u"Отдание праздника Вознесения Господня"},
+        {48, 48, u"ТРОИЦКАЯ РОДИТЕЛЬСКАЯ СУББОТА\rПоминовение усопших"},
+        {49, 49, u"ДЕНЬ СВЯТОЙ ТРОИЦЫ\rПЯТИДЕСЯТНИЦА"},
+        {50, 50, u"ДЕНЬ СВЯТОГО ДУХА"},
+        {55, 55, u"Отдание праздника Пятидесятницы"},
+        {56, 56, u"ВСЕХ СВЯТЫХ"},
+        {63, 63, u"Всех святых в Земле Российской просиявших"},
+    };
+    // Julian Paschas, from the church's tables of those years.
+    const struct {
+        int y, m, d;
+    } paschas[] = {{1991, 3, 25}, {2002, 4, 22}, {2010, 3, 22}, {2026, 3, 30}, {2038, 4, 12}};
+    for (const auto& p : paschas) {
+        Calendar::CurYear = p.y;
+        const DateValue pascha = J(p.y, p.m, p.d);
+        for (const auto& r : rows) {
+            const QString line = Q(r.line) + u'\r';
+            for (int k = r.k - 1; k <= r.to + 1; ++k) {
+                const bool on = k >= r.k && k <= r.to;
+                EXPECT_EQ(FeastOfDay(AddDays(pascha, k), 0).contains(line), on)
+                    << p.y << " Pascha " << (k < 0 ? "" : "+") << k << ": " << Q(r.line).toStdString();
+            }
+        }
+    }
+}
+
+// The Saturday before the Exaltation is the last one before 14 September, the Dimitrievskaya
+// the last before 26 October, a week earlier when that is the feast of the Kazan icon
+// (22 October); one of each in every year, on a true Saturday.
+TEST_F(ChurchTextsTest, AutumnSaturdaysOverASweepOfYears)
+{
+    const QString exaltation = QStringLiteral(u"Суббота перед Воздвижением\r");
+    const QString dimitry = QStringLiteral(u"Димитриевская родительская суббота\r(ДЗЯДЫ)\r");
+    for (int y = 100; y <= 3000; y += y < 1800 || y > 2200 ? 7 : 1) {
+        Calendar::CurYear = y;
+        std::vector<int> before, dimitrievskaya;
+        for (int m : {9, 10})
+            for (int d = 1; d <= 31 && !(m == 9 && d == 31); ++d) {
+                const QString t = FeastOfDay(J(y, m, d), 0);
+                if (t.contains(exaltation)) before.push_back(m * 100 + d);
+                if (t.contains(dimitry)) dimitrievskaya.push_back(m * 100 + d);
+            }
+        ASSERT_EQ(before.size(), 1u) << y;
+        ASSERT_EQ(dimitrievskaya.size(), 1u) << y;
+        const int b = before[0] % 100, dd = dimitrievskaya[0] % 100;
+        EXPECT_EQ(before[0] / 100, 9);
+        EXPECT_EQ(oracle::Weekday(true, y, 9, b), 6) << y;
+        EXPECT_TRUE(b >= 7 && b <= 13) << y << ": " << b;
+        EXPECT_EQ(dimitrievskaya[0] / 100, 10);
+        EXPECT_EQ(oracle::Weekday(true, y, 10, dd), 6) << y;
+        const bool kazan = oracle::Weekday(true, y, 10, 22) == 6;
+        if (kazan) EXPECT_EQ(dd, 15) << y;
+        else EXPECT_TRUE(dd >= 19 && dd <= 25) << y << ": " << dd;
+    }
+}
+
+// New-style dates as the church calendars of those years print them.
+TEST_F(ChurchTextsTest, AutumnSaturdaysOfSomeYearsInTheNewStyle)
+{
+    Calendar::GrigStyle = True;
+    const struct {
+        int y, m, d;
+        const char16_t* line;
+    } days[] = {
+        {2025, 9, 20, u"Суббота перед Воздвижением"},
+        {2025, 11, 1, u"Димитриевская родительская суббота"},
+        {2023, 10, 28, u"Димитриевская родительская суббота"},
+        {2028, 10, 28, u"Димитриевская родительская суббота"},
+    };
+    for (const auto& c : days) {
+        Calendar::CurYear = c.y;
+        std::vector<int> found;
+        for (DateValue g = MakeDate(c.y, 9, 1); g <= MakeDate(c.y, 11, 30); g = AddDays(g, 1))
+            if (ChurchTextsOfDay(g).feastsSaints.contains(Q(c.line))) found.push_back(MonthOf(g) * 100 + DayOf(g));
+        EXPECT_EQ(found, std::vector<int>{c.m * 100 + c.d}) << c.y << Q(c.line).toStdString();
+    }
+    // The Exaltation itself is a strict fast, in the new style on 27 September.
+    Calendar::CurYear = 2025;
+    EXPECT_EQ(ChurchTextsOfDay(MakeDate(2025, 9, 27)).fasts, QStringLiteral(u"Строгий пост\r"));
+    // Sts Peter and Paul, 12 July, end the Petrov fast: the day before is its last.
+    EXPECT_EQ(ChurchTextsOfDay(MakeDate(2025, 7, 11)).fasts, QStringLiteral(u"Петров пост"));
+    EXPECT_EQ(ChurchTextsOfDay(MakeDate(2025, 7, 12)).fasts, QString());
+}
+
+// In the old style the first January days of the years 100 and 200 lie in the Gregorian
+// December before; they read their own rows, not those of the day before.
+TEST_F(ChurchTextsTest, EarlyJanuaryOfTheFirstCenturiesInTheOldStyle)
+{
+    for (const auto& [y, d] : {std::pair{100, 1}, {100, 2}, {100, 3}, {200, 1}, {200, 2}, {300, 1}, {1900, 1}}) {
+        Calendar::Reset();
+        Calendar::GrigStyle = False;
+        Calendar::CurYear = y;
+        Calendar::TrueYear = int16_t(y);
+        const ChurchDayParts p = ChurchPartsOfDay(ClickedDate(y, 1, d));
+        EXPECT_EQ(p.saints, MenologyRow(1, d)) << y << "-1-" << d;
+        EXPECT_EQ(p.feasts, d == 1 ? QStringLiteral(u"ОБРЕЗАНИЕ ГОСПОДНЕ\r") : QString()) << y << "-1-" << d;
+        EXPECT_EQ(p.fasts, QStringLiteral(u"Рождественские Святки\r")) << y << "-1-" << d;
+    }
 }
 
 TEST_F(ChurchTextsTest, MovableRowsCountFromThePaschaOfTheDisplayedYear)
@@ -105,7 +255,7 @@ TEST_F(ChurchTextsTest, AutumnSaturdaysOfTheFirstCenturyTakeTheTrueWeekday)
     // years on, where they would be Wednesdays.
     Calendar::CurYear = 50;
     EXPECT_EQ(FeastOfDay(J(50, 9, 12), 0),
-              Q(u"Отдание праздника Рождества Пресвятой Богородицы\rCуббота перед Воздвижением\r"));
+              Q(u"Отдание праздника Рождества Пресвятой Богородицы\rСуббота перед Воздвижением\r"));
     EXPECT_EQ(FeastOfDay(J(50, 10, 24), 0), Q(u"Димитриевская родительская суббота\r(ДЗЯДЫ)\r"));
     EXPECT_EQ(FeastOfDay(J(50, 9, 10), 0), QString());
 }
@@ -135,8 +285,8 @@ TEST_F(ChurchTextsTest, FastsOf2002)
         {5, 16, 5, 16, u"Малое освящение воды\rПоминовение усопших воинов"},
         {5, 17, 6, 16, u""},
         {6, 17, 6, 17, u"Заговенье на Петров пост"},
-        {6, 18, 6, 29, u"Петров пост"},
-        {6, 30, 7, 30, u""},
+        {6, 18, 6, 28, u"Петров пост"},
+        {6, 29, 7, 30, u""},  // the feast of Sts Peter and Paul ends the fast
     };
     Calendar::CurYear = 2002;
     for (const Range& r : ranges)
@@ -159,6 +309,9 @@ TEST_F(ChurchTextsTest, FixedFastsEndWithACarriageReturn)
         {8, 15, u""},
         {11, 14, u"Заговенье на Рождественский пост\r"},
         {12, 24, u"Строгий пост\r"},
+        {9, 14, u"Строгий пост\r"},  // the Exaltation
+        {9, 13, u""},
+        {9, 15, u""},
         {10, 16, u""},  // an ordinary Wednesday: no weekday rules
     };
     for (const Case& c : cases) EXPECT_EQ(FastOfDay(J(2002, c.m, c.d), 0), Q(c.text)) << c.m << '-' << c.d;
@@ -170,8 +323,8 @@ TEST_F(ChurchTextsTest, FastFlagMovesThePaschaFourYearsOn)
     EXPECT_EQ(FastOfDay(J(2006, 2, 11), 1), Q(u"Неделя о мытаре и фарисее"));
     EXPECT_EQ(FastOfDay(J(2002, 2, 11), 1), QString());
     // The end of the Petrov fast moves with the day.
-    EXPECT_EQ(FastOfDay(J(2006, 6, 29), 1), Q(u"Петров пост"));
-    EXPECT_EQ(FastOfDay(J(2006, 6, 30), 1), QString());
+    EXPECT_EQ(FastOfDay(J(2006, 6, 28), 1), Q(u"Петров пост"));
+    EXPECT_EQ(FastOfDay(J(2006, 6, 29), 1), QString());
 }
 
 TEST_F(ChurchTextsTest, Saints)
@@ -230,8 +383,8 @@ TEST_F(ChurchTextsTest, FourYearDeviceMovesEverythingCountedFromPascha)
         {3, 18, true, u"Память свт. Григория Паламы\r"},              // Julian 5 March, Pascha - 35
         {4, 1, true, u"Память прп. Иоанна Лествичника\r"},            // Julian 19 March
         {4, 5, true, u"Стояние Св. Марии Египетской\r"},              // Julian 23 March
-        {7, 12, false, u"Петров пост"},                               // Julian 29 June
-        {9, 22, true, u"Попразднство Рождества Пресвятой Богородицы\rCуббота перед Воздвижением\r"},
+        {7, 11, false, u"Петров пост"},                               // Julian 28 June
+        {9, 22, true, u"Попразднство Рождества Пресвятой Богородицы\rСуббота перед Воздвижением\r"},
         {11, 3, true, u"Димитриевская родительская суббота\r(ДЗЯДЫ)\r"},  // Julian 21 October
     };
     for (const Case& c : cases) {
@@ -255,12 +408,25 @@ TEST_F(ChurchTextsTest, SearchMarks)
         {u"Великий пост", u"ПОСТ", u"Великий <пост>"},
         {u"Строгий пост\rУспенский пост\r", u"пост", u"Строгий <пост>\rУспенский <пост>\r"},
         {u"Великий пост", u"   ", u"Великий пост"},
+        {u"Великий пост", u" ", u"Великий пост"},
         {u"Великий пост", u"", u"Великий пост"},
         {u"Великий пост", u" пост ", u"Великий пост"},  // trimmed only to decide; searched as typed
         {u"Ёлка ёлка", u"ЁЛКА", u"<Ёлка> <ёлка>"},
         {u"a>b>c", u">", u"a<>>b<>>c"},
         {u"ab>cb>", u"b>", u"a<b>>c<b>>"},
         {u"Cуббота", u"cУББОТА", u"<Cуббота>"},
+        // A letter-spaced eve, found by the word typed as usual, is marked as it is shown.
+        {u"Н а в е ч е р и е  Б о г о я в л е н и я\r(Крещенский сочельник)\r", u"навечерие",
+         u"<Н а в е ч е р и е>  Б о г о я в л е н и я\r(Крещенский сочельник)\r"},
+        {u"Н а в е ч е р и е  Р о ж д е с т в а  Х р и с т о в а\r", u"НАВЕЧЕРИЕ РОЖДЕСТВА",
+         u"<Н а в е ч е р и е  Р о ж д е с т в а>  Х р и с т о в а\r"},
+        {u"Н а в е ч е р и е  Р о ж д е с т в а  Х р и с т о в а\r", u"Христова", 
+         u"Н а в е ч е р и е  Р о ж д е с т в а  <Х р и с т о в а>\r"},
+        {u"Н а в е ч е р и е  Б о г о я в л е н и я\r", u"в е ч", u"Н а <в е ч> е р и е  Б о г о я в л е н и я\r"},
+        {u"Н а в е ч е р и е  Б о г о я в л е н и я\rНавечерие\r", u"навечерие",
+         u"<Н а в е ч е р и е>  Б о г о я в л е н и я\r<Навечерие>\r"},
+        {u"Мч. Гордия\rП р о с т о\r", u"гордия п", u"Мч. Гордия\rП р о с т о\r"},
+        {u"а б\r", u"аб", u"а б\r"},  // two letters are not a spaced word
     };
     for (const Case& c : cases) EXPECT_EQ(MarkSearch(Q(c.caption), Q(c.search)), Q(c.marked)) << Q(c.search).toStdString();
 }
@@ -276,7 +442,7 @@ namespace {
 TEST_F(ChurchTextsTest, SearchHitsLandOnDaysThatShowTheFragment)
 {
     const char16_t* fragments[] = {u"Вселенская родительская", u"Поминовение усопших", u"Петров пост",
-                                   u"Cуббота перед", u"Димитриевская", u"Григория Паламы", u"Масленица"};
+                                   u"Суббота перед", u"Димитриевская", u"Григория Паламы", u"Масленица"};
     for (int year : {1900, 2002, 2100, 50})
         for (Boolean grig : {True, False})
             for (const char16_t* f : fragments) {
@@ -298,6 +464,63 @@ TEST_F(ChurchTextsTest, SearchHitsLandOnDaysThatShowTheFragment)
                 }
                 EXPECT_GT(hits, 0) << year << Q(f).toStdString();
             }
+}
+
+// The Julian 29 February of a Gregorian common century year is a day of the search like any
+// other: Forgiveness Sunday of 2100 falls on it (14 March new style).
+TEST_F(ChurchTextsTest, SearchReachesTheJulianLeapDayOfACommonCenturyYear)
+{
+    for (Boolean grig : {True, False}) {
+        Calendar::Reset();
+        Calendar::GrigStyle = grig;
+        Calendar::CurYear = 2100;
+        Calendar::TrueYear = 2100;
+        Calendar::PanelTab = 1;
+        Calendar::SearchPos = -1;
+        const std::optional<SearchHit> hit = NextSearchHit(QStringLiteral(u"Прощеное"));
+        ASSERT_TRUE(hit) << (grig ? "new" : "old");
+        EXPECT_EQ(ClickedDate(2100, MonthOf(hit->shown), DayOf(hit->shown)), MakeDate(2100, 3, 14));
+        if (!grig) {
+            EXPECT_EQ(std::pair(MonthOf(hit->shown), DayOf(hit->shown)), std::pair(2, 29));
+        }
+    }
+    // Every day of the Julian year is reached once, 29 February included.
+    for (int year : {1900, 2100}) {
+        Calendar::Reset();
+        Calendar::GrigStyle = False;
+        Calendar::CurYear = year;
+        Calendar::TrueYear = int16_t(year);
+        Calendar::PanelTab = 1;
+        Calendar::SearchPos = -1;
+        std::set<std::pair<int, int>> days;
+        int last = -1;
+        while (std::optional<SearchHit> hit = NextSearchHit(QString())) {
+            if (hit->offset <= last) break;  // started over
+            Calendar::SearchPos = int16_t(last = hit->offset);
+            if (hit->offset < 366) days.insert({MonthOf(hit->shown), DayOf(hit->shown)});
+        }
+        EXPECT_EQ(days.size(), 366u) << year;
+        EXPECT_TRUE(days.count({2, 29})) << year;
+    }
+}
+
+// The eves are written with their letters spaced; the word typed as usual finds them.
+TEST_F(ChurchTextsTest, SearchFindsTheLetterSpacedEves)
+{
+    Calendar::GrigStyle = True;
+    Calendar::CurYear = 2026;
+    Calendar::TrueYear = 2026;
+    Calendar::PanelTab = 1;
+    Calendar::SearchPos = -1;
+    std::vector<DateValue> shown;
+    int last = -1;
+    while (std::optional<SearchHit> hit = NextSearchHit(QStringLiteral(u"навечерие"))) {
+        if (hit->offset <= last) break;  // started over
+        Calendar::SearchPos = int16_t(last = hit->offset);
+        shown.push_back(hit->shown);
+    }
+    // Julian 5 January and 24 December of 2026.
+    EXPECT_EQ(shown, (std::vector<DateValue>{MakeDate(2026, 1, 18), MakeDate(2027, 1, 6)}));
 }
 
 // Read as plain Julian dates, the offsets of 1900 would put the Ecumenical Saturday one day

@@ -187,6 +187,11 @@ TEST_F(OrthodoxPage, SearchTextIsMarkedInBothLabels)
     model->txtSearch.text = QStringLiteral(u"рождество");
     Day(2002, 1, 7);
     EXPECT_TRUE(model->lblPravCal.caption.startsWith(QStringLiteral(u"<РОЖДЕСТВО> ГОСПОДА")));
+    // A letter-spaced eve found by the word typed as usual: the marks go around it as shown.
+    model->txtSearch.text = QStringLiteral(u"навечерие");
+    Day(2026, 1, 18);  // Julian 5 January
+    EXPECT_TRUE(model->lblPravCal.caption.startsWith(QStringLiteral(u"<Н а в е ч е р и е>  Б о г о я в л е н и я\r")))
+        << model->lblPravCal.caption.toStdString();
 }
 
 // In the Gregorian style of 1900 the day view reads the day four years on, and the movable

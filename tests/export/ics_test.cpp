@@ -2,6 +2,8 @@
 
 #include <libical/ical.h>
 
+#include <QStringDecoder>
+
 #include <cmath>
 #include <map>
 #include <set>
@@ -163,7 +165,39 @@ TEST_F(IcsHolidays, RecurrencesFallOnTheDaysTheDayViewShows)
     }
     // The red day without a text: 8 January every year, marked as such.
     EXPECT_EQ(Occurrences(cal, "holiday-fixed-0108@dirirezud", last).size(), 10u);
-    EXPECT_TRUE(text.contains("CATEGORIES:Праздник\\,Красный день\r\n"));
+    EXPECT_TRUE(text.contains("CATEGORIES:Праздник,Красный день\r\n"));
+    // Two values, as another application reads them.
+    for (icalcomponent* e = icalcomponent_get_first_component(cal, ICAL_VEVENT_COMPONENT); e;
+         e = icalcomponent_get_next_component(cal, ICAL_VEVENT_COMPONENT)) {
+        if (QByteArray(icalcomponent_get_uid(e)) != "holiday-fixed-0108@dirirezud") continue;
+        std::set<QString> values;
+        for (icalproperty* p = icalcomponent_get_first_property(e, ICAL_CATEGORIES_PROPERTY); p;
+             p = icalcomponent_get_next_property(e, ICAL_CATEGORIES_PROPERTY))
+            values.insert(QString::fromUtf8(icalproperty_get_categories(p)));
+        EXPECT_EQ(values, (std::set<QString>{QStringLiteral("Праздник"), QStringLiteral("Красный день")}));
+    }
+    icalcomponent_free(cal);
+}
+
+// A year without 29 February holds no occurrence of a holiday of that day, also when the
+// export begins in a Gregorian common century year.
+TEST_F(IcsHolidays, TheLeapDayHolidayWaitsForALeapYear)
+{
+    IcsOptions o;
+    o.from = 2100;
+    o.to = 2104;
+    o.stamp = QStringLiteral("20261222T090000Z");
+    o.feasts = o.fasts = o.saints = false;
+    icalcomponent* cal = Parse(Export(o, NoChurch));
+    ASSERT_TRUE(cal);
+    EXPECT_EQ(Occurrences(cal, "holiday-fixed-0229@dirirezud", DayNumber(2104, 12, 31)),
+              (std::set<int64_t>{DayNumber(2104, 2, 29)}));
+    // The first occurrence is the event's own start.
+    for (icalcomponent* e = icalcomponent_get_first_component(cal, ICAL_VEVENT_COMPONENT); e;
+         e = icalcomponent_get_next_component(cal, ICAL_VEVENT_COMPONENT))
+        if (QByteArray(icalcomponent_get_uid(e)) == "holiday-fixed-0229@dirirezud") {
+            EXPECT_EQ(DayOfIcal(icalcomponent_get_dtstart(e)), DayNumber(2104, 2, 29));
+        }
     icalcomponent_free(cal);
 }
 
@@ -290,10 +324,17 @@ TEST(IcsChurch, TheFeastsOfEveryDayAndTheFastsOf2002AsSpans)
     {
         DayViewChurch church;
         for (int64_t n = DayNumber(2002, 1, 1); n <= DayNumber(2002, 12, 31); ++n) {
-            const QString feasts = church(n).feasts;
-            const QString firstLine = feasts.split(u'\r').value(0).trimmed();
-            if (firstLine.isEmpty()) EXPECT_FALSE(feastSummary.count(n)) << IcsDate(n).constData();
-            else EXPECT_TRUE(feastSummary[n].startsWith(firstLine)) << IcsDate(n).constData();  // a line in brackets joins it
+            // The title: the first line in capitals (a great feast), else the first line; a
+            // bracketed line is joined to the one above it.
+            const QStringList lines = church(n).feasts.split(u'\r', Qt::SkipEmptyParts);
+            QString title = lines.value(0);
+            for (const QString& l : lines)
+                if (!l.startsWith(u'(') && l == l.toUpper()) {
+                    title = l;
+                    break;
+                }
+            if (title.isEmpty()) EXPECT_FALSE(feastSummary.count(n)) << IcsDate(n).constData();
+            else EXPECT_TRUE(feastSummary[n].startsWith(title)) << IcsDate(n).constData();
         }
     }
     const struct {
@@ -301,17 +342,120 @@ TEST(IcsChurch, TheFeastsOfEveryDayAndTheFastsOf2002AsSpans)
         int m1, d1, m2, d2;
     } fasts[] = {
         {u"Неделя о мытаре и фарисее", 2, 24, 2, 24}, {u"Масленица", 3, 11, 3, 16},
-        {u"Великий пост", 3, 18, 4, 28},             {u"Петров пост", 7, 1, 7, 12},
-        {u"Успенский пост", 8, 14, 8, 27},           {u"Рождественский пост", 11, 28, 12, 31},
+        {u"Великий пост", 3, 18, 4, 28},             {u"Петров пост", 7, 1, 7, 11},
+        {u"Успенский пост", 8, 14, 8, 27},           {u"Рождественский пост", 11, 28, 13, 5},
     };
     for (const auto& f : fasts) {
         const QString line = QString::fromUtf16(f.line);
         ASSERT_TRUE(spans.count(line)) << line.toStdString();
         EXPECT_EQ(spans[line].first, DayNumber(2002, f.m1, f.d1)) << line.toStdString();
-        EXPECT_EQ(spans[line].second, DayNumber(2002, f.m2, f.d2)) << line.toStdString();
+        // Month 13: January of the next year, past the end of the export.
+        const int64_t last = f.m2 == 13 ? DayNumber(2003, 1, f.d2) : DayNumber(2002, f.m2, f.d2);
+        EXPECT_EQ(spans[line].second, last) << line.toStdString();
     }
     icalcomponent_free(cal);
     CloseHolidayFiles();
+}
+
+}  // namespace
+
+namespace {
+
+// Two years exported apart, as a user would bring them into another application.
+class IcsTwoYears : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        ScopedTempCwd cwd;
+        ASSERT_TRUE(OpenHolidayFiles());
+        for (int y : {2026, 2027}) {
+            IcsOptions o;
+            o.from = o.to = y;
+            o.stamp = QStringLiteral("20261222T090000Z");
+            o.holidays = false;
+            DayViewChurch church;
+            WriteIcs(o, [&](int64_t n) { return church(n); }, [&](const QByteArray& b) { files[y] += b; });
+        }
+        CloseHolidayFiles();
+    }
+    static std::map<int, QByteArray> files;
+    struct Event {
+        QByteArray uid;
+        int64_t first, last;
+        QString summary;
+    };
+    static std::vector<Event> Events(const QByteArray& text)
+    {
+        std::vector<Event> out;
+        icalcomponent* cal = Parse(text);
+        if (!cal) return out;
+        for (icalcomponent* e = icalcomponent_get_first_component(cal, ICAL_VEVENT_COMPONENT); e;
+             e = icalcomponent_get_next_component(cal, ICAL_VEVENT_COMPONENT))
+            out.push_back({icalcomponent_get_uid(e), DayOfIcal(icalcomponent_get_dtstart(e)),
+                           DayOfIcal(icalcomponent_get_dtend(e)) - 1, QString::fromUtf8(icalcomponent_get_summary(e))});
+        icalcomponent_free(cal);
+        return out;
+    }
+};
+std::map<int, QByteArray> IcsTwoYears::files;
+
+// Every line of a whole year: at most 75 octets, and every piece of a folded line whole UTF-8.
+TEST_F(IcsTwoYears, EveryLineIsFoldedWithinSeventyFiveOctetsBetweenCharacters)
+{
+    const QByteArray& text = files[2026];
+    ASSERT_TRUE(text.endsWith("\r\n"));
+    int lines = 0, folded = 0;
+    for (const QByteArray& l : text.chopped(1).split('\n')) {
+        ASSERT_TRUE(l.endsWith('\r')) << "a bare line feed";
+        const QByteArray p = l.chopped(1);
+        ++lines;
+        folded += p.startsWith(' ');
+        EXPECT_LE(p.size(), 75) << p.constData();
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        const QString decoded = utf8(p);
+        (void)decoded;
+        EXPECT_FALSE(utf8.hasError()) << "a character cut in two: " << p.toHex().constData();
+    }
+    EXPECT_GT(folded, 1000);
+    EXPECT_GT(lines, 5000);
+}
+
+// A day's feast event is titled by its great feast, the one written in capitals.
+TEST_F(IcsTwoYears, AGreatFeastTitlesItsDay)
+{
+    std::map<int64_t, QString> titles;
+    for (const Event& e : Events(files[2026]))
+        if (e.uid.startsWith("feast-")) titles[e.first] = e.summary;
+    // Annunciation on Great Tuesday; Lazarus Saturday and the Exaltation with its strict fast.
+    EXPECT_EQ(titles[DayNumber(2026, 4, 7)], QStringLiteral(u"БЛАГОВЕЩЕНИЕ ПРЕСВЯТОЙ БОГОРОДИЦЫ"));
+    EXPECT_EQ(titles[DayNumber(2026, 4, 4)], QStringLiteral(u"Лазарева суббота"));
+    EXPECT_EQ(titles[DayNumber(2026, 9, 27)], QStringLiteral(u"ВОЗДВИЖЕНИЕ ЧЕСТНОГО И ЖИВОТВОРЯЩЕГО КРЕСТА ГОСПОДНЯ"));
+}
+
+// A fast crossing the end of a year is written whole in both files, with one UID: imported
+// together they give one event.
+TEST_F(IcsTwoYears, AFastAcrossTheYearEndIsOneEvent)
+{
+    std::map<QByteArray, std::pair<int64_t, int64_t>> nativity;
+    int events = 0;
+    for (int y : {2026, 2027})
+        for (const Event& e : Events(files[y]))
+            if (e.summary == QStringLiteral(u"Рождественский пост") && e.last >= DayNumber(2026, 11, 1)
+                && e.first <= DayNumber(2027, 2, 1)) {
+                ++events;
+                nativity[e.uid] = {e.first, e.last};
+            }
+    EXPECT_EQ(events, 2);
+    ASSERT_EQ(nativity.size(), 1u);
+    EXPECT_EQ(nativity.begin()->second, std::pair(DayNumber(2026, 11, 28), DayNumber(2027, 1, 5)));
+    // The Petrov fast ends on the eve of Sts Peter and Paul.
+    bool petrov = false;
+    for (const Event& e : Events(files[2026]))
+        if (e.summary == QStringLiteral(u"Петров пост")) {
+            petrov = true;
+            EXPECT_EQ(e.last, DayNumber(2026, 7, 11));
+        }
+    EXPECT_TRUE(petrov);
 }
 
 }  // namespace

@@ -78,6 +78,22 @@ TEST_F(HelpTest, F1OpensTheFirstPageFoundOrSaysThereIsNone)
     }
 }
 
+// A folder that happens to be named like the page is no page: the search goes on past it.
+TEST_F(HelpTest, AFolderNamedLikeThePageIsPassedOver)
+{
+    ASSERT_TRUE(QDir().mkpath(program + "/Help/about.htm"));
+    model->menuHelp_Click();
+    std::vector<Request> r = host->TakeRequests();
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].kind, Request::MessageBox);
+    Put(data + "/Help/about.htm");
+    model->menuHelp_Click();
+    r = host->TakeRequests();
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0].kind, Request::OpenAddress);
+    EXPECT_EQ(r[0].text, data + "/Help/about.htm");
+}
+
 TEST_F(HelpTest, UpdateAndTheAboutBoxLinksOpenTheirAddresses)
 {
     model->menuUpdate_Click();

@@ -224,6 +224,21 @@ TEST_F(HolidayEditing, RightClickMarksAndUnmarksADayAtOnce)
     EXPECT_EQ(Record(1, 16).left(6), QByteArray::fromHex("1000ffff0000"));
 }
 
+// A Sunday is shown red without a mark: the right click takes the colour it shows, so the
+// first one stores no mark and paints it normal, the second marks it.
+TEST_F(HolidayEditing, RightClickOnASundayGoesByItsRedColour)
+{
+    model->chkPrazConst.set(true);
+    const int sunday = CellOf(13);
+    ASSERT_EQ(model->lblDay[sunday].foreColor, RedText);
+    RightClick(sunday);
+    EXPECT_EQ(Record(1, 13).left(4), QByteArray::fromHex("0d000000"));
+    EXPECT_EQ(model->lblDay[sunday].foreColor, SystemButtonText);
+    RightClick(sunday);
+    EXPECT_EQ(Record(1, 13).left(4), QByteArray::fromHex("0d00ffff"));
+    EXPECT_EQ(model->lblDay[sunday].foreColor, RedText);
+}
+
 TEST_F(HolidayEditing, AStoreKeepsTheMarkOfAWeekdayAndClearsASunday)
 {
     for (int d : {13, 14}) ASSERT_TRUE(WritePrazConstRec(No(1, d), {int16_t(No(1, d)), True, {}}));

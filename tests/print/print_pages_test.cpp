@@ -79,7 +79,8 @@ TEST_F(PrintPages, JulianFebruary1900ReadsTheGregorianRecords)
     // The movable feasts count from the Pascha of 1900 (9 April), across the Julian 29 February.
     const std::pair<int, const char16_t*> feasts[] = {
         {2, u"СРЕТЕНИЕ ГОСПОДА НАШЕГО ИИСУСА ХРИСТА"},
-        {7, u"Отдание праздника Сретения Господня"},
+        {9, u"Отдание праздника Сретения Господня"},
+        {7, u""},
         {12, u"Вселенская родительская суббота"},
         {20, u"Прощеное воскресенье"},
         {27, u"Торжество православия"},
@@ -135,6 +136,7 @@ TEST_F(PrintPages, YearOfTwelveGrids)
         }
     }
     EXPECT_EQ(y.months[1].Weeks(), 4);  // February 2027 fills four whole weeks
+    EXPECT_EQ(YearPageOf(*model, 2026).months[2].Weeks(), 6);  // March 2026: Sunday the 1st, 31 days
     EXPECT_EQ(y.paschaOrthodox, QStringLiteral("Православная - 2 мая"));
     EXPECT_EQ(y.paschaCatholic, QStringLiteral("Католическая  - 28 марта"));
     EXPECT_EQ(y.eastern, QStringLiteral("Год Красной Овцы"));
@@ -189,6 +191,7 @@ TEST_F(PrintPages, EveryDayAsTheDayViewShowsIt)
                     Click(d.day);
                     ASSERT_TRUE(model->lblPravCal.caption.startsWith(d.feast + (d.feast.isEmpty() ? "" : "\r")))
                         << d.day << " " << d.feast.toStdString();
+                    ASSERT_FALSE(d.feast.contains(u'\r')) << d.day << ": one line, the first";
                     ASSERT_EQ(d.holiday, model->txtPrazdnik.text) << d.day;
                 }
             }

@@ -198,6 +198,7 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<int>("days");
         QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QStringList>("absent");  // on the page nowhere
         QTest::newRow("December 2026") << false << 2026 << 12 << "Декабрь 2026" << 31
                                        << QStringList{"ВВЕДЕНИЕ ВО ХРАМ ПРЕСВЯТОЙ ВЛАДЫЧИЦЫ НАШЕЙ БОГОРОДИЦЫ И ПРИСНОДЕВЫ МАРИИ",
                                                       "Предпразднство Введения во храм Пресвятой Богородицы",
@@ -207,14 +208,26 @@ private slots:
                                                       "Новый стиль (григорианский календарь)",
                                                       "Новолуние - 9 декабря", "Полнолуние - 24 декабря",
                                                       "Пасха 2026 года", "Православная - 12 апреля",
-                                                      "Католическая - 5 апреля"};
+                                                      "Католическая - 5 апреля"}
+                                       << QStringList{};
         QTest::newRow("February 1900, old style")
             << true << 1900 << 2 << "Февраль 1900" << 29
             << QStringList{"СРЕТЕНИЕ ГОСПОДА НАШЕГО ИИСУСА ХРИСТА", "Вселенская родительская суббота",
                            "Прощеное воскресенье", "Торжество православия",
                            QString::fromUtf16(HolidayFixture::kFebruary14), QString::fromUtf16(HolidayFixture::kMarch13),
                            "Старый стиль (юлианский календарь)", "Пасха 1900 года", "Православная - 9 апреля",
-                           "Католическая - 2 апреля"};
+                           "Католическая - 2 апреля"}
+            << QStringList{};
+        // Six weeks: 1 March 2026 is a Sunday, the 30th and 31st stand in a sixth row.
+        QTest::newRow("March 2026") << false << 2026 << 3 << "Март 2026" << 31
+                                    << QStringList{"Поминовение усопших", "Новый стиль (григорианский календарь)"}
+                                    << QStringList{};
+        // A cell shows the first line of its feasts alone: Great Tuesday over the Annunciation,
+        // Palm Sunday without its bracketed name.
+        QTest::newRow("April 2026") << false << 2026 << 4 << "Апрель 2026" << 30
+                                    << QStringList{"Великий вторник", "ВХОД ГОСПОДЕНЬ В ИЕРУСАЛИМ",
+                                                   "СВЕТЛОЕ ХРИСТОВО ВОСКРЕСЕНИЕ ПАСХА"}
+                                    << QStringList{"БЛАГОВЕЩЕНИЕ", "Вербное"};
     }
     void monthPdf()
     {
@@ -224,6 +237,7 @@ private slots:
         QFETCH(QString, title);
         QFETCH(int, days);
         QFETCH(QStringList, texts);
+        QFETCH(QStringList, absent);
         if (julian) host->frmMain.menuJuly_Click();
         PrintJob job;
         job.month = MonthPageOf(host->frmMain, year, month);
@@ -247,6 +261,7 @@ private slots:
             QCOMPARE(it->second.row, i / 7);
         }
         for (const QString& t : texts) QVERIFY2(words.contains(Simple(t)), qPrintable(t + " in: " + words));
+        for (const QString& t : absent) QVERIFY2(!words.contains(t), qPrintable(t + " in: " + words));
 
         QCOMPARE(Info("month.pdf", "Pages"), QString("1"));
         QVERIFY2(A4(Info("month.pdf", "Page size"), true),

@@ -89,6 +89,23 @@ TEST(ReaderFaults, AVanishinglySmallNumberIsZero)
     EXPECT_EQ(LeadingNumber(QStringLiteral("0.0001e99999999999999999999")), 1e300);
 }
 
+// A minus as typed from a Russian layout or pasted from a text is the typographic one; it
+// signs the number like the hyphen does, and only in front of it.
+TEST(ReaderFaults, TheTypographicMinusIsASign)
+{
+    const struct {
+        const char16_t* text;
+        double value;
+    } cases[] = {
+        {u"\u221233.75", -33.75}, {u" \u2212 5", -5}, {u"-5", -5}, {u"+5", 5},
+        {u"5\u22123", 5},         {u"\u2212", 0},     {u"\u2212\u22125", 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LeadingNumber(QString::fromUtf16(c.text), false), c.value) << QString::fromUtf16(c.text).toStdString();
+    QString zone = QString::fromUtf16(u"\u22123");
+    EXPECT_EQ(AcceptTyped(zone, {24, QStringLiteral("24"), 10}), 7);
+}
+
 // Records were read through the file's buffer: a record that another window rewrote after this
 // one had read near it came back as it was before.
 TEST(ReaderFaults, ARecordRewrittenByAnotherHandleReadsAsRewritten)
