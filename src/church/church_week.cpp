@@ -2,6 +2,11 @@
 
 #include "church/pascha.h"
 
+#include <cmath>
+
+#include "core/calendar_state.h"
+#include "core/style_shift.h"
+
 namespace {
 
 // Julian day number of a Julian calendar date.
@@ -215,4 +220,11 @@ ChurchWeekLines ChurchWeekLinesOf(int64_t dayNumber)
     };
     const JulianYmd p = paschaOf(j.year);
     return {WeekOf(j, weekday, p, paschaOf(j.year - 1)), FastingOf(j, weekday, p)};
+}
+
+ChurchWeekLines ChurchWeekLinesOfDay(double day)
+{
+    const int stored = YearOf(day);
+    const int year = stored - YearOffsetOf(stored, Calendar::TrueYear);
+    return ChurchWeekLinesOf(DayNumber(year, MonthOf(day), DayOf(day)));
 }
