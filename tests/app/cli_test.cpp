@@ -397,12 +397,16 @@ TEST_F(Cli, TheTextOfADay)
 {
     ASSERT_TRUE(WriteFixtureHolidays());
     ASSERT_TRUE(WriteFeastDayHolidays());
-    const QString annunciation = QStringLiteral(u"Праздники:\n"
+    const QString annunciation = QStringLiteral(u"Седмица:\n"
+                                                u"  Неделя 3-я Великого поста, Крестопоклонная, глас 3\n"
+                                                u"Праздники:\n"
                                                 u"  БЛАГОВЕЩЕНИЕ ПРЕСВЯТОЙ БОГОРОДИЦЫ\n"
                                                 u"Память святых:\n"
                                                 u"  Свт. Тихона, патр. Московского и всея России\n"
                                                 u"Пост, период:\n"
                                                 u"  Великий пост\n"
+                                                u"Пища:\n"
+                                                u"  Великий пост: разрешается рыба\n"
                                                 u"Праздник дня:\n"
                                                 u"  День геолога\n"
                                                 u"  День здоровья\n"
@@ -439,13 +443,13 @@ TEST_F(Cli, TheTextOfAMonth)
     ASSERT_TRUE(WriteFixtureHolidays());
     EXPECT_EQ(Out({"month", "2002", "1"}).toStdString(), QStringLiteral(u"Январь 2002 г., новый стиль\n"
                                                                               u"Пн        7*  14   21   28\n"
-                                                                              u"Вт   1*   8   15   22   29\n"
-                                                                              u"Ср   2    9   16   23   30\n"
-                                                                              u"Чт   3   10   17   24   31\n"
-                                                                              u"Пт   4   11   18   25\n"
-                                                                              u"Сб   5   12   19   26\n"
-                                                                              u"Вс   6*  13*  20*  27*\n"
-                                                                              u"(* — красный день)\n"
+                                                                              u"Вт  +1*   8   15   22   29\n"
+                                                                              u"Ср  +2    9   16  +23  +30\n"
+                                                                              u"Чт  +3   10   17   24   31\n"
+                                                                              u"Пт  +4   11  +18  +25\n"
+                                                                              u"Сб  +5   12   19   26\n"
+                                                                              u"Вс  +6*  13*  20*  27*\n"
+                                                                              u"(* — красный день; + — постный день)\n"
                                                                               u"Новолуние: 13; полнолуние: 28\n"
                                                                               u"Пасха: православная 5 мая, католическая 31 марта\n").toStdString());
     // In the old style the same grid starts on the Julian 1 January, a Monday.
