@@ -225,6 +225,6 @@ ChurchWeekLines ChurchWeekLinesOf(int64_t dayNumber)
 ChurchWeekLines ChurchWeekLinesOfDay(double day)
 {
     const int stored = YearOf(day);
-    const int year = stored - YearOffsetOf(stored, Calendar::TrueYear);
+    const int year = stored - YearOffsetOf(stored, Calendar::CurYear);
     return ChurchWeekLinesOf(DayNumber(year, MonthOf(day), DayOf(day)));
 }

@@ -10,7 +10,8 @@
 constexpr int kLastSearchOffset = 366;
 
 // Feasts, saints and fasts, joined with nothing between, that the Orthodox page shows on the
-// day a hit on this Julian reading of the displayed year selects.
+// day a hit on this Julian reading of the displayed year selects; the week line before them and
+// the fasting line after them, each parted from them by a carriage return.
 QString OrthodoxDayText(DateValue julianReading);
 // The fixed holiday of a Gregorian date followed directly by its movable holiday.
 QString HolidayDayText(DateValue gregorian);

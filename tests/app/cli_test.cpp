@@ -371,9 +371,10 @@ TEST_F(Cli, SearchVisitsOneRoundOfHits)
               (QStringList{"0 2002-01-01", "6 2002-01-07", "66 2002-03-08", "145 2002-05-26", "243 2002-09-01",
                            "365 2002-01-01"}));
     EXPECT_EQ(hits({"search", "рождество", "--year", "2002", "--holidays", "--julian"}), (QStringList{"6 2002-12-25"}));
-    // Palm Sunday ("ВХОД ГОСПОДЕНЬ"), Pentecost and the Monday of the Holy Spirit.
-    EXPECT_EQ(hits({"search", "день", "--year", "2002"}),
-              (QStringList{"104 2002-04-28", "160 2002-06-23", "161 2002-06-24"}));
+    // Palm Sunday ("ВХОД ГОСПОДЕНЬ"), Pentecost and the Monday of the Holy Spirit; "день" alone
+    // is also in the fasting line of every fast Wednesday and Friday ("Постный день").
+    EXPECT_EQ(hits({"search", "господень", "--year", "2002"}), (QStringList{"104 2002-04-28"}));
+    EXPECT_EQ(hits({"search", "день свят", "--year", "2002"}), (QStringList{"160 2002-06-23", "161 2002-06-24"}));
     const QJsonObject json = Json({"search", "ДЕНЬ", "--holidays"});
     EXPECT_EQ(json.value("year").toInt(), QDate::currentDate().year());
     EXPECT_EQ(json.value("tab").toString(), "holidays");
