@@ -5,6 +5,7 @@
 #include <QCryptographicHash>
 #include <QJsonArray>
 
+#include "church_week_table.h"
 #include "cli_support.h"
 
 namespace {
@@ -64,6 +65,24 @@ TEST(CliChurchWeek, MembersOfATableOfDays)
         else EXPECT_FALSE(text.contains(QStringLiteral(u"Седмица:\n")));
         if (*c.text) EXPECT_TRUE(text.contains(QStringLiteral(u"Пища:\n  ") + QString::fromUtf16(c.text) + u'\n'));
         else EXPECT_FALSE(text.contains(QStringLiteral(u"Пища:\n")));
+    }
+}
+
+// The hand-worked table, new style, through the companion's members.
+TEST(CliChurchWeek, TheTableOfDays)
+{
+    ScopedTempCwd dir;
+    for (const week_table::Row& r : week_table::kRows) {
+        const QString date = QStringLiteral("%1-%2-%3").arg(r.y, 4, 10, QLatin1Char('0')).arg(r.m).arg(r.d);
+        SCOPED_TRACE(date.toStdString());
+        const CliRun run = RunCli({"day", date, "--json"}, dir.path());
+        ASSERT_EQ(run.code, 0) << run.err.toStdString();
+        const QJsonObject church = JsonOf(run.out).value("church").toObject();
+        const QJsonObject fasting = church.value("fasting").toObject();
+        EXPECT_EQ(church.value("week").toString(), QString::fromUtf16(r.week));
+        EXPECT_EQ(fasting.value("text").toString(), QString::fromUtf16(r.fasting));
+        EXPECT_EQ(fasting.value("fast_day").toBool(), r.fastDay);
+        EXPECT_EQ(fasting.value("food").toString(), QString::fromLatin1(r.food));
     }
 }
 

@@ -1,4 +1,5 @@
 #include "church/church_texts.h"
+#include "church_week_table.h"
 #include "holidays/holiday_records.h"
 #include "window/model_fixture.h"
 
@@ -301,6 +302,23 @@ TEST_F(OrthodoxPage, SearchTextIsMarkedInTheNewLines)
     EXPECT_EQ(model->lblPravFood.caption, QStringLiteral(u"Постный день — разрешается рыба"));
     Day(2026, 10, 16);
     EXPECT_EQ(model->lblPravFood.caption, QStringLiteral(u"Постный день — горячая пища <без масла>"));
+}
+
+// The hand-worked table through the page: the week line and the fasting line as labels of
+// their own, and a grid cell of a fast Wednesday or Friday saying so to the eye and the ear.
+TEST_F(OrthodoxPage, TheTableOfDaysOnThePage)
+{
+    for (const week_table::Row& r : week_table::kRows) {
+        SCOPED_TRACE(::testing::Message() << r.y << '-' << r.m << '-' << r.d);
+        Day(r.y, r.m, r.d);
+        EXPECT_EQ(model->lblPravWeek.caption, QString::fromUtf16(r.week));
+        EXPECT_EQ(model->lblPravFood.caption, QString::fromUtf16(r.fasting));
+        const Label& cell = model->lblDay[Calendar::SelCell];
+        const int weekday = Calendar::SelCell % 7 + 1;
+        const bool marked = r.fastDay && (weekday == 3 || weekday == 5);
+        EXPECT_EQ(cell.toolTip.endsWith(QStringLiteral(u"; постный день")), marked) << cell.toolTip.toStdString();
+        EXPECT_EQ(cell.access.description.contains(QStringLiteral(u", постный день")), marked);
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "calendar_oracle.h"
+#include "church_week_table.h"
 #include "export/ics.h"
 #include "holidays/holiday_records.h"
 #include "core/style_shift.h"
@@ -386,6 +387,18 @@ TEST(IcsChurch, FastDaysOf2027)
     EXPECT_TRUE(saintsDescription[DayNumber(2027, 3, 10)].endsWith(QStringLiteral(u"\nСырная седмица — исключается мясо")));
     icalcomponent_free(cal);
     CloseHolidayFiles();
+}
+
+// The hand-worked table as the export reads it.
+TEST(IcsChurch, TheTableOfDays)
+{
+    DayViewChurch church;
+    for (const week_table::Row& r : week_table::kRows) {
+        const ChurchDay d = church(DayNumber(r.y, r.m, r.d));
+        EXPECT_EQ(d.week, QString::fromUtf16(r.week)) << r.y << '-' << r.m << '-' << r.d;
+        EXPECT_EQ(d.fasting, QString::fromUtf16(r.fasting)) << r.y << '-' << r.m << '-' << r.d;
+        EXPECT_EQ(d.fastDay, r.fastDay) << r.y << '-' << r.m << '-' << r.d;
+    }
 }
 
 }  // namespace
