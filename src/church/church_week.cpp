@@ -1,9 +1,6 @@
 #include "church/church_week.h"
 
 #include "church/pascha.h"
-
-#include <cmath>
-
 #include "core/calendar_state.h"
 #include "core/style_shift.h"
 
@@ -173,7 +170,7 @@ Fasting FastingOf(JulianYmd day, int weekday, JulianYmd pascha)
         return Fast(u"Рождественский пост", f, true);
     }
     if (on(8, 29) || on(9, 14)) return Fast(u"Постный день", Food::Oil, false);
-    if (!wedFri || k == 0 || k == 49) return {};
+    if (!wedFri) return {};
 
     static const int greatFeasts[][2] = {{2, 2}, {6, 29}, {8, 15}, {9, 8}, {9, 26}, {10, 1}};
     for (const auto& g : greatFeasts)

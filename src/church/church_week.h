@@ -14,7 +14,7 @@ struct ChurchWeek {
     int tone = 0;  // 1..8, 0 where no tone is sung (6th week of Lent through Bright Week)
 };
 
-// From the strictest to none; the order is the order of strictness.
+// What may be eaten, from no fast at all to no food; each level is stricter than the one before.
 enum class Food { None, NoMeat, Fish, Caviar, Oil, HotNoOil, Dry, Total };
 
 struct Fasting {
