@@ -30,6 +30,11 @@ MonthView MonthViewOf(const FrmMainModel& f)
     v.monthLen = MonthLen[CurMonth];
     for (int i = 0; i < 37; ++i) {
         v.cells[i] = f.lblDay[i].caption;
+        if (!v.cells[i].isEmpty()) {
+            const DateValue day = ClickedDate(CurYear, CurMonth, i - FirstWeekday + 2);
+            const int stored = YearOf(day), year = stored - YearOffsetOf(stored, CurYear);
+            v.fast[i] = ChurchWeekLinesOf(DayNumber(year, MonthOf(day), DayOf(day))).fasting.fastDay;
+        }
         v.tooltips[i] = f.lblDay[i].toolTip;
         v.red[i] = !f.lblDay[i].caption.isEmpty() && f.lblDay[i].foreColor == RedText;
     }
@@ -77,6 +82,12 @@ DayView DayViewOf(const FrmMainModel& f)
     // they make up the text the label shows.
     const ChurchDayParts church = ChurchPartsOfDay(CurDate);
     if (church.feasts + church.saints == v.feastsSaints) v.feastsLength = church.feasts.size();
+    v.week = f.lblPravWeek.caption;
+    v.fasting = f.lblPravFood.caption;
+    const ChurchWeekLines lines = ChurchWeekLinesOf(DayNumber(v.gregorian.y, v.gregorian.m, v.gregorian.d));
+    v.tone = lines.week.tone;
+    v.fastDay = lines.fasting.fastDay;
+    v.food = lines.fasting.food;
     v.holiday = f.txtPrazdnik.text;
     // Read as the holiday page reads them, for the day the panel shows.
     const PrazConstRec fixed = ReadPrazConst(DayOfLeapYear(CurDate));

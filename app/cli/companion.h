@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "church/church_week.h"
 #include "cli/place.h"
 #include "window/form_host.h"
 
@@ -17,6 +18,7 @@ struct MonthView {
     QString monthName;
     std::array<QString, 37> cells, tooltips;
     std::array<bool, 37> red{};
+    std::array<bool, 37> fast{};  // a fast day by the general rule
     std::array<QString, 2> newMoon, fullMoon;
     QString paschaOrthodox, paschaCatholic;
     bool operator==(const MonthView&) const = default;
@@ -40,6 +42,10 @@ struct DayView {
     QString sunRise, sunSet, dayLength;
     QString feastsSaints, fasts;
     qsizetype feastsLength = 0;  // feastsSaints opens with the feasts, then the saints
+    QString week, fasting;       // the lines above the feasts and below the fasts
+    int tone = 0;                // 1..8, 0 for none
+    bool fastDay = false;
+    Food food = Food::None;
     QString holiday;
     // The two records behind the holiday text, which shows the movable one first.
     QString fixedHoliday, movableHoliday;

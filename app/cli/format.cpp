@@ -227,6 +227,12 @@ void MonthMembers(Obj& o, std::string& out, const MonthView& v)
     }
     out += ']';
     o.Strings("tooltips", v.tooltips);
+    o.Key("fast") += '[';
+    for (int i = 0; i < 37; ++i) {
+        if (i) out += ',';
+        out += v.fast[i] ? "true" : "false";
+    }
+    out += ']';
     o.Strings("new_moon", v.newMoon);
     o.Strings("full_moon", v.fullMoon);
     o.Put("pascha_orthodox", v.paschaOrthodox);
@@ -244,6 +250,7 @@ void MonthMembers(Obj& o, std::string& out, const MonthView& v)
         x.Date("date", DateFields{v.year, v.month, scan::OnlyDigits(cell) ? scan::ToInt(cell) : cell.toInt()});
         x.Put("weekday", i % 7 + 1);  // the grid's rows run Monday to Sunday
         x.Put("red", v.red[i]);
+        x.Put("fast_day", v.fast[i]);
         SunMembers(x, SunOfTooltip(v.tooltips[i]), "rise_time", "set_time");
     }
     out += ']';
@@ -412,6 +419,13 @@ void AppendJson(std::string& out, const DayView& v)
             c.Strings("feast_lines", TextLines(v.feastsSaints.left(v.feastsLength)));
             c.Strings("saint_lines", TextLines(v.feastsSaints.mid(v.feastsLength)));
             c.Strings("fast_lines", TextLines(v.fasts));
+            c.Put("week", v.week);
+            if (v.tone) c.Put("tone", v.tone);
+            else c.Null("tone");
+            Obj fasting(c.Key("fasting"));
+            fasting.Put("fast_day", v.fastDay);
+            fasting.Word("food", FoodKey(v.food));
+            fasting.Put("text", v.fasting);
         }
         o.Put("holiday", v.holiday);
         {
@@ -540,15 +554,22 @@ void AppendText(std::string& out, const MonthView& v, const TextLook& look)
         Utf8<false>(out, kWeekdayHeads[row]);
         for (int i = row; i < 37; i += 7) {
             const QString& number = v.cells[i];
+            // A fast day's sign stands in the last blank before its number.
+            const size_t blanks = number.size() < 4 ? size_t(4 - number.size()) : 0;
+            auto lead = [&] {
+                if (blanks == 0) return;
+                out.append(blanks - 1, ' ');
+                out += v.fast[i] ? '+' : ' ';
+            };
             if (i == today && !number.isEmpty()) {
                 // The blanks before the number, as Cell has them.
-                if (number.size() <= 4) out.append(size_t(4 - number.size()), ' ');
+                if (number.size() <= 4) lead();
                 else Utf8<false>(out, number);
                 out += kReverse;
                 Utf8<false>(out, number);
                 out += kReverseOff;
             } else {
-                if (number.size() < 4) out.append(size_t(4 - number.size()), ' ');
+                lead();
                 Utf8<false>(out, number);
             }
             out += v.red[i] ? '*' : ' ';
@@ -557,7 +578,7 @@ void AppendText(std::string& out, const MonthView& v, const TextLook& look)
         TrimEnd(out, line);
         out += '\n';
     }
-    PutLine(out, u"(* — красный день)");
+    PutLine(out, u"(* — красный день; + — постный день)");
     Utf8<false>(out, u"Новолуние: ");
     PutJoined(out, v.newMoon);
     Utf8<false>(out, u"; полнолуние: ");
@@ -592,9 +613,11 @@ void AppendText(std::string& out, const DayView& v)
         PutLine(out, QStringLiteral(u"Солнце: восход %1, заход %2, долгота дня %3")
                          .arg(Clock(*sun.rise), Clock(*sun.set), Clock(*sun.length)));
 
+    Section(out, QStringLiteral(u"Седмица"), TextLines(v.week));
     Section(out, QStringLiteral(u"Праздники"), TextLines(v.feastsSaints.left(v.feastsLength)));
     Section(out, QStringLiteral(u"Память святых"), TextLines(v.feastsSaints.mid(v.feastsLength)));
     Section(out, QStringLiteral(u"Пост, период"), TextLines(v.fasts));
+    Section(out, QStringLiteral(u"Пища"), TextLines(v.fasting));
     Section(out, QStringLiteral(u"Праздник дня"), TextLines(v.movableHoliday) + TextLines(v.fixedHoliday));
     Section(out, QStringLiteral(u"Восточный календарь"), EasternLines(v.eastern));
 }

@@ -31,7 +31,7 @@ int RunIcs(const QStringList& args)
 {
     IcsOptions o;
     QString file;
-    bool chosen = false, feasts = false, fasts = false, saints = false, holidays = false, moon = false;
+    bool chosen = false, feasts = false, fasts = false, saints = false, holidays = false, moon = false, fasting = false;
     bool haveFrom = false, haveTo = false;
     for (int i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
@@ -41,6 +41,7 @@ int RunIcs(const QStringList& args)
         else if (a == QLatin1String("--saints")) chosen = saints = true;
         else if (a == QLatin1String("--holidays")) chosen = holidays = true;
         else if (a == QLatin1String("--moon")) chosen = moon = true;
+        else if (a == QLatin1String("--fasting")) chosen = fasting = true;
         else if (a == QLatin1String("--to") || a == QLatin1String("-o")) {
             if (i + 1 >= args.size()) return Refuse(QStringLiteral("после «%1» нужно значение").arg(a));
             const QString v = args[++i];
@@ -57,7 +58,7 @@ int RunIcs(const QStringList& args)
             haveFrom = true;
         } else {
             return Refuse(QStringLiteral("лишний аргумент «%1»; ics ГОД [--to ГОД] [-o ФАЙЛ] [--julian] "
-                                         "[--feasts] [--fasts] [--saints] [--holidays] [--moon]")
+                                         "[--feasts] [--fasts] [--saints] [--holidays] [--moon] [--fasting]")
                               .arg(a));
         }
     }
@@ -70,6 +71,7 @@ int RunIcs(const QStringList& args)
         o.saints = saints;
         o.holidays = holidays;
         o.moon = moon;
+        o.fasting = fasting;
     }
     o.stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
 

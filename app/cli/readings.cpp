@@ -67,8 +67,11 @@ SunReading SunOfLines(const QString& rise, const QString& set, const QString& le
     return r;
 }
 
-SunReading SunOfTooltip(const QString& tooltip)
+SunReading SunOfTooltip(const QString& cellTooltip)
 {
+    // A fast Wednesday or Friday has its mark after the sun.
+    static const QString fastMark = QStringLiteral(u"; постный день");
+    const QString tooltip = cellTooltip.endsWith(fastMark) ? cellTooltip.chopped(fastMark.size()) : cellTooltip;
     SunReading r;
     if (tooltip == QStringLiteral(u"Полярный день")) r.polar = QStringLiteral("day");
     if (tooltip == QStringLiteral(u"Полярная ночь")) r.polar = QStringLiteral("night");

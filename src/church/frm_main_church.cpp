@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "church/church_texts.h"
+#include "church/church_week.h"
 #include "core/style_shift.h"
 #include "window/frm_main_model.h"
 
@@ -48,7 +49,20 @@ void FrmMainModel::ShowChurchTexts()
     const int width = fraPrav.g.width - 70;
     // Read as when the date panel is redrawn, four-year device included, also when it is not
     // (a change of place): the same day always shows the same texts.
-    const ChurchDayTexts t = ChurchTextsOfDay(fourYearsMoved ? unmovedCurDate : CurDate);
+    const DateValue day = fourYearsMoved ? unmovedCurDate : CurDate;
+    const ChurchDayTexts t = ChurchTextsOfDay(day);
+    const ChurchWeekLines w = ChurchWeekLinesOfDay(day);
+    // A line of its own above the feasts and one below the fasts; none where the day has none.
+    auto fitLine = [&](Label& l, const QString& text, bool italic) {
+        l.caption = MarkSearch(text, txtSearch.text);
+        l.g.left = 40;
+        l.g.width = width;
+        l.g.height = l.caption.isEmpty() ? 0
+                     : churchTextHeight ? churchTextHeight(l.caption, italic, width)
+                                        : EstimatedSvHeight(l.caption, width);
+    };
+    fitLine(lblPravWeek, WeekLine(w.week), false);
+    fitLine(lblPravFood, w.fasting.text, true);
 
     lblPravCal.caption = MarkSearch(t.feastsSaints, txtSearch.text);
     lblPravCal.g.left = 40;
@@ -67,13 +81,14 @@ void FrmMainModel::ShowChurchTexts()
         lblPravSv.g.height = 0;
     }
 
-    const int h = lblPravCal.g.height + lblPravSv.g.height;
+    const int h = lblPravWeek.g.height + lblPravCal.g.height + lblPravSv.g.height + lblPravFood.g.height;
     Vscroll1.visible = h > fraPrav.g.height;
     Vscroll1.max = (h - fraPrav.g.height) / kLineTwips + 1;
     // A scroll position the new day's text no longer reaches would leave the page blank, with
     // no scroll bar to bring the text back: the position follows the new maximum.
     const int value = std::clamp(Vscroll1.value, Vscroll1.min, std::max(Vscroll1.min, Vscroll1.max));
-    if (value != Vscroll1.value || !Vscroll1.visible) Vscroll1_Change(Vscroll1.visible ? value : 0);
+    // Placed again in any case: the lines above and below change height from day to day.
+    Vscroll1_Change(Vscroll1.visible ? value : 0);
 }
 
 void FrmMainModel::menuPrav_Click() { lblPrav_Click(); }
@@ -103,8 +118,10 @@ void FrmMainModel::lblPrav_Click()
 void FrmMainModel::Vscroll1_Change(int value)
 {
     Vscroll1.value = value;
-    lblPravCal.g.top = int16_t(-kLineTwips * value);
+    lblPravWeek.g.top = int16_t(-kLineTwips * value);
+    lblPravCal.g.top = lblPravWeek.g.top + lblPravWeek.g.height;
     lblPravSv.g.top = lblPravCal.g.top + lblPravCal.g.height;
+    lblPravFood.g.top = lblPravSv.g.top + lblPravSv.g.height;
 }
 
 void FrmMainModel::ChooseStartTab()

@@ -44,8 +44,8 @@ public:
         connect(txtTo, &QLineEdit::textEdited, this, [this](const QString& t) { Edit(&FrmExportModel::txtTo, t); });
 
         auto* kinds = new QVBoxLayout;
-        const char* names[] = {"chkFeasts", "chkFasts", "chkSaints", "chkHolidays", "chkMoon"};
-        for (int i = 0; i < 5; ++i) {
+        const char* names[] = {"chkFeasts", "chkFasts", "chkSaints", "chkHolidays", "chkMoon", "chkFasting"};
+        for (int i = 0; i < 6; ++i) {
             chk[i] = new QCheckBox(this);
             chk[i]->setObjectName(names[i]);
             kinds->addWidget(chk[i]);
@@ -86,7 +86,7 @@ public:
             QSignalBlocker block(w);
             if (w->text() != b->text) w->setText(b->text);
         }
-        for (int i = 0; i < 5; ++i) {
+        for (int i = 0; i < 6; ++i) {
             QSignalBlocker block(chk[i]);
             chk[i]->setText(m->chkCaption[i]);
             chk[i]->setChecked(Box(*m, i).value);
@@ -121,7 +121,7 @@ protected:
 private:
     static CheckBox& Box(FrmExportModel& m, int i)
     {
-        CheckBox* boxes[] = {&m.chkFeasts, &m.chkFasts, &m.chkSaints, &m.chkHolidays, &m.chkMoon};
+        CheckBox* boxes[] = {&m.chkFeasts, &m.chkFasts, &m.chkSaints, &m.chkHolidays, &m.chkMoon, &m.chkFasting};
         return *boxes[i];
     }
     void Run(void (FrmExportModel::*handler)())
@@ -160,7 +160,7 @@ private:
     EventRunner run_;
     QLabel *lblFrom = nullptr, *lblTo = nullptr, *lblStyle = nullptr;
     QLineEdit *txtFrom = nullptr, *txtTo = nullptr;
-    QCheckBox* chk[5] = {};
+    QCheckBox* chk[6] = {};
     QPushButton *cmdSave = nullptr, *cmdCancel = nullptr;
 };
 

@@ -29,6 +29,7 @@ FrmExportModel::FrmExportModel(FormHost& host) : host(host)
     chkCaption[2] = QStringLiteral("Память &святых");
     chkCaption[3] = QStringLiteral("&Мои праздники");
     chkCaption[4] = QStringLiteral("Новолуния и полнолуния (&луна)");
+    chkCaption[5] = QStringLiteral("Постные &дни и пища");
     cmdSave.caption = QStringLiteral("&Сохранить…");
     cmdSave.isDefault = true;
     cmdCancel.caption = QStringLiteral("Отмена");
@@ -43,7 +44,7 @@ void FrmExportModel::Form_Load()
     lblStyle.caption = julian ? QStringLiteral("Дни в описаниях — сначала по старому стилю, затем по новому.")
                               : QStringLiteral("Дни в описаниях — сначала по новому стилю, затем по старому.");
     chkFeasts.value = chkFasts.value = chkSaints.value = chkHolidays.value = true;
-    chkMoon.value = false;
+    chkMoon.value = chkFasting.value = false;
 }
 
 void FrmExportModel::txtFrom_LostFocus() { AcceptYear(txtFrom); }
@@ -61,6 +62,7 @@ IcsOptions FrmExportModel::Options() const
     o.saints = chkSaints.value;
     o.holidays = chkHolidays.value;
     o.moon = chkMoon.value;
+    o.fasting = chkFasting.value;
     o.stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
     return o;
 }
@@ -77,7 +79,7 @@ void FrmExportModel::cmdSave_Click()
     txtFrom_LostFocus();
     txtTo_LostFocus();
     const IcsOptions o = Options();
-    if (!o.feasts && !o.fasts && !o.saints && !o.holidays && !o.moon) {
+    if (!o.feasts && !o.fasts && !o.saints && !o.holidays && !o.moon && !o.fasting) {
         host.MsgBox(QStringLiteral("Отметьте, что войдёт в календарь."), caption, vbInformation);
         return;
     }

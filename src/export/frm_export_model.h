@@ -16,10 +16,10 @@ public:
 
     QString caption = QStringLiteral("Экспорт в iCalendar");
     TextBox txtFrom, txtTo;
-    CheckBox chkFeasts, chkFasts, chkSaints, chkHolidays, chkMoon;
+    CheckBox chkFeasts, chkFasts, chkSaints, chkHolidays, chkMoon, chkFasting;
     Label lblFrom, lblTo, lblStyle;
     Button cmdSave, cmdCancel;
-    QString chkCaption[5];  // the check boxes' captions, in the order above
+    QString chkCaption[6];  // the check boxes' captions, in the order above
     bool julian = false;
 
     FileQuestion askFile;

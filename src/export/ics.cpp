@@ -8,6 +8,7 @@
 
 #include "astro/moon.h"
 #include "church/church_texts.h"
+#include "church/church_week.h"
 #include "core/calendar_state.h"
 #include "core/style_shift.h"
 #include "holidays/holiday_records.h"
@@ -272,15 +273,17 @@ void WriteIcs(const IcsOptions& o, const ChurchSource& church, const std::functi
         for (int64_t n = first; n <= last; ++n) {
             const ChurchDay day = church(n);
             const QStringList feasts = GreatFirst(LinesOf(day.feasts)), saints = LinesOf(day.saints);
+            // Each day's description ends with what may be eaten on it.
+            const QString fasting = day.fasting.isEmpty() ? QString() : u'\n' + day.fasting;
             if (o.feasts && !feasts.isEmpty()) {
                 QStringList all = feasts;
                 all += saints;
                 w.Event("feast-" + IcsDate(n), n, n, feasts.first(),
-                        BothStyles(n, o.julian) + u'\n' + all.join(u'\n'), {QStringLiteral("Церковный праздник")});
+                        BothStyles(n, o.julian) + u'\n' + all.join(u'\n') + fasting, {QStringLiteral("Церковный праздник")});
             }
             if (o.saints && !saints.isEmpty())
-                w.Event("saints-" + IcsDate(n), n, n, saints.first(), BothStyles(n, o.julian) + u'\n' + saints.join(u'\n'),
-                        {QStringLiteral("Память святых")});
+                w.Event("saints-" + IcsDate(n), n, n, saints.first(),
+                        BothStyles(n, o.julian) + u'\n' + saints.join(u'\n') + fasting, {QStringLiteral("Память святых")});
             if (o.fasts) {
                 const QStringList lines = LinesOf(day.fasts);
                 std::vector<OpenPeriod> still;
@@ -306,6 +309,17 @@ void WriteIcs(const IcsOptions& o, const ChurchSource& church, const std::functi
             const int64_t end = p.last;
             while (p.last < kLastDay && p.last - end < kLongestPeriod && Holds(church, p.last + 1, p.line)) ++p.last;
             ClosePeriod(w, p, o.julian);
+        }
+    }
+
+    if (o.fasting) {
+        const int64_t first = DayNumber(o.from, 1, 1), last = DayNumber(o.to, 12, 31);
+        for (int64_t n = first; n <= last; ++n) {
+            const ChurchDay day = church(n);
+            if (!day.fastDay) continue;
+            QString description = BothStyles(n, o.julian);
+            if (!day.week.isEmpty()) description += u'\n' + day.week;
+            w.Event("fasting-" + IcsDate(n), n, n, day.fasting, description, {QStringLiteral("Постный день")});
         }
     }
 
@@ -349,5 +363,6 @@ ChurchDay DayViewChurch::operator()(int64_t n) const
     CurDate = ClickedDate(int(v.y), v.m, v.d);
     TrueYear = int16_t(v.y);
     const ChurchDayParts p = ChurchPartsOfDay(CurDate);
-    return {p.feasts, p.saints, p.fasts};
+    const ChurchWeekLines l = ChurchWeekLinesOf(n);
+    return {p.feasts, p.saints, p.fasts, l.fasting.text, l.fasting.fastDay, WeekLine(l.week)};
 }

@@ -12,12 +12,17 @@ struct IcsOptions {
     int from = 0, to = 0;       // Gregorian years, 1..3000
     bool julian = false;        // the style named first where a date is quoted
     bool feasts = true, fasts = true, saints = true, holidays = true, moon = false;
+    bool fasting = false;       // each fast day as an event of its own
     QString stamp;              // DTSTAMP, "YYYYMMDDTHHMMSSZ"
 };
 
 // What the Orthodox page shows for one day: lines separated by a lone CR.
 struct ChurchDay {
     QString feasts, saints, fasts;
+    // The fasting line of the day, or empty; whether it is a fast day; the week line.
+    QString fasting;
+    bool fastDay = false;
+    QString week;
 };
 using ChurchSource = std::function<ChurchDay(int64_t dayNumber)>;  // days from 30 Dec 1899
 

@@ -117,6 +117,16 @@ void Heads(QPainter& p, const QRectF& row, const QFont& f)
              QString::fromUtf16(kHeads[c]), f, c == 6 ? kRed : kInk);
 }
 
+// The sign of a fast day, also in the legend under the grid: a small filled circle.
+void FastMark(QPainter& p, const QPointF& centre)
+{
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(kInk);
+    p.drawEllipse(centre, 16, 16);
+    p.restore();
+}
+
 void PaintMonth(QPainter& p, const MonthPage& m)
 {
     const double left = 120, right = kShort - 120, width = right - left;
@@ -139,6 +149,7 @@ void PaintMonth(QPainter& p, const MonthPage& m)
         const QRectF in = cell.adjusted(18, 8, -14, -12);
         Text(p, QRectF(in.left(), in.top(), in.width(), 105), Qt::AlignLeft | Qt::AlignTop, QString::number(d->day),
              Face(true, 95, true), d->red ? kRed : kInk);
+        if (d->fast) FastMark(p, QPointF(in.right() - 22, in.top() + 30));
         Stack(p, in.adjusted(0, 112, 0, 0),
               {{d->feast, true, true, d->red ? kRed : kInk}, {d->holiday, false, false, kHoliday}}, 30, 19);
     }
@@ -158,6 +169,13 @@ void PaintMonth(QPainter& p, const MonthPage& m)
          QStringLiteral("Пасха %1 года").arg(g.year), bold);
     Text(p, QRectF(left + half, y + line, half, line), Qt::AlignLeft | Qt::AlignVCenter, m.paschaOrthodox, f);
     Text(p, QRectF(left + half, y + 2 * line, half, line), Qt::AlignLeft | Qt::AlignVCenter, m.paschaCatholic, f);
+    bool anyFast = false;
+    for (const PageDay& d : g.cells) anyFast = anyFast || (d.day && d.fast);
+    if (anyFast) {
+        FastMark(p, QPointF(left + 20, y + 3.5 * line));
+        Text(p, QRectF(left + 50, y + 3 * line, width - 50, line), Qt::AlignLeft | Qt::AlignVCenter,
+             QStringLiteral("— постный день (по общему уставу)"), f);
+    }
 }
 
 void PaintSmallMonth(QPainter& p, const QRectF& box, const MonthGrid& g)

@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include "church/church_texts.h"
+#include "church/church_week.h"
 #include "core/calendar_state.h"
 #include "window/frm_main_model.h"
 
@@ -138,6 +139,7 @@ MonthPage MonthPageOf(const FrmMainModel& shown, int year, int month)
         s.Click(i);
         d.feast = FirstFeastLine();
         d.holiday = Tidy(f.txtPrazdnik.text);
+        d.fast = ChurchWeekLinesOfDay(CurDate).fasting.fastDay;
     }
     return p;
 }

@@ -14,6 +14,7 @@ struct PageDay {
     bool red = false;
     QString feast;    // the first line of the day's feasts, or empty
     QString holiday;  // the user's holiday of the day, or empty
+    bool fast = false;  // a fast day by the general rule (month pages only)
 };
 
 struct MonthGrid {

@@ -1,8 +1,11 @@
 #include "search/day_search.h"
 
+#include <QStringList>
+
 #include <cmath>
 
 #include "church/church_texts.h"
+#include "church/church_week.h"
 #include "core/calendar_state.h"
 #include "core/style_shift.h"
 #include "holidays/holiday_records.h"
@@ -46,8 +49,15 @@ DateValue OrthodoxShown(int offset)
 // device included), so that the panel of a found day always shows the fragment.
 QString OrthodoxTextShown(DateValue shown)
 {
-    const ChurchDayTexts t = ChurchTextsOfDay(ClickedDate(Calendar::CurYear, MonthOf(shown), DayOf(shown)));
-    return t.feastsSaints + t.fasts;
+    const DateValue day = ClickedDate(Calendar::CurYear, MonthOf(shown), DayOf(shown));
+    const ChurchDayTexts t = ChurchTextsOfDay(day);
+    // The week line and the fasting line are labels of their own: a fragment never runs from
+    // one of them into the texts beside it.
+    const ChurchWeekLines w = ChurchWeekLinesOfDay(day);
+    QStringList parts;
+    for (const QString& p : {WeekLine(w.week), t.feastsSaints + t.fasts, w.fasting.text})
+        if (!p.isEmpty()) parts << p;
+    return parts.join(u'\r');
 }
 
 bool Holds(int offset, const QString& fragment)

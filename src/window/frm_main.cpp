@@ -689,6 +689,14 @@ void FrmMain::BuildControls()
     lblPravSv->setFont(Font("Times New Roman", 9, false, true));
     lblPravSv->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblPravSv->setWordWrap(true);
+    lblPravWeek = MakeLabel(fraPrav, "lblPravWeek");
+    lblPravWeek->setFont(lblPravCal->font());
+    lblPravWeek->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblPravWeek->setWordWrap(true);
+    lblPravFood = MakeLabel(fraPrav, "lblPravFood");
+    lblPravFood->setFont(lblPravSv->font());
+    lblPravFood->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblPravFood->setWordWrap(true);
     // The two labels grow to their text wrapped as this screen draws it.
     auto probeOf = [this](const QLabel* like) {
         auto* p = new QLabel(this);
@@ -809,7 +817,8 @@ void FrmMain::Mirror()
                         {lblStyle, &m.lblStyle}, {lblMoon, &m.lblMoon}, {lblSunRise, &m.lblSunRise},
                         {lblSunSet, &m.lblSunSet}, {lblDol, &m.lblDol}, {Label3, &m.Label3},
                         {lblPrav, &m.lblPrav}, {lblPrazDay, &m.lblPrazDay}, {lblPravCal, &m.lblPravCal},
-                        {lblPravSv, &m.lblPravSv}, {Label2, &m.Label2}, {labelVost, &m.labelVost},
+                        {lblPravSv, &m.lblPravSv}, {lblPravWeek, &m.lblPravWeek}, {lblPravFood, &m.lblPravFood},
+                        {Label2, &m.Label2}, {labelVost, &m.labelVost},
                         {lblPaskhaPrav, &m.lblPaskhaPrav}, {lblPaskhaCat, &m.lblPaskhaCat},
                         {LabelMoonDay, &m.LabelMoonDay}, {LabelPascha, &m.LabelPascha},
                         {lblVost[0], &m.lblVost[0]}, {lblVost[1], &m.lblVost[1]},

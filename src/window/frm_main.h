@@ -79,7 +79,7 @@ private:
     ClickLabel *lblShowDay = nullptr, *lblShowMonth = nullptr, *lblShowWeekDay = nullptr,
                *lblShowYear = nullptr, *lblStyle = nullptr, *lblMoon = nullptr, *lblSunRise = nullptr,
                *lblSunSet = nullptr, *lblDol = nullptr, *Label3 = nullptr, *lblPrav = nullptr,
-               *lblPrazDay = nullptr, *lblPravCal = nullptr, *lblPravSv = nullptr, *Label2 = nullptr,
+               *lblPrazDay = nullptr, *lblPravCal = nullptr, *lblPravSv = nullptr, *lblPravWeek = nullptr, *lblPravFood = nullptr, *Label2 = nullptr,
                *labelVost = nullptr, *lblPaskhaPrav = nullptr, *lblPaskhaCat = nullptr,
                *LabelMoonDay = nullptr, *LabelPascha = nullptr;
     MoonWidget* imgMoon = nullptr;  // imgMoon(0); the others are the pictures it takes

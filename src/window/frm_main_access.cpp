@@ -131,6 +131,8 @@ void FrmMainModel::DescribeControls()
     Set(fraPrav.access, QStringLiteral("Православный календарь дня"));
     Set(lblPravCal.access, QStringLiteral("Праздники и святые дня"), SpokenText(lblPravCal.caption));
     Set(lblPravSv.access, QStringLiteral("Пост или период"), SpokenText(lblPravSv.caption));
+    Set(lblPravWeek.access, QStringLiteral("Седмица и глас"), SpokenText(lblPravWeek.caption));
+    Set(lblPravFood.access, QStringLiteral("Постный день и пища"), SpokenText(lblPravFood.caption));
     Set(Label2.access, QStringLiteral("Фон православного календаря"));
     Set(Vscroll1.access, QStringLiteral("Прокрутка православного календаря"));
     Set(txtPrazdnik.access, QStringLiteral("Праздник дня"));

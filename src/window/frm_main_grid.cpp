@@ -5,6 +5,7 @@
 #include "astro/moon.h"
 #include "astro/sun.h"
 #include "astro/sun_texts.h"
+#include "church/church_week.h"
 #include "church/pascha.h"
 #include "core/style_shift.h"
 #include "eastern/vost.h"
@@ -105,6 +106,12 @@ void FrmMainModel::MonthSet()
         if (!var) var = ReadPrazVar(MonthOf(day));
         const int off = YearOffsetOf(YearOf(day), CurYear);
         const DateValue trueDay = DateValue(DayNumber(YearOf(day) - off, MonthOf(day), DayOf(day)));
+        // Wednesdays and Fridays that are fast days, for the eye and for the ear alike.
+        const int weekday = cell % 7 + 1;
+        if ((weekday == 3 || weekday == 5) && ChurchWeekLinesOf(int64_t(trueDay)).fasting.fastDay) {
+            c.toolTip += QStringLiteral(u"; постный день");
+            said += QStringLiteral(u", постный день");
+        }
         if (rec.RedDay) said += QStringLiteral(", красный день");
         else if (!rec.Text.trimmed().isEmpty() || !MovableHolidayOf(*var, trueDay).isEmpty()) said += QStringLiteral(", праздник");
         c.access = {c.caption, said};

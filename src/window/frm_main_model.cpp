@@ -151,8 +151,10 @@ void FrmMainModel::LayOut()
     fraPrav.g = G(90, 240, 3885, 1141);
     lblPravCal.g = G(30, 0, 3815, 225);
     lblPravSv.g = G(30, 225, 3815, 225);
+    lblPravWeek.g = G(30, 0, 3815, 0);
+    lblPravFood.g = G(30, 450, 3815, 0);
     Label2.g = G(0, -90, 3915, 1365);
-    for (Label* l : {&lblPravCal, &lblPravSv, &Label2}) l->backColor = SystemHighlightText;
+    for (Label* l : {&lblPravCal, &lblPravSv, &Label2, &lblPravWeek, &lblPravFood}) l->backColor = SystemHighlightText;
     Vscroll1.g = G(3990, 240, 225, 1155);
     Vscroll1.visible = false;
     txtPrazdnik.g = G(90, 240, 4095, 1141);

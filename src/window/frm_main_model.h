@@ -38,6 +38,8 @@ struct FrmMainForm {
     CheckBox chkPrazConst, chkPrazVar;
     Frame fraPravMain, fraPrav;
     Label lblPravCal, lblPravSv, Label2;
+    // The week of the church year above the feasts; the fasting line below the fast or period.
+    Label lblPravWeek, lblPravFood;
     ScrollBar Vscroll1;
     TextBox txtPrazdnik, txtSearch;
     Button cmdSearch;

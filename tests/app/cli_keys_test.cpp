@@ -76,7 +76,9 @@ TEST(CliKeys, TheWindowsTextsAreAsTheyWere)
         if (isNorth) args.removeFirst();
         const CliRun r = RunCli(args, (isNorth ? north : plain).path());
         ASSERT_EQ(r.code, 0) << line.left(tab).toStdString() << r.err.toStdString();
-        EXPECT_EQ(WithoutAddedMembers(r.out).toStdString(), line.mid(tab + 1).toStdString()) << line.left(tab).toStdString();
+        // The cells of fast Wednesdays and Fridays carry a mark after the sun in their tool tips.
+        const QByteArray out = WithoutAddedMembers(r.out).replace(QStringLiteral(u"; постный день").toUtf8(), "");
+        EXPECT_EQ(out.toStdString(), line.mid(tab + 1).toStdString()) << line.left(tab).toStdString();
         ++compared;
 
         // The added members of a day agree with the texts beside them.
@@ -160,7 +162,7 @@ TEST(CliKeys, TheAddedMembersOfATableOfDays)
         // The one old-style Eastern year that begins in the December before.
         {false, {"year", "2949", "--julian"}, {{"eastern_year.starts", "2948-12-31"}}},
         {false, {"month", "2002", "1"},
-         {{"days.0", QJsonObject{{"date", "2002-01-01"}, {"weekday", 2}, {"red", true}, {"rise_time", "08:28"},
+         {{"days.0", QJsonObject{{"date", "2002-01-01"}, {"weekday", 2}, {"red", true}, {"fast_day", true}, {"rise_time", "08:28"},
                                  {"set_time", "15:58"}, {"polar", null}}},
           {"days.6.red", true}, {"days.7.weekday", 2}, {"days.30.date", "2002-01-31"}, {"days.31", QJsonValue::Undefined},
           {"pascha.catholic", "2002-03-31"}}},

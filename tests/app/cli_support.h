@@ -62,7 +62,7 @@ inline bool WriteFixturePlace(const LocRecord& rec)
 inline const QList<QByteArray> kAddedMembers = {
     "julian", "weekday", "moon.quarter", "sun.rise_time", "sun.set_time", "sun.day_length", "sun.polar",
     "church.feast_lines", "church.saint_lines", "church.fast_lines", "holidays", "pascha", "eastern_year",
-    "days", "grid.pascha", "grid.days",
+    "days", "grid.pascha", "grid.days", "church.week", "church.tone", "church.fasting", "fast", "grid.fast",
 };
 
 // A JSON text as the companion writes it (no blanks), less the members at the given paths

@@ -421,9 +421,10 @@ TEST_F(Cli, SearchVisitsOneRoundOfHits)
               (QStringList{"0 2002-01-01", "6 2002-01-07", "66 2002-03-08", "145 2002-05-26", "243 2002-09-01",
                            "365 2002-01-01"}));
     EXPECT_EQ(hits({"search", "рождество", "--year", "2002", "--holidays", "--julian"}), (QStringList{"6 2002-12-25"}));
-    // Palm Sunday ("ВХОД ГОСПОДЕНЬ"), Pentecost and the Monday of the Holy Spirit.
-    EXPECT_EQ(hits({"search", "день", "--year", "2002"}),
-              (QStringList{"104 2002-04-28", "160 2002-06-23", "161 2002-06-24"}));
+    // Palm Sunday ("ВХОД ГОСПОДЕНЬ"), Pentecost and the Monday of the Holy Spirit; "день" alone
+    // is also in the fasting line of every fast Wednesday and Friday ("Постный день").
+    EXPECT_EQ(hits({"search", "господень", "--year", "2002"}), (QStringList{"104 2002-04-28"}));
+    EXPECT_EQ(hits({"search", "день свят", "--year", "2002"}), (QStringList{"160 2002-06-23", "161 2002-06-24"}));
     // The Julian 29 February of 2100 (14 March new style) and the letter-spaced eves.
     EXPECT_EQ(hits({"search", "Прощеное", "--year", "2100"}), (QStringList{"59 2100-03-14"}));
     EXPECT_EQ(hits({"search", "Прощеное", "--year", "2100", "--julian"}), (QStringList{"59 2100-02-29"}));
@@ -452,12 +453,16 @@ TEST_F(Cli, TheTextOfADay)
 {
     ASSERT_TRUE(WriteFixtureHolidays());
     ASSERT_TRUE(WriteFeastDayHolidays());
-    const QString annunciation = QStringLiteral(u"Праздники:\n"
+    const QString annunciation = QStringLiteral(u"Седмица:\n"
+                                                u"  Неделя 3-я Великого поста, Крестопоклонная, глас 3\n"
+                                                u"Праздники:\n"
                                                 u"  БЛАГОВЕЩЕНИЕ ПРЕСВЯТОЙ БОГОРОДИЦЫ\n"
                                                 u"Память святых:\n"
                                                 u"  Свт. Тихона, патр. Московского и всея России\n"
                                                 u"Пост, период:\n"
                                                 u"  Великий пост\n"
+                                                u"Пища:\n"
+                                                u"  Великий пост: разрешается рыба\n"
                                                 u"Праздник дня:\n"
                                                 u"  День геолога\n"
                                                 u"  День здоровья\n"
@@ -494,13 +499,13 @@ TEST_F(Cli, TheTextOfAMonth)
     ASSERT_TRUE(WriteFixtureHolidays());
     EXPECT_EQ(Out({"month", "2002", "1"}).toStdString(), QStringLiteral(u"Январь 2002 г., новый стиль\n"
                                                                               u"Пн        7*  14   21   28\n"
-                                                                              u"Вт   1*   8   15   22   29\n"
-                                                                              u"Ср   2    9   16   23   30\n"
-                                                                              u"Чт   3   10   17   24   31\n"
-                                                                              u"Пт   4   11   18   25\n"
-                                                                              u"Сб   5   12   19   26\n"
-                                                                              u"Вс   6*  13*  20*  27*\n"
-                                                                              u"(* — красный день)\n"
+                                                                              u"Вт  +1*   8   15   22   29\n"
+                                                                              u"Ср  +2    9   16  +23  +30\n"
+                                                                              u"Чт  +3   10   17   24   31\n"
+                                                                              u"Пт  +4   11  +18  +25\n"
+                                                                              u"Сб  +5   12   19   26\n"
+                                                                              u"Вс  +6*  13*  20*  27*\n"
+                                                                              u"(* — красный день; + — постный день)\n"
                                                                               u"Новолуние: 13; полнолуние: 28\n"
                                                                               u"Пасха: православная 5 мая, католическая 31 марта\n").toStdString());
     // In the old style the same grid starts on the Julian 1 January, a Monday.

@@ -58,18 +58,28 @@ private slots:
         Today(2002, 9, 26);  // Julian 13 September: long feast lines and the saints
         FrmMain w;
         w.show();
+        QLabel* week = Label(w, "lblPravWeek");
         QLabel* cal = Label(w, "lblPravCal");
         QLabel* sv = Label(w, "lblPravSv");
+        QLabel* food = Label(w, "lblPravFood");
         auto* bar = w.findChild<QScrollBar*>("Vscroll1");
         auto* page = w.findChild<QFrame*>("fraPrav");
-        QVERIFY(cal && sv && bar && page);
+        QVERIFY(week && cal && sv && food && bar && page);
+        QVERIFY(ShowsAllItsLines(week));
         QVERIFY(ShowsAllItsLines(cal));
-        const int bottom = sv->text().isEmpty() ? cal->geometry().bottom() : sv->geometry().bottom();
-        QVERIFY(bottom > page->height());
+        QVERIFY(food->text().isEmpty() || ShowsAllItsLines(food));
+        QCOMPARE(week->y(), 0);
+        QCOMPARE(cal->y(), week->y() + week->height());
+        // The last of the four lines standing: the fasting line, or the fast, or the feasts.
+        auto last = [&] {
+            for (QLabel* l : {food, sv}) if (!l->text().isEmpty()) return l->geometry().bottom();
+            return cal->geometry().bottom();
+        };
+        QVERIFY(last() > page->height());
         QVERIFY(bar->isVisible());
         bar->setValue(bar->maximum());
-        QCOMPARE(cal->y(), -TwipsToPixels(225 * bar->maximum()));
-        const int scrolledBottom = sv->text().isEmpty() ? cal->geometry().bottom() : sv->geometry().bottom();
+        QCOMPARE(week->y(), -TwipsToPixels(225 * bar->maximum()));
+        const int scrolledBottom = last();
         QVERIFY2(scrolledBottom <= page->height(), qPrintable(QString::number(scrolledBottom)));
         QVERIFY(scrolledBottom > 0);
     }

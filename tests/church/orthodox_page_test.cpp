@@ -1,4 +1,5 @@
 #include "church/church_texts.h"
+#include "church_week_table.h"
 #include "holidays/holiday_records.h"
 #include "window/model_fixture.h"
 
@@ -13,7 +14,11 @@ protected:
         Show(y, m);
         Click(d);
     }
-    int TextHeight() const { return model->lblPravCal.g.height + model->lblPravSv.g.height; }
+    int TextHeight() const
+    {
+        return model->lblPravWeek.g.height + model->lblPravCal.g.height + model->lblPravSv.g.height
+               + model->lblPravFood.g.height;
+    }
 };
 
 TEST_F(OrthodoxPage, ChristmasInTheNewStyle)
@@ -140,16 +145,20 @@ TEST_F(OrthodoxPage, LabelSizingAndScrollBar)
     EXPECT_EQ(model->lblPravCal.g.left, 40);
     EXPECT_EQ(model->lblPravCal.g.width, 3815);
     EXPECT_EQ(model->lblPravSv.g.height, 225);
-    EXPECT_EQ(model->lblPravSv.g.top, 900);
-    // 1125 twips fit the 1141 of the page; the maximum truncates -16 / 225 toward zero.
-    EXPECT_FALSE(model->Vscroll1.visible);
-    EXPECT_EQ(model->Vscroll1.max, 1);
+    // The week line above, one line; the fasting line of Christmastide below the fast.
+    EXPECT_EQ(model->lblPravWeek.g.height, 225);
+    EXPECT_EQ(model->lblPravSv.g.top, 225 + 900);
+    EXPECT_EQ(model->lblPravFood.caption, QStringLiteral(u"Святки — поста нет"));
+    EXPECT_EQ(model->lblPravFood.g.top, 225 + 900 + 225);
+    // 1575 twips against the 1141 of the page: two steps.
+    EXPECT_TRUE(model->Vscroll1.visible);
+    EXPECT_EQ(model->Vscroll1.max, 2);
 
     Day(2002, 1, 17);  // Julian 4 January: no feast, one fast line
     Day(2002, 7, 23);  // Julian 10 July: no feast, no fast
     EXPECT_TRUE(model->lblPravSv.caption.isEmpty());
     EXPECT_EQ(model->lblPravSv.g.height, 0);
-    EXPECT_EQ(model->Vscroll1.visible, model->lblPravCal.g.height > 1141);
+    EXPECT_EQ(model->Vscroll1.visible, TextHeight() > 1141);
 
     Day(2002, 9, 26);  // Julian 13 September: two long feast lines and the saints
     EXPECT_TRUE(model->Vscroll1.visible);
@@ -161,19 +170,24 @@ TEST_F(OrthodoxPage, ScrollingMovesBothLabelsByLines)
     Day(2002, 9, 26);
     ASSERT_TRUE(model->Vscroll1.visible);
     model->Vscroll1_Change(0);
-    EXPECT_EQ(model->lblPravCal.g.top, 0);
-    EXPECT_EQ(model->lblPravSv.g.top, model->lblPravCal.g.height);
+    const int week = model->lblPravWeek.g.height;
+    EXPECT_GT(week, 0);
+    EXPECT_EQ(model->lblPravWeek.g.top, 0);
+    EXPECT_EQ(model->lblPravCal.g.top, week);
+    EXPECT_EQ(model->lblPravSv.g.top, week + model->lblPravCal.g.height);
+    EXPECT_EQ(model->lblPravFood.g.top, model->lblPravSv.g.top + model->lblPravSv.g.height);
     const int v = model->Vscroll1.max;
     model->Vscroll1_Change(v);
-    EXPECT_EQ(model->lblPravCal.g.top, -225 * v);
-    EXPECT_EQ(model->lblPravSv.g.top, -225 * v + model->lblPravCal.g.height);
+    EXPECT_EQ(model->lblPravWeek.g.top, -225 * v);
+    EXPECT_EQ(model->lblPravCal.g.top, -225 * v + week);
+    EXPECT_EQ(model->lblPravSv.g.top, -225 * v + week + model->lblPravCal.g.height);
     // The last line comes into the page.
     EXPECT_LE(TextHeight() - 225 * v, 1141);
     // A short day after a scrolled long one starts at the top again, with no scroll bar.
     Day(2002, 7, 23);
     EXPECT_FALSE(model->Vscroll1.visible);
     EXPECT_EQ(model->Vscroll1.value, 0);
-    EXPECT_EQ(model->lblPravCal.g.top, 0);
+    EXPECT_EQ(model->lblPravWeek.g.top, 0);
 }
 
 TEST_F(OrthodoxPage, SearchTextIsMarkedInBothLabels)
@@ -256,6 +270,60 @@ TEST_F(OrthodoxPage, EasternPanelFollowsTheStyle)
     EXPECT_TRUE(model->lblVost[1].caption.contains(QStringLiteral(u"3 февраля"))) << model->lblVost[1].caption.toStdString();
     model->lblStyle_Click();
     EXPECT_TRUE(model->lblVost[1].caption.contains(QStringLiteral(u"16 февраля")));
+}
+
+}  // namespace
+
+namespace {
+
+// The week line above the feasts and the fasting line below the fast, the same day in both
+// styles; a day without them shows neither, and the text above moves up in their place.
+TEST_F(OrthodoxPage, WeekAndFastingLines)
+{
+    Day(2026, 12, 22);
+    EXPECT_EQ(model->lblPravWeek.caption, QStringLiteral(u"Седмица 30-я по Пятидесятнице, глас 4"));
+    EXPECT_EQ(model->lblPravFood.caption, QStringLiteral(u"Рождественский пост: пища с растительным маслом"));
+    EXPECT_EQ(model->lblPravCal.g.top, model->lblPravWeek.g.height);
+    Julian();
+    Day(2026, 12, 9);
+    EXPECT_EQ(model->lblPravWeek.caption, QStringLiteral(u"Седмица 30-я по Пятидесятнице, глас 4"));
+    EXPECT_EQ(model->lblPravFood.caption, QStringLiteral(u"Рождественский пост: пища с растительным маслом"));
+
+    Day(2026, 3, 30);  // Pascha, old style: no week line, no fasting line
+    EXPECT_TRUE(model->lblPravWeek.caption.isEmpty());
+    EXPECT_TRUE(model->lblPravFood.caption.isEmpty());
+    EXPECT_EQ(model->lblPravWeek.g.height, 0);
+    EXPECT_EQ(model->lblPravFood.g.height, 0);
+    EXPECT_EQ(model->lblPravCal.g.top, 0);
+}
+
+TEST_F(OrthodoxPage, SearchTextIsMarkedInTheNewLines)
+{
+    model->txtSearch.text = QStringLiteral(u"глас");
+    Day(2026, 10, 7);
+    EXPECT_EQ(model->lblPravWeek.caption, QStringLiteral(u"Седмица 19-я по Пятидесятнице, <глас> 1"));
+    model->txtSearch.text = QStringLiteral(u"без масла");
+    Day(2026, 10, 14);
+    EXPECT_EQ(model->lblPravFood.caption, QStringLiteral(u"Постный день — разрешается рыба"));
+    Day(2026, 10, 16);
+    EXPECT_EQ(model->lblPravFood.caption, QStringLiteral(u"Постный день — горячая пища <без масла>"));
+}
+
+// The hand-worked table through the page: the week line and the fasting line as labels of
+// their own, and a grid cell of a fast Wednesday or Friday saying so to the eye and the ear.
+TEST_F(OrthodoxPage, TheTableOfDaysOnThePage)
+{
+    for (const week_table::Row& r : week_table::kRows) {
+        SCOPED_TRACE(::testing::Message() << r.y << '-' << r.m << '-' << r.d);
+        Day(r.y, r.m, r.d);
+        EXPECT_EQ(model->lblPravWeek.caption, QString::fromUtf16(r.week));
+        EXPECT_EQ(model->lblPravFood.caption, QString::fromUtf16(r.fasting));
+        const Label& cell = model->lblDay[Calendar::SelCell];
+        const int weekday = Calendar::SelCell % 7 + 1;
+        const bool marked = r.fastDay && (weekday == 3 || weekday == 5);
+        EXPECT_EQ(cell.toolTip.endsWith(QStringLiteral(u"; постный день")), marked) << cell.toolTip.toStdString();
+        EXPECT_EQ(cell.access.description.contains(QStringLiteral(u", постный день")), marked);
+    }
 }
 
 }  // namespace

@@ -51,4 +51,21 @@ TEST(IcsCommand, WritesTheFileWholeOrLeavesTheOldOne)
     EXPECT_EQ(left, (QStringList{"Constprz.dat", "Varprz.dat", "year.ics"}));
 }
 
+// --fasting alone: the fast days and nothing else; without kind options they stay out.
+TEST(IcsCommand, FastingIsAKindOfItsOwn)
+{
+    ScopedTempCwd cwd;
+    const CliRun r = RunCli({"ics", "2027", "--fasting"}, cwd.path());
+    ASSERT_EQ(r.code, 0) << r.err.constData();
+    EXPECT_TRUE(r.out.contains("UID:fasting-20270315@dirirezud\r\n"));
+    const QByteArray unfolded = QByteArray(r.out).replace("\r\n ", "");
+    EXPECT_TRUE(unfolded.contains(QStringLiteral(u"SUMMARY:Великий пост: полное воздержание от пищи\r\n").toUtf8()));
+    EXPECT_FALSE(r.out.contains("UID:feast-"));
+    EXPECT_FALSE(r.out.contains("UID:saints-"));
+    const CliRun all = RunCli({"ics", "2027"}, cwd.path());
+    ASSERT_EQ(all.code, 0);
+    EXPECT_FALSE(all.out.contains("UID:fasting-"));
+    EXPECT_TRUE(all.out.contains("UID:saints-20270315@dirirezud\r\n"));
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 #include <set>
 
 #include "calendar_oracle.h"
+#include "church_week_table.h"
 #include "export/ics.h"
 #include "holidays/holiday_records.h"
 #include "core/style_shift.h"
@@ -250,7 +251,7 @@ TEST(IcsChurch, EveryDayReadsAsTheDayViewShowsIt)
     ScopedTempCwd cwd;
     SetTodayClock([] { return MakeDate(2026, 12, 22); });
     struct Shown {
-        QString feastsSaints, fasts;
+        QString feastsSaints, fasts, week, fasting;
     };
     std::map<int64_t, Shown> view[2];
     for (int style = 0; style < 2; ++style) {
@@ -267,7 +268,8 @@ TEST(IcsChurch, EveryDayReadsAsTheDayViewShowsIt)
                     for (int i = 0; i < 37; ++i)
                         if (f.lblDay[i].caption == QString::number(d)) f.lblDay_Click(i);
                     const int64_t n = int64_t(std::floor(TrueDate(Calendar::CurDate)));
-                    view[style][n] = {f.lblPravCal.caption, f.lblPravSv.caption};
+                    view[style][n] = {f.lblPravCal.caption, f.lblPravSv.caption, f.lblPravWeek.caption,
+                                      f.lblPravFood.caption};
                 }
             }
         }
@@ -281,7 +283,9 @@ TEST(IcsChurch, EveryDayReadsAsTheDayViewShowsIt)
         for (const auto& [n, shown] : view[style]) {
             const ChurchDay d = church(n);
             ++compared;
-            if ((d.feasts + d.saints != shown.feastsSaints || d.fasts != shown.fasts) && ++failures <= 10)
+            if ((d.feasts + d.saints != shown.feastsSaints || d.fasts != shown.fasts || d.week != shown.week
+                 || d.fasting != shown.fasting)
+                && ++failures <= 10)
                 ADD_FAILURE() << (style ? "J " : "G ") << IcsDate(n).constData() << ": "
                               << (d.feasts + d.saints).toStdString() << " | " << shown.feastsSaints.toStdString();
         }
@@ -355,6 +359,89 @@ TEST(IcsChurch, TheFeastsOfEveryDayAndTheFastsOf2002AsSpans)
     }
     icalcomponent_free(cal);
     CloseHolidayFiles();
+}
+
+// Each fast day as an event of its own, and the fasting line at the end of each day's
+// description; the days and lines worked out by hand from the rules (Pascha 2027: 2 May).
+TEST(IcsChurch, FastDaysOf2027)
+{
+    ScopedTempCwd cwd;
+    ASSERT_TRUE(OpenHolidayFiles());
+    IcsOptions o;
+    o.from = o.to = 2027;
+    o.stamp = QStringLiteral("20261222T090000Z");
+    o.fasts = o.holidays = false;
+    o.fasting = true;
+    QByteArray text;
+    {
+        DayViewChurch church;
+        WriteIcs(o, [&](int64_t n) { return church(n); }, [&](const QByteArray& b) { text += b; });
+    }
+    icalcomponent* cal = Parse(text);
+    ASSERT_TRUE(cal);
+    std::map<int64_t, QString> fasting, saintsDescription;
+    for (icalcomponent* e = icalcomponent_get_first_component(cal, ICAL_VEVENT_COMPONENT); e;
+         e = icalcomponent_get_next_component(cal, ICAL_VEVENT_COMPONENT)) {
+        const QByteArray uid = icalcomponent_get_uid(e);
+        const int64_t first = DayOfIcal(icalcomponent_get_dtstart(e));
+        if (uid.startsWith("fasting-")) {
+            EXPECT_EQ(DayOfIcal(icalcomponent_get_dtend(e)), first + 1);
+            fasting[first] = QString::fromUtf8(icalcomponent_get_summary(e));
+            icalproperty* cat = icalcomponent_get_first_property(e, ICAL_CATEGORIES_PROPERTY);
+            ASSERT_TRUE(cat);
+            EXPECT_EQ(QString::fromUtf8(icalproperty_get_categories(cat)), QStringLiteral(u"Постный день"));
+        } else if (uid.startsWith("saints-")) {
+            saintsDescription[first] = QString::fromUtf8(icalcomponent_get_description(e));
+        }
+    }
+    const struct {
+        int m, d;
+        const char16_t* line;  // null: not a fast day
+    } days[] = {
+        {1, 6, u"Рождественский пост: пища с растительным маслом"},
+        {1, 7, nullptr},
+        {1, 18, u"Постный день — пища с растительным маслом"},
+        {2, 19, u"Постный день — разрешается рыба"},
+        {2, 24, nullptr},
+        {3, 10, nullptr},
+        {3, 15, u"Великий пост: полное воздержание от пищи"},
+        {4, 30, u"Великий пост: воздержание от пищи до выноса Плащаницы"},
+        {5, 2, nullptr},
+        {7, 12, nullptr},
+        {10, 7, nullptr},
+        {10, 8, u"Постный день — горячая пища без масла"},
+    };
+    for (const auto& d : days) {
+        const int64_t n = DayNumber(2027, d.m, d.d);
+        SCOPED_TRACE(IcsDate(n).constData());
+        if (!d.line) {
+            EXPECT_FALSE(fasting.count(n));
+            continue;
+        }
+        ASSERT_TRUE(fasting.count(n));
+        EXPECT_EQ(fasting[n], QString::fromUtf16(d.line));
+        EXPECT_TRUE(saintsDescription[n].endsWith(u'\n' + QString::fromUtf16(d.line)));
+    }
+    // March: the Wednesday and Friday of the meat-fare week, then Great Lent from the 15th.
+    int march = 0;
+    for (const auto& [n, line] : fasting) march += n >= DayNumber(2027, 3, 1) && n <= DayNumber(2027, 3, 31);
+    EXPECT_EQ(march, 2 + 17);
+    // A day that is no fast day still ends its description with its line where it has one.
+    EXPECT_TRUE(saintsDescription[DayNumber(2027, 3, 10)].endsWith(QStringLiteral(u"\nСырная седмица — исключается мясо")));
+    icalcomponent_free(cal);
+    CloseHolidayFiles();
+}
+
+// The hand-worked table as the export reads it.
+TEST(IcsChurch, TheTableOfDays)
+{
+    DayViewChurch church;
+    for (const week_table::Row& r : week_table::kRows) {
+        const ChurchDay d = church(DayNumber(r.y, r.m, r.d));
+        EXPECT_EQ(d.week, QString::fromUtf16(r.week)) << r.y << '-' << r.m << '-' << r.d;
+        EXPECT_EQ(d.fasting, QString::fromUtf16(r.fasting)) << r.y << '-' << r.m << '-' << r.d;
+        EXPECT_EQ(d.fastDay, r.fastDay) << r.y << '-' << r.m << '-' << r.d;
+    }
 }
 
 }  // namespace

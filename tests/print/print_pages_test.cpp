@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "print/print_pages.h"
 #include "print_fixture.h"
 #include "window/model_fixture.h"
@@ -197,6 +199,26 @@ TEST_F(PrintPages, EveryDayAsTheDayViewShowsIt)
             }
         }
     }
+}
+
+// Fast days marked on the month page, Pascha 2027 being 2 May (19 April old style): in March
+// the Wednesday and Friday of the meat-fare week, then Great Lent from the 15th; in the old
+// style Great Lent from 2 March, the 1st being the Sunday of cheese-fare.
+TEST_F(PrintPages, FastDaysOfAMonth)
+{
+    auto fastDays = [&] {
+        std::set<int> days;
+        for (const PageDay& d : MonthPageOf(*model, 2027, 3).grid.cells)
+            if (d.day && d.fast) days.insert(d.day);
+        return days;
+    };
+    std::set<int> want = {3, 5};
+    for (int d = 15; d <= 31; ++d) want.insert(d);
+    EXPECT_EQ(fastDays(), want);
+    Julian();
+    want.clear();
+    for (int d = 2; d <= 31; ++d) want.insert(d);
+    EXPECT_EQ(fastDays(), want);
 }
 
 }  // namespace

@@ -163,3 +163,18 @@ TEST(DayTextHolds, EmptyFragmentAndEmptyText)
 }
 
 }  // namespace
+
+namespace {
+
+// On the Orthodox tab the week line and the fasting line are searched too, and the day found
+// shows the fragment marked in them.
+TEST_F(DaySearch, TheWeekAndTheFastingLinesAreSearched)
+{
+    Calendar::PanelTab = 1;
+    EXPECT_EQ(Round(QStringLiteral(u"рыбная икра")), (Hits{{103, "2002-4-27"}}));  // Lazarus Saturday, Julian 14 April
+    EXPECT_EQ(model->lblPravFood.caption, QStringLiteral(u"Великий пост: разрешается <рыбная икра>"));
+    EXPECT_EQ(Round(QStringLiteral(u"торжество православия")), (Hits{{69, "2002-3-24"}}));
+    EXPECT_TRUE(model->lblPravWeek.caption.contains(QStringLiteral(u"<Торжество Православия>")));
+}
+
+}  // namespace

@@ -247,7 +247,7 @@ private slots:
                     QVERIFY2(contrast(shot.img, shot.back) >= 4.5, qPrintable(name + " does not read"));
                 }
             }
-            QVERIFY(followed < 5);
+            QVERIFY(followed < 7);  // the Orthodox page's four lines among them
         };
         std::map<QString, Shot> before;
         {
