@@ -12,6 +12,7 @@
 
 #include "app/cli_support.h"
 #include "core/record_file.h"
+#include "holidays/holiday_records.h"
 #include "window/app_setup.h"
 #include "window/frm_main.h"
 #include "window/widgets.h"
@@ -123,22 +124,68 @@ private slots:
         msg->accept();
     }
 
-    // Closing with a text that cannot be stored: the window stays until the message is read.
-    void closingWaitsForTheMessageOfARefusedStore()
+    // Closing with a text that cannot be stored: the window stays, the text in the box and the
+    // mode on, until the user stores it or chooses to leave without it.
+    void closingAfterARefusedStoreStaysUntilTheUserLeavesWithoutTheText()
     {
+        const QString text = QStringLiteral("Не сохранится");
         FrmMain w;
         w.show();
         w.Handle([&] { w.model.menuHollday_Click(); });
-        w.Handle([&] { w.model.txtPrazdnik_Change(QStringLiteral("Не сохранится")); });
+        w.Handle([&] { w.model.txtPrazdnik_Change(text); });
         SetRecordFaults(nullptr, [](const QString&, int) { return 0; });
+        auto answer = [&](const QString& start, QMessageBox::StandardButton button) {
+            QMessageBox* msg = nullptr;
+            QTRY_VERIFY((msg = w.findChild<QMessageBox*>("MsgBox")) && msg->isVisible() && msg->text().startsWith(start));
+            msg->button(button)->click();
+            QTRY_VERIFY(!msg->isVisible());
+        };
+        const QString refused = QStringLiteral("Праздник не сохранён"), leave = QStringLiteral("Выйти из программы без");
+
         w.close();
-        SetRecordFaults(nullptr, nullptr);
         QVERIFY(w.isVisible());
-        QMessageBox* msg = nullptr;
-        QTRY_VERIFY((msg = w.findChild<QMessageBox*>("MsgBox")) && msg->isVisible());
-        QVERIFY(msg->text().startsWith(QStringLiteral("Праздник не сохранён")));
-        msg->accept();
+        answer(refused, QMessageBox::Ok);
+        answer(leave, QMessageBox::No);
+        QVERIFY(w.isVisible());
+        QCOMPARE(w.model.txtPrazdnik.text, text);
+        QVERIFY(w.model.chkPrazConst.value);
+
+        w.close();  // "Вы&ход" asks the same
+        QVERIFY(w.isVisible());
+        answer(refused, QMessageBox::Ok);
+        answer(leave, QMessageBox::Yes);
         QTRY_VERIFY(!w.isVisible());
+        SetRecordFaults(nullptr, nullptr);
+        QVERIFY(OpenHolidayFiles(true));
+        QCOMPARE(ReadPrazConst(15).Text, QString());
+        CloseHolidayFiles();
+    }
+
+    // Once the disk takes it again, the close stores the text kept in the box.
+    void closingAfterTheDiskMendsStoresTheKeptText()
+    {
+        const QString text = QStringLiteral("Сохранится со второго раза");
+        {
+            FrmMain w;
+            w.show();
+            w.Handle([&] { w.model.menuHollday_Click(); });
+            w.Handle([&] { w.model.txtPrazdnik_Change(text); });
+            SetRecordFaults(nullptr, [](const QString&, int) { return 0; });
+            w.Handle([&] { w.model.menuExit_Click(); });
+            QVERIFY(w.isVisible());
+            QMessageBox* msg = nullptr;
+            QTRY_VERIFY((msg = w.findChild<QMessageBox*>("MsgBox")) && msg->isVisible());
+            msg->accept();
+            QTRY_VERIFY((msg = w.findChild<QMessageBox*>("MsgBox")) && msg->isVisible() &&
+                        msg->text().startsWith(QStringLiteral("Выйти из программы без")));
+            msg->button(QMessageBox::No)->click();
+            SetRecordFaults(nullptr, nullptr);
+            w.close();
+            QTRY_VERIFY(!w.isVisible());
+        }
+        QVERIFY(OpenHolidayFiles(true));
+        QCOMPARE(ReadPrazConst(15).Text, text);
+        CloseHolidayFiles();
     }
 
 private:
