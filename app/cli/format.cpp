@@ -15,8 +15,9 @@ bool IsPolar(DateValue v) { return YearOf(v) == 700; }
 
 // A text in UTF-8 as QString::toUtf8 writes it (a lone surrogate becomes '?'); as the inside
 // of a JSON string when json. Texts from the files reach a terminal: every control character
-// but the line feed is written as a visible escape (\x1b, \u009b), so that a stored text can
-// neither retitle nor clear it. raw: a line of the program's own that carries escape sequences.
+// but the line feed is written as a visible escape (\x1b, \u009b; in JSON \u001b, \u009b),
+// so that a stored text can neither retitle nor clear it. raw: a line of the program's own
+// that carries escape sequences.
 template <bool json, bool raw = false> void Utf8(std::string& out, QStringView s)
 {
     // Written in place: a UTF-16 unit takes at most six bytes (an escape).
@@ -27,45 +28,32 @@ template <bool json, bool raw = false> void Utf8(std::string& out, QStringView s
     const char16_t* const end = p + s.size();
     while (p < end) {
         const char16_t c = *p++;
-        if (!json && !raw && ((c < 0x20 && c != u'\n') || (c >= 0x7f && c < 0xa0))) {
+        // Controls: C0 (for a terminal, all but the line feed), DEL and C1.
+        if (!raw && ((c < 0x20 && (json || c != u'\n')) || (c >= 0x7f && c < 0xa0))) {
             static const char hex[] = "0123456789abcdef";
             *o++ = '\\';
-            if (c == u'\r' || c == u'\t') {
-                *o++ = c == u'\r' ? 'r' : 't';
-            } else if (c < 0x80) {
-                *o++ = 'x';
-            } else {
+            if (c == u'\r' || c == u'\t' || c == u'\n') {
+                *o++ = c == u'\r' ? 'r' : c == u'\t' ? 't' : 'n';
+                continue;
+            }
+            if (json || c >= 0x80) {
                 *o++ = 'u';
                 *o++ = '0';
                 *o++ = '0';
+            } else {
+                *o++ = 'x';
             }
-            if (c != u'\r' && c != u'\t') {
-                *o++ = hex[c >> 4];
-                *o++ = hex[c & 15];
-            }
+            *o++ = hex[c >> 4];
+            *o++ = hex[c & 15];
             continue;
         }
         if (c < 0x80) {
-            if (!json || (c >= 0x20 && c != u'"' && c != u'\\')) {
+            if (!json || (c != u'"' && c != u'\\')) {
                 *o++ = char(c);
                 continue;
             }
             *o++ = '\\';
-            switch (c) {
-            case u'"': *o++ = '"'; break;
-            case u'\\': *o++ = '\\'; break;
-            case u'\n': *o++ = 'n'; break;
-            case u'\r': *o++ = 'r'; break;
-            case u'\t': *o++ = 't'; break;
-            default: {
-                static const char hex[] = "0123456789abcdef";
-                *o++ = 'u';
-                *o++ = '0';
-                *o++ = '0';
-                *o++ = hex[c >> 4];
-                *o++ = hex[c & 15];
-            }
-            }
+            *o++ = char(c);
         } else if (c < 0x800) {
             *o++ = char(0xc0 | (c >> 6));
             *o++ = char(0x80 | (c & 0x3f));
