@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest>
+#include <map>
 
 #include "app/cli_support.h"
 #include "core/record_file.h"
@@ -186,6 +187,45 @@ private slots:
         QVERIFY(OpenHolidayFiles(true));
         QCOMPARE(ReadPrazConst(15).Text, text);
         CloseHolidayFiles();
+    }
+
+    // The window and a second process store movable holidays of July 2002 at the same time,
+    // each on days of its own: every store of both is in the file, and the other's texts are
+    // whole. July 2002 begins on a Monday; the window takes the first and second Monday to
+    // Wednesday, the other process Thursday to Saturday.
+    void aSecondProcessStoringInTheSameMonthLosesNothing()
+    {
+        QProcess other;
+        other.setWorkingDirectory(fresh.path());
+        other.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        FrmMain w;
+        w.show();
+        w.Handle([&] { w.model.cboYear.select(2001); });
+        w.Handle([&] { w.model.cboMonth.select(6); });
+        w.Handle([&] { w.model.lblPrazDay_Click(); });
+        other.start(QStringLiteral(ROBUST_STORE_TOOL), {QStringLiteral("race"), QStringLiteral("1"), QStringLiteral("20000")});
+        QVERIFY(other.waitForStarted());
+        const int days[] = {1, 2, 3, 8, 9, 10};
+        std::map<int, QString> last;
+        for (int round = 0; round < 60; ++round) {
+            const int day = days[round % 6];
+            const QString text = QStringLiteral("0:%1:%2").arg(day).arg(round) + QString(round % 5, u'x');
+            int cell = -1;
+            for (int i = 0; i < 37; ++i)
+                if (w.model.lblDay[i].caption == QString::number(day)) cell = i;
+            w.Handle([&] { w.model.lblDay_Click(cell); });
+            w.Handle([&] { w.model.chkPrazVar.set(true); });
+            w.Handle([&] { w.model.txtPrazdnik_Change(text); });
+            w.Handle([&] { w.model.chkPrazVar.set(false); });
+            QVERIFY(!w.findChild<QMessageBox*>("MsgBox"));
+            last[day] = text;
+            const PrazVarRec july = ReadPrazVar(7);
+            for (const auto& [d, t] : last) QCOMPARE(MovableHolidayOf(july, MakeDate(2002, 7, d)), t);
+        }
+        QVERIFY(other.waitForFinished(60000));
+        QCOMPARE(QString::fromUtf8(other.readAllStandardOutput()).trimmed(), QStringLiteral("lost 0 garbled 0 refused 0"));
+        const PrazVarRec july = ReadPrazVar(7);
+        for (const auto& [d, t] : last) QCOMPARE(MovableHolidayOf(july, MakeDate(2002, 7, d)), t);
     }
 
 private:

@@ -133,8 +133,8 @@ TEST_F(TwoWindows, StoringInOneMonthAtOnceLosesNothing)
         }
         ++looks;
     }
-    EXPECT_EQ(a.Line(), "lost 0 garbled 0 refused 0");
-    EXPECT_EQ(b.Line(), "lost 0 garbled 0 refused 0");
+    EXPECT_EQ(a.Line().toStdString(), "lost 0 garbled 0 refused 0");
+    EXPECT_EQ(b.Line().toStdString(), "lost 0 garbled 0 refused 0");
 }
 
 // Every record of the three files different, so that any stray byte shows.
