@@ -1,5 +1,6 @@
 // dirirezud-cli: the calendar of any day, month or year in a terminal or as JSON.
 #include <QStringList>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
@@ -10,6 +11,8 @@
 
 int main(int argc, char** argv)
 {
+    // A reader that has gone away is a write error (exit 2, as documented), not a signal.
+    std::signal(SIGPIPE, SIG_IGN);
     QStringList args;
     for (int i = 1; i < argc; ++i) args << QString::fromUtf8(argv[i]);
     if (!args.isEmpty() && args.first() == QLatin1String("ics")) return RunIcs(args.mid(1));
@@ -22,19 +25,21 @@ int main(int argc, char** argv)
     // Reverse video only for a terminal, and not when the user has asked for no colours.
     const char* noColor = std::getenv("NO_COLOR");
     const bool terminal = isatty(STDOUT_FILENO) && !(noColor && *noColor);
+    // An output that could not be written is an error, as grep has it, not "nothing found";
+    // the rest of a long range is not worked out for nobody.
+    auto unwritten = [] {
+        std::fputs("dirirezud-cli: вывод не записан (закрыт канал или нет места на диске)\n", stderr);
+        std::_Exit(2);
+    };
     std::string out;
     const int status = RunRequest(
         *parsed.request, out,
-        [](std::string& chunk) {
-            std::fwrite(chunk.data(), 1, chunk.size(), stdout);
+        [&](std::string& chunk) {
+            if (std::fwrite(chunk.data(), 1, chunk.size(), stdout) != chunk.size()) unwritten();
             chunk.clear();
         },
         terminal);
-    // An output that could not be written is an error, as grep has it, not "nothing found".
-    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        std::fputs("dirirezud-cli: вывод не записан (закрыт канал или нет места на диске)\n", stderr);
-        return 2;
-    }
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) unwritten();
 #ifdef __SANITIZE_ADDRESS__
     return status;  // the leak check runs at a normal exit
 #else

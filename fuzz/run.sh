@@ -31,7 +31,7 @@ cxx+=(-DDIRIREZUD_VERSION="\"${version:-0}\"")
 # The readers and parsers under test, with what they need of the program's logic (a link
 # error names a function whose file is to be added here).
 sources=("$here"/src/core/*.cpp "$here/src/holidays/holiday_records.cpp" "$here/app/cli/args.cpp"
-         "$here/app/cli/place.cpp" "$here/app/cli/readings.cpp")
+         "$here/app/cli/place.cpp" "$here/app/cli/readings.cpp" "$here/app/cli/format.cpp")
 objects=()
 pids=()
 for src in "${sources[@]}"; do

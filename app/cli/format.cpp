@@ -15,8 +15,11 @@ bool IsPolar(DateValue v) { return YearOf(v) == 700; }
 // Bytes.
 
 // A text in UTF-8 as QString::toUtf8 writes it (a lone surrogate becomes '?'); as the inside
-// of a JSON string when json.
-template <bool json> void Utf8(std::string& out, QStringView s)
+// of a JSON string when json. Texts from the files reach a terminal: every control character
+// but the line feed is written as a visible escape (\x1b, \u009b; in JSON \u001b, \u009b),
+// so that a stored text can neither retitle nor clear it. raw: a line of the program's own
+// that carries escape sequences.
+template <bool json, bool raw = false> void Utf8(std::string& out, QStringView s)
 {
     // Written in place: a UTF-16 unit takes at most six bytes (an escape).
     const size_t at = out.size();
@@ -26,27 +29,32 @@ template <bool json> void Utf8(std::string& out, QStringView s)
     const char16_t* const end = p + s.size();
     while (p < end) {
         const char16_t c = *p++;
+        // Controls: C0 (for a terminal, all but the line feed), DEL and C1.
+        if (!raw && ((c < 0x20 && (json || c != u'\n')) || (c >= 0x7f && c < 0xa0))) {
+            static const char hex[] = "0123456789abcdef";
+            *o++ = '\\';
+            if (c == u'\r' || c == u'\t' || c == u'\n') {
+                *o++ = c == u'\r' ? 'r' : c == u'\t' ? 't' : 'n';
+                continue;
+            }
+            if (json || c >= 0x80) {
+                *o++ = 'u';
+                *o++ = '0';
+                *o++ = '0';
+            } else {
+                *o++ = 'x';
+            }
+            *o++ = hex[c >> 4];
+            *o++ = hex[c & 15];
+            continue;
+        }
         if (c < 0x80) {
-            if (!json || (c >= 0x20 && c != u'"' && c != u'\\')) {
+            if (!json || (c != u'"' && c != u'\\')) {
                 *o++ = char(c);
                 continue;
             }
             *o++ = '\\';
-            switch (c) {
-            case u'"': *o++ = '"'; break;
-            case u'\\': *o++ = '\\'; break;
-            case u'\n': *o++ = 'n'; break;
-            case u'\r': *o++ = 'r'; break;
-            case u'\t': *o++ = 't'; break;
-            default: {
-                static const char hex[] = "0123456789abcdef";
-                *o++ = 'u';
-                *o++ = '0';
-                *o++ = '0';
-                *o++ = hex[c >> 4];
-                *o++ = hex[c & 15];
-            }
-            }
+            *o++ = char(c);
         } else if (c < 0x800) {
             *o++ = char(0xc0 | (c >> 6));
             *o++ = char(0x80 | (c & 0x3f));
@@ -261,6 +269,12 @@ void MonthMembers(Obj& o, std::string& out, const MonthView& v)
 void PutLine(std::string& out, QStringView s)
 {
     Utf8<false>(out, s);
+    out += '\n';
+}
+
+void PutRawLine(std::string& out, QStringView s)
+{
+    Utf8<false, true>(out, s);
     out += '\n';
 }
 
@@ -638,7 +652,7 @@ void AppendGrid(std::string& out, const YearView& y, const std::array<MonthView,
     };
     auto put = [&](QString line) {
         while (line.endsWith(u' ')) line.chop(1);
-        PutLine(out, line);
+        PutRawLine(out, line);  // today's reverse video; the names are the program's own
     };
     put(centred(QStringLiteral(u"%1, %2").arg(YearWords(y.year), StyleWords(y.julian)), 3 * kWidth + 4));
     QStringList heads;

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <cstdio>
 
+#include "cli/data_files.h"
 #include "core/save_whole.h"
 #include "export/ics.h"
 #include "holidays/holiday_records.h"
@@ -75,7 +76,16 @@ int RunIcs(const QStringList& args)
     }
     o.stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
 
-    // The user's holidays are only read: nothing in the folder is created or changed.
+    if (!file.isEmpty() && !SaveTargetAllowed(file))
+        return Refuse(QStringLiteral("файл «%1» не записан: под этим именем не обычный файл, а устройство, канал "
+                                     "или папка; он не изменён")
+                          .arg(file));
+    // The user's holidays are only read: nothing in the folder is created or changed. One that
+    // is there but cannot be read is an error, not a year without holidays.
+    if (o.holidays)
+        if (const QString fault = UnreadableDataFile({QStringLiteral("Varprz.dat"), QStringLiteral("Constprz.dat")});
+            !fault.isEmpty())
+            return Refuse(fault);
     OpenHolidayFiles(true);
     DayViewChurch church;
     const ChurchSource source = [&](int64_t n) { return church(n); };

@@ -1,5 +1,6 @@
 #include "cli/run.h"
 
+#include "cli/data_files.h"
 #include "cli/format.h"
 
 #include <cstdio>
@@ -40,6 +41,15 @@ int RunRequest(const Invocation& r, std::string& out, const std::function<void(s
         out += (r.command == Command::Help ? Usage() : VersionText()).toStdString();
         drain(out);
         return 0;
+    }
+    // The window's start-up reads all three; one that is there but cannot be read would
+    // otherwise pass for an empty one (or for the default place).
+    const QString fault =
+        UnreadableDataFile({QStringLiteral("Calendar.ini"), QStringLiteral("Constprz.dat"), QStringLiteral("Varprz.dat")});
+    if (!fault.isEmpty()) {
+        const QByteArray m = "dirirezud-cli: " + fault.toUtf8() + '\n';
+        std::fwrite(m.constData(), 1, size_t(m.size()), stderr);
+        return 2;
     }
     // Elements of a range are parted by a blank line when they are read, not parsed.
     bool first = true;

@@ -57,7 +57,7 @@ bool LoadLocation(bool readOnly)
     RecordFile rf;
     if (!OpenRecordFile(rf, "Calendar.ini", kLocRecLen, readOnly)) {
         Calendar::LocRec = FirstStartPlace(QTimeZone::systemTimeZoneId(), ZoneCities(), QDateTime::currentDateTimeUtc());
-        return readOnly && !QFile::exists("Calendar.ini");
+        return readOnly && rf.failure == OpenFailure::Missing;
     }
     const auto rec = ParseLocRec(ReadRecord(rf, 1));
     bool ok = true;
@@ -65,7 +65,17 @@ bool LoadLocation(bool readOnly)
         Calendar::LocRec = *rec;
     } else {
         Calendar::LocRec = FirstStartPlace(QTimeZone::systemTimeZoneId(), ZoneCities(), QDateTime::currentDateTimeUtc());
-        if (!readOnly) ok = WriteRecord(rf, 1, SerializeLocRec(Calendar::LocRec));
+        // Looked at again under the lock: another program may have stored a place meanwhile.
+        if (!readOnly) {
+            const UpdateResult r = UpdateRecord(rf, 1, [](const QByteArray& now) -> std::optional<QByteArray> {
+                if (const auto stored = ParseLocRec(now)) {
+                    Calendar::LocRec = *stored;
+                    return std::nullopt;
+                }
+                return SerializeLocRec(Calendar::LocRec);
+            });
+            ok = r == UpdateResult::Written || r == UpdateResult::Unchanged;
+        }
     }
     CloseRecordFile(rf);
     return ok;
@@ -80,13 +90,15 @@ bool LocationStorable()
     return ok;
 }
 
-bool StoreLocation()
+bool StoreLocation(bool* busy)
 {
+    if (busy) *busy = false;
     RecordFile rf;
     if (!OpenRecordFile(rf, "Calendar.ini", kLocRecLen)) return false;
-    const bool ok = WriteRecord(rf, 1, SerializeLocRec(Calendar::LocRec));
+    const UpdateResult r = UpdateRecord(rf, 1, [](const QByteArray&) { return SerializeLocRec(Calendar::LocRec); });
     CloseRecordFile(rf);
-    return ok;
+    if (busy) *busy = r == UpdateResult::Busy;
+    return r == UpdateResult::Written;
 }
 
 void WesternRule(int& lonMinutes, int& zone)

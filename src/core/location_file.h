@@ -22,8 +22,9 @@ LocRecord ClampLocRec(LocRecord rec);
 bool LoadLocation(bool readOnly = false);
 // Whether Calendar.ini is there and can be written (it is opened, not changed).
 bool LocationStorable();
-// Writes Calendar::LocRec as record 1 of Calendar.ini.
-bool StoreLocation();
+// Writes Calendar::LocRec as record 1 of Calendar.ini. busy: set when another program's
+// store held the record for longer than a store waits.
+bool StoreLocation(bool* busy = nullptr);
 
 // The record holds eastern longitudes only. Sunrise and sunset depend on the longitude only
 // through the clock offset zone - longitude, read modulo a day, so a western longitude L is

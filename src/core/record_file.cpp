@@ -1,10 +1,69 @@
 #include "core/record_file.h"
 
 #include <QFile>
+#include <cerrno>
+#include <chrono>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 OpenFault openFault;
 WriteFault writeFault;
+int lockWaitMs = 1000;
+
+int Handle(const RecordFile& rf) { return rf.file ? rf.file->handle() : -1; }
+
+// Without O_NONBLOCK, opening a FIFO waits for a writer; it is opened only to be refused.
+int OpenFd(const QString& name, int flags)
+{
+    return ::open(QFile::encodeName(name).constData(), flags | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666);
+}
+
+bool IsRegular(int fd)
+{
+    struct stat st {};
+    return ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// type F_RDLCK, F_WRLCK or F_UNLCK on the bytes of record n. Open-file-description locks:
+// they belong to this opening of the file, so a second opening in the same process (a test,
+// the settings dialog) is kept out as another program is, and closing another descriptor of
+// the same file drops nothing.
+int LockOnce(int fd, short type, qint64 at, int length)
+{
+    struct flock l {};
+    l.l_type = type;
+    l.l_whence = SEEK_SET;
+    l.l_start = at;
+    l.l_len = length;
+    return ::fcntl(fd, F_OFD_SETLK, &l);
+}
+
+// False only when another store holds the record for longer than the wait. A file system
+// that keeps no locks at all is written as before: refusing every store would be worse.
+bool Lock(int fd, short type, qint64 at, int length)
+{
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(lockWaitMs);
+    for (auto pause = std::chrono::microseconds(50);; pause = std::min(pause * 2, std::chrono::microseconds(5000))) {
+        if (LockOnce(fd, type, at, length) == 0) return true;
+        if (errno != EAGAIN && errno != EACCES && errno != EINTR) return true;
+        if (std::chrono::steady_clock::now() >= until) return false;
+        std::this_thread::sleep_for(pause);
+    }
+}
+
+void Unlock(int fd, qint64 at, int length) { LockOnce(fd, F_UNLCK, at, length); }
+
+qint64 Offset(const RecordFile& rf, int n) { return qint64(n - 1) * rf.recordLength; }
+
+QByteArray ReadSlot(const RecordFile& rf, int n)
+{
+    if (!rf.file->seek(Offset(rf, n))) return {};
+    return rf.file->read(rf.recordLength);
+}
+
 }  // namespace
 
 void SetRecordFaults(OpenFault open, WriteFault write)
@@ -13,15 +72,47 @@ void SetRecordFaults(OpenFault open, WriteFault write)
     writeFault = std::move(write);
 }
 
+void SetLockWait(int milliseconds) { lockWaitMs = milliseconds; }
+
 bool OpenRecordFile(RecordFile& rf, const QString& name, int recordLength, bool readOnly)
 {
     rf.recordLength = recordLength;
-    rf.file = std::make_shared<QFile>(name);
+    rf.name = name;
+    rf.file.reset();
+    rf.writable = false;
+    rf.failure = OpenFailure::None;
+    // Something that is not a file is not even opened: opening a device can do things.
+    struct stat st {};
+    if (::stat(QFile::encodeName(name).constData(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        rf.failure = OpenFailure::NotRegular;
+        return false;
+    }
     const bool refused = !readOnly && openFault && openFault(name);
+    int fd = -1;
+    if (!readOnly && !refused) {
+        fd = OpenFd(name, O_RDWR | O_CREAT);
+        rf.writable = fd >= 0;
+    }
+    if (fd < 0) fd = OpenFd(name, O_RDONLY);
+    if (fd < 0) {
+        rf.failure = errno == ENOENT ? OpenFailure::Missing : OpenFailure::Denied;
+        return false;
+    }
+    if (!IsRegular(fd)) {  // replaced between the look and the opening
+        ::close(fd);
+        rf.writable = false;
+        rf.failure = OpenFailure::NotRegular;
+        return false;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    rf.file = std::make_shared<QFile>(name);
     // Unbuffered: a buffer would serve records that another program has since rewritten.
-    rf.writable = !readOnly && !refused && rf.file->open(QIODevice::ReadWrite | QIODevice::Unbuffered);
-    if (!rf.writable && !rf.file->open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+    const QIODevice::OpenMode mode = (rf.writable ? QIODevice::ReadWrite : QIODevice::ReadOnly) | QIODevice::Unbuffered;
+    if (!rf.file->open(fd, mode, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
         rf.file.reset();
+        rf.writable = false;
+        rf.failure = OpenFailure::Denied;
         return false;
     }
     return true;
@@ -41,8 +132,11 @@ qint64 FileLength(const RecordFile& rf) { return IsOpen(rf) ? rf.file->size() : 
 QByteArray ReadRecord(const RecordFile& rf, int n)
 {
     if (!IsOpen(rf) || n < 1) return {};
-    if (!rf.file->seek(qint64(n - 1) * rf.recordLength)) return {};
-    return rf.file->read(rf.recordLength);
+    // A shared lock waits out a store in flight; one that never ends is read past.
+    const bool locked = Lock(Handle(rf), F_RDLCK, Offset(rf, n), rf.recordLength);
+    QByteArray bytes = ReadSlot(rf, n);
+    if (locked) Unlock(Handle(rf), Offset(rf, n), rf.recordLength);
+    return bytes;
 }
 
 namespace {
@@ -51,7 +145,7 @@ namespace {
 bool WriteSlot(RecordFile& rf, int n, const QByteArray& slot)
 {
     if (writeFault) {
-        const int k = writeFault(rf.file->fileName(), n);
+        const int k = writeFault(rf.name, n);
         if (k >= 0) {
             if (k > 0) rf.file->write(slot.left(std::min<qsizetype>(k, slot.size() - 1)));
             rf.file->flush();
@@ -62,20 +156,57 @@ bool WriteSlot(RecordFile& rf, int n, const QByteArray& slot)
     return rf.file->flush();
 }
 
-}  // namespace
-
-bool WriteRecord(RecordFile& rf, int n, const QByteArray& slot)
+// The write of a record whose lock is held.
+bool WriteLocked(RecordFile& rf, int n, const QByteArray& slot)
 {
-    if (!IsOpen(rf) || !rf.writable || n < 1 || slot.size() != rf.recordLength) return false;
-    const qint64 at = qint64(n - 1) * rf.recordLength;
+    const qint64 at = Offset(rf, n);
     // What the slot held, to put back when the write stops part-way: a failed store leaves
     // the record as it was wherever the disk lets it.
     const qint64 length = rf.file->size();
-    const QByteArray before = ReadRecord(rf, n);
+    const QByteArray before = ReadSlot(rf, n);
     if (!rf.file->seek(at)) return false;
     if (WriteSlot(rf, n, slot)) return true;
     if (rf.file->seek(at)) rf.file->write(before);
     if (rf.file->size() > length) rf.file->resize(length);
     rf.file->flush();
     return false;
+}
+
+}  // namespace
+
+bool WriteRecord(RecordFile& rf, int n, const QByteArray& slot)
+{
+    return slot.size() == rf.recordLength && UpdateRecord(rf, n, [&](const QByteArray&) { return slot; }) == UpdateResult::Written;
+}
+
+UpdateResult UpdateRecord(RecordFile& rf, int n, const RecordChange& change)
+{
+    if (n < 1) return UpdateResult::Failed;
+    // A store that finds nothing to change needs no writing: a file that cannot be written
+    // (or is not there, reading as empty) allows it.
+    if (!IsOpen(rf) || !rf.writable) return change(ReadRecord(rf, n)) ? UpdateResult::Failed : UpdateResult::Unchanged;
+    const int fd = Handle(rf);
+    const qint64 at = Offset(rf, n);
+    if (!Lock(fd, F_WRLCK, at, rf.recordLength)) return UpdateResult::Busy;
+    UpdateResult result = UpdateResult::Unchanged;
+    if (const std::optional<QByteArray> slot = change(ReadSlot(rf, n))) {
+        result = slot->size() == rf.recordLength && WriteLocked(rf, n, *slot) ? UpdateResult::Written : UpdateResult::Failed;
+    }
+    Unlock(fd, at, rf.recordLength);
+    return result;
+}
+
+HeldRecordLock::HeldRecordLock(const QString& name, int recordLength, int n)
+{
+    fd_ = OpenFd(name, O_RDWR);
+    if (fd_ < 0) return;
+    if (LockOnce(fd_, F_WRLCK, qint64(n - 1) * recordLength, recordLength) != 0) {
+        ::close(fd_);
+        fd_ = -1;
+    }
+}
+
+HeldRecordLock::~HeldRecordLock()
+{
+    if (fd_ >= 0) ::close(fd_);
 }

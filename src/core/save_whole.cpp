@@ -1,6 +1,9 @@
 #include "core/save_whole.h"
 
+#include <QFile>
 #include <QSaveFile>
+#include <cerrno>
+#include <sys/stat.h>
 
 namespace {
 SaveFault& Fault()
@@ -12,8 +15,16 @@ SaveFault& Fault()
 
 void SetSaveFault(SaveFault fault) { Fault() = std::move(fault); }
 
+bool SaveTargetAllowed(const QString& path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) == 0) return S_ISREG(st.st_mode);
+    return errno == ENOENT;  // a dangling link is a new name at the link's target
+}
+
 bool SaveWholeFrom(const QString& path, const std::function<void(const ByteSink&)>& produce)
 {
+    if (!SaveTargetAllowed(path)) return false;
     QSaveFile f(path);
     // Never fall back to writing over the file itself: a failure then would leave half a file.
     f.setDirectWriteFallback(false);

@@ -65,61 +65,84 @@ void FrmMainModel::ShowHolidayText()
     }
 }
 
-// Why a store did not reach the file, for the message that says so.
-void FrmMainModel::ReportNotStored(const RecordFile& rf, const QString& name, bool fits)
+namespace {
+
+// Why a store did not reach the file, the end of the message that says so.
+QString WhyNotStored(const RecordFile& rf, const QString& name, StoreOutcome outcome)
+{
+    const QString folder = QDir::toNativeSeparators(QDir::currentPath());
+    if (outcome == StoreOutcome::TooLong) return QStringLiteral("текст не помещается в запись праздника.");
+    if (outcome == StoreOutcome::Busy)
+        return QStringLiteral("файл «%1» в папке «%2» сейчас записывает другая программа; попробуйте ещё раз.").arg(name, folder);
+    if (!IsOpen(rf))
+        return QStringLiteral("файл «%1» в папке «%2» не удалось открыть при запуске программы.").arg(name, folder);
+    if (!rf.writable) return QStringLiteral("файл «%1» в папке «%2» доступен только для чтения.").arg(name, folder);
+    return QStringLiteral("запись в файл «%1» в папке «%2» не удалась (возможно, диск заполнен).").arg(name, folder);
+}
+
+}  // namespace
+
+void FrmMainModel::ReportNotStored(const RecordFile& rf, const QString& name, StoreOutcome outcome)
 {
     storeFailed = true;
     if (!host) return;
-    const QString folder = QDir::toNativeSeparators(QDir::currentPath());
-    QString why;
-    if (!fits) why = QStringLiteral("текст не помещается в запись праздника.");
-    else if (!IsOpen(rf))
-        why = QStringLiteral("файл «%1» в папке «%2» не удалось открыть при запуске программы.").arg(name, folder);
-    else if (!rf.writable)
-        why = QStringLiteral("файл «%1» в папке «%2» доступен только для чтения.").arg(name, folder);
-    else
-        why = QStringLiteral("запись в файл «%1» в папке «%2» не удалась (возможно, диск заполнен).").arg(name, folder);
-    host->MsgBox(QStringLiteral("Праздник не сохранён: %1\rТекст остался в поле, правку можно продолжить.").arg(why),
+    host->MsgBox(QStringLiteral("Праздник не сохранён: %1\rТекст остался в поле, правку можно продолжить.")
+                     .arg(WhyNotStored(rf, name, outcome)),
                  caption, vbExclamation);
 }
 
+// Only the text is the user's change: the rest of the record is as the file holds it at the
+// moment of the store, so a mark another window set meanwhile stays.
 bool FrmMainModel::StoreConst()
 {
     const int n = DayOfLeapYear(CurDate);
-    bool red;
-    if (SelCell != 37) red = (SelCell + 1) % 7 != 0 && lblDay[SelCell].foreColor != SystemButtonText;
-    // The day is not on the grid: its mark stays as the file has it, a Sunday's is cleared.
-    else red = WeekdayOf(TrueDate(CurDate)) != 7 && ReadPrazConst(n).RedDay != 0;
-    const PrazConstRec rec{int16_t(n), ToBoolean(red), txtPrazdnik.text};
-    if (WritePrazConstRec(n, rec)) return true;
-    ReportNotStored(HolidayFiles::Const, QStringLiteral("Constprz.dat"), SerializeConst(rec).has_value());
+    const bool sunday = WeekdayOf(TrueDate(CurDate)) == 7;
+    const QString& text = txtPrazdnik.text;
+    const StoreOutcome r = UpdatePrazConst(n, [&](PrazConstRec& rec) {
+        rec.DayNo = int16_t(n);
+        if (sunday) rec.RedDay = False;  // the grid shows a Sunday red whatever it holds
+        rec.Text = text;
+        return true;
+    });
+    if (r == StoreOutcome::Stored) return true;
+    ReportNotStored(HolidayFiles::Const, QStringLiteral("Constprz.dat"), r);
     return false;
 }
 
+// The slot is found in the record as the file holds it at the moment of the store: the slots
+// another window filled meanwhile stay as it left them.
 bool FrmMainModel::StoreVar()
 {
     const int m = MonthOf(CurDate);
     const DateValue d = TrueDate(CurDate);
     const int len = GregorianMonthLen(CurDate);
-    PrazVarRec rec = ReadPrazVar(m);
-    rec.Month = int16_t(m);
-    int i = MatchingSlot(rec, d, len);
-    if (i < 0) {
-        // Nothing typed and nothing stored for the day: a free slot is left as it is.
-        if (txtPrazdnik.text.isEmpty()) return true;
-        i = TargetSlot(rec, d, len);
+    const QString& text = txtPrazdnik.text;
+    bool full = false;
+    const StoreOutcome r = UpdatePrazVar(m, [&](PrazVarRec& rec) {
+        rec.Month = int16_t(m);
+        int i = MatchingSlot(rec, d, len);
         if (i < 0) {
-            if (host)
-                host->MsgBox(QStringLiteral("Запись зависимых праздников на месяц переполнена"),
-                             QStringLiteral("К сведению"), vbOKOnly | vbInformation);
-            return false;
+            // Nothing typed and nothing stored for the day: a free slot is left as it is.
+            if (text.isEmpty()) return false;
+            i = TargetSlot(rec, d, len);
+            if (i < 0) {
+                full = true;
+                return false;
+            }
+            rec.Item[i].WeekDay = uint8_t(WeekdayOf(d));
+            rec.Item[i].WeekNo = uint8_t(WeekNoIn(d, len));
         }
-        rec.Item[i].WeekDay = uint8_t(WeekdayOf(d));
-        rec.Item[i].WeekNo = uint8_t(WeekNoIn(d, len));
+        rec.Item[i].Text = text;
+        return true;
+    });
+    if (full) {
+        if (host)
+            host->MsgBox(QStringLiteral("Запись зависимых праздников на месяц переполнена"), QStringLiteral("К сведению"),
+                         vbOKOnly | vbInformation);
+        return false;
     }
-    rec.Item[i].Text = txtPrazdnik.text;
-    if (WritePrazVarRec(m, rec)) return true;
-    ReportNotStored(HolidayFiles::Var, QStringLiteral("Varprz.dat"), SerializeVar(rec).has_value());
+    if (r == StoreOutcome::Stored || r == StoreOutcome::Unchanged) return true;
+    ReportNotStored(HolidayFiles::Var, QStringLiteral("Varprz.dat"), r);
     return false;
 }
 
@@ -227,29 +250,29 @@ void FrmMainModel::lblDay_MouseDown(int index, int button)
     const DateValue first = ClickedDate(CurYear, CurMonth, 1);
     const DateValue date = AddDays(first, index - (FirstWeekday - 1));
     const int n = DayOfLeapYear(date);
-    PrazConstRec rec = ReadPrazConst(n);
-    rec.DayNo = int16_t(n);
     Label& cell = lblDay[index];
-    // A blank cell's colour is left from an earlier month: the file says whether it is marked.
-    const bool mark = cell.caption.isEmpty() ? rec.RedDay == 0 : cell.foreColor == SystemButtonText;
-    rec.RedDay = ToBoolean(mark);
-    if (!WritePrazConstRec(n, rec)) {
-        ReportRedNotStored();
+    bool mark = false;
+    // The text is as the file holds it at the moment of the store, not as this window read it.
+    const StoreOutcome r = UpdatePrazConst(n, [&](PrazConstRec& rec) {
+        rec.DayNo = int16_t(n);
+        // A blank cell's colour is left from an earlier month: the file says whether it is marked.
+        mark = cell.caption.isEmpty() ? rec.RedDay == 0 : cell.foreColor == SystemButtonText;
+        rec.RedDay = ToBoolean(mark);
+        return true;
+    });
+    if (r != StoreOutcome::Stored) {
+        ReportRedNotStored(r);
         return;
     }
     cell.foreColor = mark ? RedText : SystemButtonText;
 }
 
-void FrmMainModel::ReportRedNotStored()
+void FrmMainModel::ReportRedNotStored(StoreOutcome outcome)
 {
     storeFailed = true;
     if (!host) return;
-    const RecordFile& rf = HolidayFiles::Const;
-    const QString folder = QDir::toNativeSeparators(QDir::currentPath());
-    const QString why = !IsOpen(rf)    ? QStringLiteral("файл «Constprz.dat» в папке «%1» не удалось открыть при запуске программы.")
-                        : !rf.writable ? QStringLiteral("файл «Constprz.dat» в папке «%1» доступен только для чтения.")
-                                       : QStringLiteral("запись в файл «Constprz.dat» в папке «%1» не удалась (возможно, диск заполнен).");
-    host->MsgBox(QStringLiteral("Отметка дня не сохранена: %1").arg(why.arg(folder)), caption, vbExclamation);
+    host->MsgBox(QStringLiteral("Отметка дня не сохранена: %1").arg(WhyNotStored(HolidayFiles::Const, QStringLiteral("Constprz.dat"), outcome)),
+                 caption, vbExclamation);
 }
 
 // The room the record of the text being edited has left besides rest.

@@ -148,6 +148,40 @@ bool WritePrazVarRec(int m, const PrazVarRec& rec)
 
 namespace {
 
+template <typename Rec, typename Parse, typename Serialize>
+StoreOutcome Update(RecordFile& rf, int n, const std::function<bool(Rec&)>& change, Parse parse, Serialize serialize)
+{
+    bool tooLong = false;
+    const UpdateResult r = UpdateRecord(rf, n, [&](const QByteArray& current) -> std::optional<QByteArray> {
+        Rec rec = parse(current);
+        if (!change(rec)) return std::nullopt;
+        const std::optional<QByteArray> slot = serialize(rec);
+        tooLong = !slot;
+        return slot;
+    });
+    switch (r) {
+    case UpdateResult::Written: return StoreOutcome::Stored;
+    case UpdateResult::Unchanged: return tooLong ? StoreOutcome::TooLong : StoreOutcome::Unchanged;
+    case UpdateResult::Busy: return StoreOutcome::Busy;
+    case UpdateResult::Failed: break;
+    }
+    return StoreOutcome::Failed;
+}
+
+}  // namespace
+
+StoreOutcome UpdatePrazConst(int n, const std::function<bool(PrazConstRec&)>& change)
+{
+    return Update(HolidayFiles::Const, n, change, ParseConst, SerializeConst);
+}
+
+StoreOutcome UpdatePrazVar(int m, const std::function<bool(PrazVarRec&)>& change)
+{
+    return Update(HolidayFiles::Var, m, change, ParseVar, SerializeVar);
+}
+
+namespace {
+
 // Keeps every byte already in the file: a record cut short is filled up with zeros
 // (its own data reads as before), the missing ones are appended empty.
 template <typename MakeEmpty>
@@ -180,20 +214,33 @@ bool CompleteVarFile(RecordFile& rf)
     return Complete(rf, kVarRecords, [](int m) { return *SerializeVar(EmptyVarRec(m)); });
 }
 
+namespace {
+
+template <typename Complete>
+bool OpenHolidayFile(RecordFile& rf, const QString& name, int recordLength, bool readOnly, Complete complete)
+{
+    // Reading alone, a missing file reads as empty records.
+    if (readOnly) return OpenRecordFile(rf, name, recordLength, true) || rf.failure == OpenFailure::Missing;
+    return OpenRecordFile(rf, name, recordLength) && complete(rf);
+}
+
+}  // namespace
+
+bool OpenConstFile(bool readOnly)
+{
+    return OpenHolidayFile(HolidayFiles::Const, QStringLiteral("Constprz.dat"), kConstRecLen, readOnly, CompleteConstFile);
+}
+
+bool OpenVarFile(bool readOnly)
+{
+    return OpenHolidayFile(HolidayFiles::Var, QStringLiteral("Varprz.dat"), kVarRecLen, readOnly, CompleteVarFile);
+}
+
 bool OpenHolidayFiles(bool readOnly)
 {
-    if (readOnly) {
-        const bool var =
-            OpenRecordFile(HolidayFiles::Var, "Varprz.dat", kVarRecLen, true) || !QFile::exists("Varprz.dat");
-        const bool fixed =
-            OpenRecordFile(HolidayFiles::Const, "Constprz.dat", kConstRecLen, true) || !QFile::exists("Constprz.dat");
-        return var && fixed;
-    }
-    bool ok = OpenRecordFile(HolidayFiles::Var, "Varprz.dat", kVarRecLen);
-    ok = CompleteVarFile(HolidayFiles::Var) && ok;
-    ok = OpenRecordFile(HolidayFiles::Const, "Constprz.dat", kConstRecLen) && ok;
-    ok = CompleteConstFile(HolidayFiles::Const) && ok;
-    return ok;
+    const bool var = OpenVarFile(readOnly);
+    const bool fixed = OpenConstFile(readOnly);
+    return var && fixed;
 }
 
 void CloseHolidayFiles()

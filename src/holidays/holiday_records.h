@@ -5,6 +5,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "core/cp1251.h"
@@ -64,12 +65,22 @@ bool WritePrazConstRec(int n, const PrazConstRec& rec);
 PrazVarRec ReadPrazVar(int m);
 bool WritePrazVarRec(int m, const PrazVarRec& rec);
 
+// A store as one step that no other program's store comes between: change gets the record
+// as the file holds it at this moment and alters what the user changed (false: nothing to
+// write). Busy: another program's store held the record for longer than a store waits.
+enum class StoreOutcome : int { Stored, Unchanged, TooLong, Busy, Failed };
+StoreOutcome UpdatePrazConst(int n, const std::function<bool(PrazConstRec&)>& change);
+StoreOutcome UpdatePrazVar(int m, const std::function<bool(PrazVarRec&)>& change);
+
 // Opens both files in the current folder, creating them when missing, and completes a file
 // shorter than its full set of records with empty records at its end (existing bytes are kept).
 // Returns false when a needed write failed; what could be opened stays open for reading.
 // readOnly: opens the files that are there for reading alone, creating and completing
 // nothing; a missing file reads as empty records. False only when one is there but unreadable.
 bool OpenHolidayFiles(bool readOnly = false);
+// The same for one file: false when it cannot be opened or completed.
+bool OpenConstFile(bool readOnly = false);
+bool OpenVarFile(bool readOnly = false);
 void CloseHolidayFiles();
 // Completes one open file to its full set of records.
 bool CompleteConstFile(RecordFile& rf);

@@ -210,11 +210,17 @@ void FrmOptionsModel::TakeBoxes()
 void FrmOptionsModel::cmdApply_Click()
 {
     TakeBoxes();
-    if (!StoreLocation()) {
+    bool busy = false;
+    if (!StoreLocation(&busy)) {
         // The new place holds for this run; Apply stays on for another try.
-        host.MsgBox(QStringLiteral("Настройки не сохранены: файл «Calendar.ini» в папке «%1» не удалось "
-                                   "записать.\rНовое место действует только до закрытия программы.")
-                        .arg(QDir::toNativeSeparators(QDir::currentPath())),
+        const QString folder = QDir::toNativeSeparators(QDir::currentPath());
+        host.MsgBox(busy ? QStringLiteral("Настройки не сохранены: файл «Calendar.ini» в папке «%1» сейчас записывает "
+                                          "другая программа; попробуйте ещё раз.\rНовое место действует только до "
+                                          "закрытия программы.")
+                               .arg(folder)
+                         : QStringLiteral("Настройки не сохранены: файл «Calendar.ini» в папке «%1» не удалось "
+                                          "записать.\rНовое место действует только до закрытия программы.")
+                               .arg(folder),
                     caption, vbExclamation);
         return;
     }

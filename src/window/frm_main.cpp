@@ -406,6 +406,12 @@ void FrmMain::showEvent(QShowEvent* e)
 void FrmMain::closeEvent(QCloseEvent* e)
 {
     if (!unloaded) {
+        bool leave = true;
+        Handle([&] { leave = model.Form_QueryUnload(); });
+        if (!leave) {
+            e->ignore();
+            return;
+        }
         unloaded = true;
         Handle([this] { model.Form_Unload(); });
     }

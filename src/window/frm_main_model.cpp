@@ -246,14 +246,15 @@ void FrmMainModel::Form_Load()
 {
     using namespace Calendar;
     // Files the user's holidays live in; a folder that cannot hold them still lets the program run.
-    QStringList unwritable;
-    const bool opened = OpenHolidayFiles(readOnlyFiles);
     // A file that opens for reading only is named too: the user hears now, not at a first store.
-    for (auto [rf, name] : {std::pair{&HolidayFiles::Const, "Constprz.dat"}, {&HolidayFiles::Var, "Varprz.dat"}})
-        if (!readOnlyFiles && (!IsOpen(*rf) || !rf->writable)) unwritable << QString::fromLatin1(name);
-    if (!opened) {
-        storeFailed = true;
-        if (unwritable.isEmpty()) unwritable << QStringLiteral("Constprz.dat") << QStringLiteral("Varprz.dat");
+    // Each file is named for itself: one that cannot be written says nothing of the others.
+    QStringList unwritable;
+    const bool var = OpenVarFile(readOnlyFiles);
+    const bool fixed = OpenConstFile(readOnlyFiles);
+    if (!var || !fixed) storeFailed = true;
+    if (!readOnlyFiles) {
+        if (!fixed || !HolidayFiles::Const.writable) unwritable << QStringLiteral("Constprz.dat");
+        if (!var || !HolidayFiles::Var.writable) unwritable << QStringLiteral("Varprz.dat");
     }
     menuVost_Click();
     SelCell = 37;
@@ -301,6 +302,26 @@ void FrmMainModel::ReportUnwritable(const QStringList& names)
                              "Изменения, которые вы сделаете, в них не сохранятся.")
                   .arg(quoted.join(QStringLiteral(", ")), folder);
     host->MsgBox(text, caption, vbExclamation);
+}
+
+bool FrmMainModel::Form_QueryUnload()
+{
+    if (editing == 0 || leaveUnstored) return true;
+    if (StorePendingEdit()) {
+        editing = 0;
+        return true;
+    }
+    // The message of the refused store has promised the text stays: the close waits for the
+    // user's word.
+    if (host)
+        host->MsgBox(QStringLiteral("Выйти из программы без этого праздника?"), caption, vbYesNo | vbQuestion,
+                     [this](int answer) {
+                         if (answer != vbYes) return;
+                         leaveUnstored = true;
+                         editing = 0;
+                         if (host) host->Close();
+                     });
+    return false;
 }
 
 void FrmMainModel::Form_Unload()

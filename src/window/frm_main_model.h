@@ -8,6 +8,7 @@
 
 class FormHost;
 struct RecordFile;
+enum class StoreOutcome : int;
 
 // The form's state: what the procedures read and write.
 struct FrmMainForm {
@@ -69,6 +70,8 @@ struct FrmMainForm {
 protected:
     // Which mode's text the holiday box holds for storing: 0 none, 1 fixed, 2 movable.
     uint8_t editing = 0;
+    // The user chose to close without the holiday text that could not be stored.
+    bool leaveUnstored = false;
     // Set while DaySet itself moves the boxes: their handlers then store nothing.
     bool daySetMovesBoxes = false;
     // While the four-year device is in force: CurDate is moved four years on, and this is the
@@ -86,6 +89,9 @@ public:
 
     // Start-up and closing.
     void Form_Load();
+    // Before the window closes: false keeps it open. A holiday text that cannot be stored is
+    // not dropped by a close; the user is asked, and only their "Да" closes without it.
+    bool Form_QueryUnload();
     void Form_Unload();
 
     // Handlers.
@@ -166,6 +172,6 @@ private:
     void EditModeOn(int mode);
     void EditModeOff(int mode);
     int HolidayRoomLeft(const QString& rest) const;
-    void ReportNotStored(const RecordFile& rf, const QString& name, bool fits);
-    void ReportRedNotStored();
+    void ReportNotStored(const RecordFile& rf, const QString& name, StoreOutcome outcome);
+    void ReportRedNotStored(StoreOutcome outcome);
 };

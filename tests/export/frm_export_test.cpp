@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileInfo>
+#include <sys/stat.h>
 
 #include "export/frm_export_model.h"
 #include "test_support.h"
@@ -79,6 +81,15 @@ TEST_F(FrmExportTest, SavesTheFileOrSaysWhyNotAndStaysOpen)
     ASSERT_EQ(r.size(), 1u);
     EXPECT_TRUE(r[0].text.startsWith(QStringLiteral("Не удалось записать файл"))) << r[0].text.toStdString();
     ASSERT_TRUE(host.frmExport) << "the dialog stays, so that another name can be tried";
+
+    // A FIFO under the name chosen: said, left as it was, the dialog stays.
+    ASSERT_EQ(mkfifo("pipe.ics", 0644), 0);
+    host.Run([&] { d.FileChosen(QDir::current().absoluteFilePath("pipe.ics")); });
+    r = host.TakeRequests();
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_TRUE(r[0].text.contains(QStringLiteral("не обычный файл"))) << r[0].text.toStdString();
+    ASSERT_TRUE(host.frmExport);
+    EXPECT_FALSE(QFileInfo(QStringLiteral("pipe.ics")).isFile());
 
     host.Run([&] { host.frmExport->FileChosen(d.askFile.proposed); });
     EXPECT_FALSE(host.frmExport);

@@ -9,9 +9,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest>
+#include <map>
 
 #include "app/cli_support.h"
 #include "core/record_file.h"
+#include "holidays/holiday_records.h"
 #include "window/app_setup.h"
 #include "window/frm_main.h"
 #include "window/widgets.h"
@@ -123,22 +125,107 @@ private slots:
         msg->accept();
     }
 
-    // Closing with a text that cannot be stored: the window stays until the message is read.
-    void closingWaitsForTheMessageOfARefusedStore()
+    // Closing with a text that cannot be stored: the window stays, the text in the box and the
+    // mode on, until the user stores it or chooses to leave without it.
+    void closingAfterARefusedStoreStaysUntilTheUserLeavesWithoutTheText()
     {
+        const QString text = QStringLiteral("Не сохранится");
         FrmMain w;
         w.show();
         w.Handle([&] { w.model.menuHollday_Click(); });
-        w.Handle([&] { w.model.txtPrazdnik_Change(QStringLiteral("Не сохранится")); });
+        w.Handle([&] { w.model.txtPrazdnik_Change(text); });
         SetRecordFaults(nullptr, [](const QString&, int) { return 0; });
+        auto answer = [&](const QString& start, QMessageBox::StandardButton button) {
+            QMessageBox* msg = nullptr;
+            QTRY_VERIFY((msg = w.findChild<QMessageBox*>("MsgBox")) && msg->isVisible() && msg->text().startsWith(start));
+            msg->button(button)->click();
+            QTRY_VERIFY(!msg->isVisible());
+        };
+        const QString refused = QStringLiteral("Праздник не сохранён"), leave = QStringLiteral("Выйти из программы без");
+
         w.close();
-        SetRecordFaults(nullptr, nullptr);
         QVERIFY(w.isVisible());
-        QMessageBox* msg = nullptr;
-        QTRY_VERIFY((msg = w.findChild<QMessageBox*>("MsgBox")) && msg->isVisible());
-        QVERIFY(msg->text().startsWith(QStringLiteral("Праздник не сохранён")));
-        msg->accept();
+        answer(refused, QMessageBox::Ok);
+        answer(leave, QMessageBox::No);
+        QVERIFY(w.isVisible());
+        QCOMPARE(w.model.txtPrazdnik.text, text);
+        QVERIFY(w.model.chkPrazConst.value);
+
+        w.close();  // "Вы&ход" asks the same
+        QVERIFY(w.isVisible());
+        answer(refused, QMessageBox::Ok);
+        answer(leave, QMessageBox::Yes);
         QTRY_VERIFY(!w.isVisible());
+        SetRecordFaults(nullptr, nullptr);
+        QVERIFY(OpenHolidayFiles(true));
+        QCOMPARE(ReadPrazConst(15).Text, QString());
+        CloseHolidayFiles();
+    }
+
+    // Once the disk takes it again, the close stores the text kept in the box.
+    void closingAfterTheDiskMendsStoresTheKeptText()
+    {
+        const QString text = QStringLiteral("Сохранится со второго раза");
+        {
+            FrmMain w;
+            w.show();
+            w.Handle([&] { w.model.menuHollday_Click(); });
+            w.Handle([&] { w.model.txtPrazdnik_Change(text); });
+            SetRecordFaults(nullptr, [](const QString&, int) { return 0; });
+            w.Handle([&] { w.model.menuExit_Click(); });
+            QVERIFY(w.isVisible());
+            QMessageBox* msg = nullptr;
+            QTRY_VERIFY((msg = w.findChild<QMessageBox*>("MsgBox")) && msg->isVisible());
+            msg->accept();
+            QTRY_VERIFY((msg = w.findChild<QMessageBox*>("MsgBox")) && msg->isVisible() &&
+                        msg->text().startsWith(QStringLiteral("Выйти из программы без")));
+            msg->button(QMessageBox::No)->click();
+            SetRecordFaults(nullptr, nullptr);
+            w.close();
+            QTRY_VERIFY(!w.isVisible());
+        }
+        QVERIFY(OpenHolidayFiles(true));
+        QCOMPARE(ReadPrazConst(15).Text, text);
+        CloseHolidayFiles();
+    }
+
+    // The window and a second process store movable holidays of July 2002 at the same time,
+    // each on days of its own: every store of both is in the file, and the other's texts are
+    // whole. July 2002 begins on a Monday; the window takes the first and second Monday to
+    // Wednesday, the other process Thursday to Saturday.
+    void aSecondProcessStoringInTheSameMonthLosesNothing()
+    {
+        QProcess other;
+        other.setWorkingDirectory(fresh.path());
+        other.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        FrmMain w;
+        w.show();
+        w.Handle([&] { w.model.cboYear.select(2001); });
+        w.Handle([&] { w.model.cboMonth.select(6); });
+        w.Handle([&] { w.model.lblPrazDay_Click(); });
+        other.start(QStringLiteral(ROBUST_STORE_TOOL), {QStringLiteral("race"), QStringLiteral("1"), QStringLiteral("20000")});
+        QVERIFY(other.waitForStarted());
+        const int days[] = {1, 2, 3, 8, 9, 10};
+        std::map<int, QString> last;
+        for (int round = 0; round < 60; ++round) {
+            const int day = days[round % 6];
+            const QString text = QStringLiteral("0:%1:%2").arg(day).arg(round) + QString(round % 5, u'x');
+            int cell = -1;
+            for (int i = 0; i < 37; ++i)
+                if (w.model.lblDay[i].caption == QString::number(day)) cell = i;
+            w.Handle([&] { w.model.lblDay_Click(cell); });
+            w.Handle([&] { w.model.chkPrazVar.set(true); });
+            w.Handle([&] { w.model.txtPrazdnik_Change(text); });
+            w.Handle([&] { w.model.chkPrazVar.set(false); });
+            QVERIFY(!w.findChild<QMessageBox*>("MsgBox"));
+            last[day] = text;
+            const PrazVarRec july = ReadPrazVar(7);
+            for (const auto& [d, t] : last) QCOMPARE(MovableHolidayOf(july, MakeDate(2002, 7, d)), t);
+        }
+        QVERIFY(other.waitForFinished(60000));
+        QCOMPARE(QString::fromUtf8(other.readAllStandardOutput()).trimmed(), QStringLiteral("lost 0 garbled 0 refused 0"));
+        const PrazVarRec july = ReadPrazVar(7);
+        for (const auto& [d, t] : last) QCOMPARE(MovableHolidayOf(july, MakeDate(2002, 7, d)), t);
     }
 
 private:

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileInfo>
+#include <sys/stat.h>
 
 #include "print/frm_print_model.h"
 #include "core/save_whole.h"
@@ -199,6 +201,31 @@ TEST(SaveWhole, ReplacesTheFileWhole)
     ASSERT_TRUE(QDir().mkdir("folder"));
     EXPECT_FALSE(SaveWhole(QStringLiteral("folder"), "not over a folder"));
     EXPECT_EQ(QDir().entryList(QDir::Files).size(), 2);
+    // A FIFO or a device is never replaced by a file (as root, /dev/null itself would be).
+    ASSERT_EQ(mkfifo("pipe", 0644), 0);
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), QStringLiteral("null")));
+    for (const char* name : {"pipe", "null"}) {
+        EXPECT_FALSE(SaveWhole(QString::fromLatin1(name), "not over a device")) << name;
+        EXPECT_FALSE(SaveTargetAllowed(QString::fromLatin1(name))) << name;
+    }
+    EXPECT_EQ(QFileInfo(QStringLiteral("null")).symLinkTarget(), QStringLiteral("/dev/null"));
+    EXPECT_FALSE(QFileInfo(QStringLiteral("pipe")).isFile());
+    EXPECT_EQ(QDir().entryList(QDir::Files | QDir::NoSymLinks).size(), 2);
+}
+
+// The dialog says why, keeps the FIFO as it was, and stays open.
+TEST_F(FrmPrintModelTest, APdfIsNotSavedOverAFifo)
+{
+    ASSERT_EQ(mkfifo("pipe.pdf", 0644), 0);
+    FrmPrintModel& f = Open();
+    f.renderPdf = FakePdf;
+    host->TakeRequests();
+    host->Run([&] { f.PdfFileChosen(QStringLiteral("pipe.pdf")); });
+    const std::vector<Request> r = host->TakeRequests();
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_TRUE(r[0].text.contains(QStringLiteral("не обычный файл"))) << r[0].text.toStdString();
+    EXPECT_TRUE(host->IsLoaded("frmPrint"));
+    EXPECT_FALSE(QFileInfo(QStringLiteral("pipe.pdf")).isFile());
 }
 
 }  // namespace

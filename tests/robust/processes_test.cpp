@@ -1,6 +1,9 @@
 // Two windows on one folder, and a store killed in flight: the files are the only shared
 // state, every store of each window survives, and a kill harms no record but the one written.
 #include <QDate>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
 #include <QProcess>
 #include <QThread>
 #include <random>
@@ -97,6 +100,41 @@ TEST_F(TwoWindows, EachReadsWhatTheOtherStoredAndEveryStoreSurvives)
     // Every store is in the files.
     ASSERT_TRUE(OpenHolidayFiles(true));
     for (int n = 1; n <= 40; ++n) EXPECT_EQ(ReadPrazConst(n * 3).Text, text(n));
+}
+
+// Two windows storing movable holidays of one month at once, each on days of its own, while
+// the companion reads the month: no store is lost, no text is one neither stored. (Run by hand
+// with more rounds: robust_store race 0 200000 & robust_store race 1 200000.)
+TEST_F(TwoWindows, StoringInOneMonthAtOnceLosesNothing)
+{
+    constexpr int kRounds = 20000;
+    OtherWindow a(cwd.path(), {QStringLiteral("race"), QStringLiteral("0"), QString::number(kRounds)});
+    OtherWindow b(cwd.path(), {QStringLiteral("race"), QStringLiteral("1"), QString::number(kRounds)});
+    // What the companion sees meanwhile: every movable text of July is one of the two's.
+    const QRegularExpression stored(QStringLiteral("^[01]:(\\d+):\\d+x*$"));
+    int looks = 0;
+    auto running = [](OtherWindow& w) { return !w.process().waitForFinished(0) && w.process().state() != QProcess::NotRunning; };
+    while (looks < 3 || running(a) || running(b)) {
+        QProcess cli;
+        cli.setWorkingDirectory(cwd.path());
+        cli.start(QStringLiteral(DIRIREZUD_CLI), {QStringLiteral("day"), QStringLiteral("2002-07-01"), QStringLiteral("--to"),
+                                                  QStringLiteral("2002-07-13"), QStringLiteral("--json")});
+        ASSERT_TRUE(cli.waitForFinished(20000));
+        ASSERT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
+        for (const QByteArray& line : cli.readAllStandardOutput().split('\n')) {
+            if (line.isEmpty()) continue;
+            const QJsonObject day = QJsonDocument::fromJson(line).object();
+            const QString text = day[QLatin1String("holidays")].toObject()[QLatin1String("movable")].toString();
+            if (text.isEmpty()) continue;
+            const QRegularExpressionMatch m = stored.match(text);
+            EXPECT_TRUE(m.hasMatch() && QStringLiteral("2002-07-%1").arg(m.captured(1).toInt(), 2, 10, QLatin1Char('0')) ==
+                                            day[QLatin1String("gregorian")].toString())
+                << text.toStdString();
+        }
+        ++looks;
+    }
+    EXPECT_EQ(a.Line().toStdString(), "lost 0 garbled 0 refused 0");
+    EXPECT_EQ(b.Line().toStdString(), "lost 0 garbled 0 refused 0");
 }
 
 // Every record of the three files different, so that any stray byte shows.

@@ -5,6 +5,13 @@
 //   robust_store loop FILE     store over and over, two versions in turn, until killed:
 //                              FILE const (10 April), var (the second Wednesday of July) or
 //                              ini (the latitude); "started" after the first store
+//   robust_store race ID ROUNDS   ROUNDS stores of movable holidays in July 2002, on the six
+//                              days of its own (ID 0: the first and second Monday to
+//                              Wednesday, ID 1: Thursday to Saturday), while another copy
+//                              stores on the others; after each store the month is read
+//                              back. Answers "lost L garbled G refused R": own holidays
+//                              missing or not the last version, texts neither copy stored,
+//                              stores that did not answer "ok"
 // Commands: const Y M D TEXT | var Y M D TEXT   edit the day's fixed or movable holiday and store
 //           show Y M D                          what the holiday box shows for the day
 //           readvar M                           the twelve texts of a month's record
@@ -13,6 +20,8 @@
 #include <QByteArray>
 #include <QString>
 #include <cstdio>
+#include <cstdlib>
+#include <map>
 #include <iostream>
 #include <string>
 
@@ -97,6 +106,57 @@ int Loop(const QString& file)
     }
 }
 
+// A text a racing copy stores: whose, for which day, which round; of varying length, so that
+// the slots after it move.
+QString RaceText(int id, int day, long round)
+{
+    return QStringLiteral("%1:%2:%3").arg(id).arg(day).arg(round) + QString(int(round % 5), u'x');
+}
+
+// Whether a text of the month's slot (matching day d of July 2002) is one a racing copy stored
+// for that day.
+bool RaceTextFits(const QString& text, int day)
+{
+    const QStringList parts = text.split(u':');
+    if (parts.size() != 3 || (parts[0] != u'0' && parts[0] != u'1') || parts[1].toInt() != day) return false;
+    QString round = parts[2];
+    while (round.endsWith(u'x')) round.chop(1);
+    bool ok = false;
+    const long r = round.toLong(&ok);
+    return ok && text == RaceText(parts[0].toInt(), day, r);
+}
+
+int Race(int id, long rounds)
+{
+    // July 2002 begins on a Monday.
+    const int own[2][6] = {{1, 2, 3, 8, 9, 10}, {4, 5, 6, 11, 12, 13}};
+    std::map<int, QString> last;
+    long lost = 0, garbled = 0, refused = 0;
+    for (long r = 0; r < rounds; ++r) {
+        const int day = own[id][r % 6];
+        const QString text = RaceText(id, day, r);
+        if (Edit(false, 2002, 7, day, text) == QLatin1String("ok")) last[day] = text;
+        else ++refused;
+        const PrazVarRec rec = ReadPrazVar(7);
+        for (const PrazVarItem& item : rec.Item) {
+            if (item.Text.isEmpty()) continue;
+            // The day of July 2002 the slot names: week w, weekday k.
+            const int d = (item.WeekNo - 1) * 7 + item.WeekDay;
+            if (item.WeekNo < 1 || item.WeekNo > 2 || item.WeekDay < 1 || item.WeekDay > 6 || !RaceTextFits(item.Text, d)) {
+                if (garbled++ < 5) std::cerr << "garbled: " << item.Text.toStdString() << '\n';
+            }
+        }
+        for (const auto& [d, t] : last) {
+            const QString stored = MovableHolidayOf(rec, MakeDate(2002, 7, d));
+            if (stored != t) {
+                if (lost++ < 5) std::cerr << "lost: " << t.toStdString() << " (" << stored.toStdString() << ")\n";
+            }
+        }
+    }
+    Answer(QStringLiteral("lost %1 garbled %2 refused %3").arg(lost).arg(garbled).arg(refused));
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -107,6 +167,7 @@ int main(int argc, char** argv)
     h.Run([&] { h.frmMain.Form_Load(); });
     const QString start = Outcome();
     if (argc == 3 && std::string(argv[1]) == "loop") return Loop(QString::fromLocal8Bit(argv[2]));
+    if (argc == 4 && std::string(argv[1]) == "race") return Race(std::atoi(argv[2]) == 1 ? 1 : 0, std::atol(argv[3]));
     Answer(start == QLatin1String("ok") ? QStringLiteral("ready") : start);
 
     std::string line;

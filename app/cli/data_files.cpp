@@ -1,0 +1,20 @@
+#include "cli/data_files.h"
+
+#include <QDir>
+
+#include "core/record_file.h"
+
+QString UnreadableDataFile(const QStringList& names)
+{
+    const QString folder = QDir::toNativeSeparators(QDir::currentPath());
+    for (const QString& name : names) {
+        RecordFile rf;
+        const bool read = OpenRecordFile(rf, name, 1, true);
+        CloseRecordFile(rf);
+        if (read || rf.failure == OpenFailure::Missing) continue;
+        const QString why = rf.failure == OpenFailure::NotRegular ? QStringLiteral("это не обычный файл")
+                                                                  : QStringLiteral("нет прав на чтение");
+        return QStringLiteral("файл «%1» в папке «%2» не удалось прочитать (%3)").arg(name, folder, why);
+    }
+    return {};
+}
