@@ -301,11 +301,19 @@ Invocation Parse(const QStringList& args)
     if (has("--lat")) r.place.lat = PlaceAngle(QStringLiteral("--lat"), value("--lat"), 90);
     if (has("--lon")) r.place.lon = PlaceAngle(QStringLiteral("--lon"), value("--lon"), 180);
     if (has("--zone")) {
+        // Either the hours east of Greenwich that the settings dialog lists (1..24), or the
+        // offset from UTC as people write it, west negative: -5 is 19, 0 is 24.
         const QString z = value("--zone");
-        if (!scan::Number(z, 1, 2) || z.toInt() < 1 || z.toInt() > 24)
-            throw Failure{QStringLiteral(u"неверный часовой пояс %1: нужно целое 1..24 (часы к востоку от Гринвича)")
+        const bool sign = z.startsWith(u'-') || z.startsWith(u'+') || z.startsWith(u'\u2212');
+        const QStringView digits = sign ? QStringView(z).mid(1) : QStringView(z);
+        const int n = scan::Number(digits, 1, 2) ? digits.toInt() : -100;
+        const int utc = z.startsWith(u'+') || !sign ? n : -n;
+        const bool east = !sign && n >= 1 && n <= 24;
+        if (!east && (utc < -12 || utc > 14))
+            throw Failure{QStringLiteral(u"неверный часовой пояс %1: нужно целое 1..24 (часы к востоку от Гринвича) "
+                                         u"или от -12 до +14 (от UTC, запад — с минусом)")
                               .arg(Quoted(z))};
-        r.place.zone = z.toInt();
+        r.place.zone = east ? n : utc > 0 ? utc : utc + 24;
     }
     if (has("--summer")) {
         const QString s = value("--summer");
@@ -365,7 +373,7 @@ QString Usage()
         u"  --no-color     не выделять сегодняшний день (в терминале он выделен инверсией)\n"
         u"  --lat Г:М      широта, -33:52 — южная         (для day, month, sun, today)\n"
         u"  --lon Г:М      долгота, -74:00 — западная\n"
-        u"  --zone Ч       часовой пояс 1..24, часы к востоку от Гринвича\n"
+        u"  --zone Ч       часовой пояс: 1..24 часа к востоку от Гринвича или -12..+14 от UTC (-5 = 19)\n"
         u"  --summer on|off  летнее время\n"
         u"\n"
         u"Годы 1..3000, с ведущими нулями или без (50-3-10 и 0050-03-10 — один день).\n"

@@ -73,9 +73,11 @@ TEST_F(Cli, BadInputIsRefusedWithOneLineAndStatus2)
         {"today", "--lon", "-0:30"},
         {"today", "--lon", "181:00"},
         {"today", "--lon", "180:01"},
-        {"today", "--zone", "0"},
         {"today", "--zone", "25"},
-        {"today", "--zone", "+3"},
+        {"today", "--zone", "-13"},
+        {"today", "--zone", "+15"},
+        {"today", "--zone", "+"},
+        {"today", "--zone", "3h"},
         {"today", "--summer", "yes"},
         {"today", "--summer"},
         {"month", "5", "12"},  // either could be the month
@@ -330,6 +332,12 @@ TEST_F(Cli, WesternLongitudesKeepTheirClockTimes)
     EXPECT_EQ(p.value("lon_deg").toInt(), 74);
     EXPECT_TRUE(p.value("west").toBool());
     EXPECT_EQ(p.value("zone").toInt(), 19);
+    // The zone as people write it, from UTC with the west negative, is the dialog's hours east.
+    const std::pair<const char*, int> zones[] = {{"-5", 19}, {"\u22125", 19}, {"-12", 12}, {"-1", 23}, {"0", 24},
+                                                 {"+3", 3}, {"+14", 14}, {"3", 3}, {"24", 24}, {"19", 19}};
+    for (const auto& [typed, east] : zones)
+        EXPECT_EQ(Json({"sun", "2002", "--zone", QString::fromUtf8(typed)}).value("place").toObject().value("zone").toInt(), east)
+            << typed;
 
     const QJsonObject south = Json({"sun", "2002", "--lat", "-33:52", "--lon", "-180:00"}).value("place").toObject();
     EXPECT_EQ(south.value("lat_deg").toInt(), -33);
