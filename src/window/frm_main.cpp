@@ -426,6 +426,15 @@ bool FrmMain::eventFilter(QObject* obj, QEvent* e)
         QMetaObject::invokeMethod(this, &FrmMain::firstPainted, Qt::QueuedConnection);
     }
     if (obj == cboYear && e->type() == QEvent::FocusOut) Handle([this] { model.cboYear_LostFocus(); });
+    if (obj == fraPrav || obj == Label2 || obj == lblPravCal || obj == lblPravSv) {
+        if (e->type() == QEvent::Wheel) {
+            if (Vscroll1->isVisible()) QApplication::sendEvent(Vscroll1, e);
+            return true;
+        }
+        if (obj == fraPrav && e->type() == QEvent::KeyPress && PageKey(static_cast<QKeyEvent*>(e))) return true;
+        if (obj == fraPrav && (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut))
+            fraPrav->setFrameShape(e->type() == QEvent::FocusIn ? QFrame::Box : QFrame::NoFrame);
+    }
     if (e->type() == QEvent::KeyPress) {
         const auto* k = static_cast<QKeyEvent*>(e);
         const auto cell = std::find(lblDay.begin(), lblDay.end(), obj);
@@ -482,6 +491,29 @@ bool FrmMain::GridKey(int, const QKeyEvent* e)
     }
     if (!move) return false;
     Handle(move);
+    return true;
+}
+
+// Up and Down scroll the Orthodox page by a line, PageUp and PageDown by what it shows less a
+// line, Home and End to either end.
+bool FrmMain::PageKey(const QKeyEvent* e)
+{
+    if ((e->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+    const ScrollBar& bar = model.Vscroll1;
+    const int page = std::max(1, model.fraPrav.g.height / model.churchLineTwips - 1);
+    int to = bar.value;
+    switch (e->key()) {
+    case Qt::Key_Up: to -= 1; break;
+    case Qt::Key_Down: to += 1; break;
+    case Qt::Key_PageUp: to -= page; break;
+    case Qt::Key_PageDown: to += page; break;
+    case Qt::Key_Home: to = bar.min; break;
+    case Qt::Key_End: to = bar.max; break;
+    default: return false;
+    }
+    if (!bar.visible) return true;
+    to = std::clamp(to, bar.min, bar.max);
+    if (to != bar.value) Handle([this, to] { model.Vscroll1_Change(to); });
     return true;
 }
 
@@ -706,6 +738,18 @@ void FrmMain::BuildControls()
         p->setText(DisplayText(caption));
         return p->heightForWidth(TwipsToPixels(width)) * TwipsPerPixel;
     };
+    {
+        // The step of the scroll bar is a line as this screen draws the text.
+        const int wide = model.fraPrav.g.width;
+        const int line = model.churchTextHeight(QStringLiteral("x\rx"), false, wide) -
+                         model.churchTextHeight(QStringLiteral("x"), false, wide);
+        if (line > 0) model.churchLineTwips = line;
+    }
+    // The page itself takes the keyboard and the wheel: the bar beside it is thin.
+    fraPrav->setFocusPolicy(Qt::TabFocus);
+    for (QWidget* w : {static_cast<QWidget*>(fraPrav), static_cast<QWidget*>(Label2), static_cast<QWidget*>(lblPravCal),
+                       static_cast<QWidget*>(lblPravSv)})
+        w->installEventFilter(this);
     Vscroll1 = new QScrollBar(Qt::Vertical, fraPravMain);
     Vscroll1->setObjectName("Vscroll1");
     Vscroll1->setPageStep(1);  // one line a step, also on the track
