@@ -469,7 +469,7 @@ void FrmMain::SetUpKeyboard()
 // The cell the keyboard reaches the grid at: the selected day, else day 1.
 int FrmMain::FocusCell() const { return Calendar::SelCell != 37 ? Calendar::SelCell : model.CellOfDay(1); }
 
-bool FrmMain::GridKey(int, const QKeyEvent* e)
+bool FrmMain::GridKey(int cell, const QKeyEvent* e)
 {
     const Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
     std::function<void()> move;
@@ -483,6 +483,11 @@ bool FrmMain::GridKey(int, const QKeyEvent* e)
         case Qt::Key_PageUp: move = [this] { model.MoveSelectedMonth(-1); }; break;
         case Qt::Key_PageDown: move = [this] { model.MoveSelectedMonth(1); }; break;
         case Qt::Key_Home: move = [this] { model.cmdToday_Click(); }; break;
+        // In the fixed-holiday mode, as the right button does: marks or unmarks a red day.
+        case Qt::Key_Space:
+        case Qt::Key_Menu:
+            if (model.chkPrazConst.value) move = [this, cell] { model.lblDay_MouseDown(cell, 2); };
+            break;
         default: break;
         }
     } else if (mods == Qt::ControlModifier) {

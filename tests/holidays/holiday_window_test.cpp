@@ -141,6 +141,46 @@ private slots:
         QTRY_VERIFY(!w.isVisible());
     }
 
+    // The keyboard's way to the right button, and a letter the records cannot hold.
+    void spaceOnADayMarksItAndAnUnencodableLetterIsSaid()
+    {
+        FrmMain w;
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.Handle([&] { w.model.menuHollday_Click(); });
+        auto* box = w.findChild<QPlainTextEdit*>("txtPrazdnik");
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box));
+        Type(box, QStringLiteral(u"Ёлка ☦"));
+        QCOMPARE(box->toPlainText(), QStringLiteral(u"Ёлка "));
+        QMessageBox* msg = nullptr;
+        QTRY_VERIFY((msg = w.findChild<QMessageBox*>("MsgBox")) && msg->isVisible());
+        QVERIFY(msg->text().contains(QStringLiteral("Windows-1251")));
+        msg->accept();
+        QTRY_VERIFY(!w.findChild<QMessageBox*>("MsgBox"));
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        box->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box));
+
+        // Tab from the box and the edit buttons to the grid's one cell, 15 January.
+        QLabel* day = nullptr;
+        for (int i = 0; i < 20 && !day; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            if (auto* l = qobject_cast<QLabel*>(QApplication::focusWidget()); l && l->objectName() == "lblDay") day = l;
+        }
+        QVERIFY(day);
+        QCOMPARE(day->text(), QString("15"));
+        const int n = DayOfLeapYear(MakeDate(2002, 1, 15));
+        const QColor red = ToQColor(RedText, QGuiApplication::palette());
+        QTest::keyClick(day, Qt::Key_Space);
+        QCOMPARE(day->palette().color(QPalette::WindowText), red);
+        QVERIFY(ReadPrazConst(n).RedDay != 0);
+        QTest::keyClick(day, Qt::Key_Menu);
+        QVERIFY(day->palette().color(QPalette::WindowText) != red);
+        QCOMPARE(ReadPrazConst(n).RedDay, int16_t(0));
+    }
+
 private:
     FreshStart fresh;
 };
