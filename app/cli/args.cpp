@@ -2,6 +2,7 @@
 
 #include "cli/readings.h"
 #include "cli/scan.h"
+#include "core/version.h"
 
 #include <map>
 #include <tuple>
@@ -386,4 +387,4 @@ QString Usage()
         u"2 — неверный вызов или вывод не записан.\n");
 }
 
-QString VersionText() { return QStringLiteral("dirirezud-cli " DIRIREZUD_VERSION "\n"); }
+QString VersionText() { return QStringLiteral("dirirezud-cli %1\n").arg(QLatin1String(kProgramVersion)); }

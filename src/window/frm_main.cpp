@@ -1,6 +1,7 @@
 #include "window/frm_main.h"
 
 #include <QAbstractListModel>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
@@ -604,6 +605,7 @@ ShapeWidget* FrmMain::MakeShape(QWidget* parent, const char* name, int index)
     auto* s = new ShapeWidget(parent);
     Name(s, name, index);
     s->setAttribute(Qt::WA_TransparentForMouseEvents);
+    SetDecoration(s);
     return s;
 }
 
@@ -624,6 +626,8 @@ void FrmMain::BuildControls()
     Line1 = new LineWidget(central);
     Line1->setObjectName("Line1");
     Line1->setAccessibleName(QStringLiteral("Разделитель"));
+    SetDecoration(Line1);
+    ListOnlyWhatSpeaks(central);
 
     cboYear = new QComboBox(central);
     cboYear->setObjectName("cboYear");
@@ -663,6 +667,7 @@ void FrmMain::BuildControls()
         c->setFont(Font("Times New Roman", 9.75));
         c->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         c->setCursor(Qt::PointingHandCursor);
+        KeepPlaceWhenEmpty(c);
         connect(c, &ClickLabel::clicked, this, [this, i] {
             Handle([this, i] { model.lblDay_Click(i); });
             FocusGridAfterClick();
@@ -700,6 +705,12 @@ void FrmMain::BuildControls()
     lblPrazDay = MakeLabel(central, "lblPrazDay");
     lblPrazDay->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     connect(lblPrazDay, &ClickLabel::clicked, this, [this] { Handle([this] { model.lblPrazDay_Click(); }); });
+    // The two pages' tabs: reached by Tab, turned by Enter or Space, announced as tabs.
+    for (ClickLabel* tab : {lblPrav, lblPrazDay}) {
+        tab->setFocusPolicy(Qt::TabFocus);
+        tab->keyClicks = true;
+        SetAccessibleRole(tab, QAccessible::PageTab);
+    }
     auto toggle = [this](const char* name, CheckBox FrmMainModel::*field) {
         auto* b = new QPushButton(central);
         b->setObjectName(QString::fromLatin1(name));
@@ -717,7 +728,10 @@ void FrmMain::BuildControls()
     fraPravMain->setObjectName("fraPravMain");
     fraPrav = new QFrame(fraPravMain);
     fraPrav->setObjectName("fraPrav");
+    ListOnlyWhatSpeaks(fraPravMain);
+    ListOnlyWhatSpeaks(fraPrav);
     Label2 = MakeLabel(fraPrav, "Label2");
+    SetDecoration(Label2);  // the page's background
     lblPravCal = MakeLabel(fraPrav, "lblPravCal");
     lblPravCal->setFont(Font("Times New Roman", 9));
     lblPravCal->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -788,6 +802,7 @@ void FrmMain::BuildControls()
     labelVost = MakeLabel(central, "labelVost");
     fraChina = new QFrame(central);
     fraChina->setObjectName("fraChina");
+    ListOnlyWhatSpeaks(fraChina);
     // The frame reaches under the heading; the heading stays in front, descenders and all.
     labelVost->raise();
     for (int i = 0; i < 2; ++i) {

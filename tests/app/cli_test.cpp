@@ -122,7 +122,7 @@ TEST_F(Cli, HelpAndVersion)
         EXPECT_TRUE(usage.contains(word)) << word;
     for (const QStringList& args : {QStringList{"help"}, {"-h"}, {"day", "--help"}, {"month", "-h"}, {"help", "month"}})
         EXPECT_EQ(Out(args), usage) << args.join(' ').toStdString();
-    EXPECT_EQ(Out({"--version"}), "dirirezud-cli 0.1\n");
+    EXPECT_EQ(Out({"--version"}), "dirirezud-cli " DIRIREZUD_PROJECT_VERSION "\n");  // the version the build sets
     // After "--" they are arguments, not options.
     EXPECT_EQ(Run({"search", "--", "--help"}).code, 1);
 }
