@@ -908,7 +908,9 @@ void FrmMain::Mirror()
         w->setToolTip(c->toolTip);
         w->setGeometry(Px(c->g));
         QPalette pal = w->palette();
-        pal.setColor(QPalette::Button, ToQColor(c->backColor, QGuiApplication::palette()));
+        // Down, the button is drawn a good deal darker, so that the mode shows at a glance.
+        const QColor face = ToQColor(c->backColor, QGuiApplication::palette());
+        pal.setColor(QPalette::Button, c->value ? face.darker(165) : face);
         pal.setColor(QPalette::ButtonText, TextColorOn(SystemButtonText, pal.color(QPalette::Button), QGuiApplication::palette()));
         w->setPalette(pal);
     }
@@ -935,7 +937,14 @@ void FrmMain::Mirror()
         txtPrazdnik->setReadOnly(m.txtPrazdnik.readOnly);
         txtPrazdnik->setVisible(m.txtPrazdnik.visible);
         txtPrazdnik->setEnabled(m.txtPrazdnik.enabled);
-        MirrorTextColors(txtPrazdnik, m.txtPrazdnik.foreColor, SystemHighlightText);
+        // Editable, the box is a white field in a sunken frame; read-only, it is text on the page.
+        const bool editable = !m.txtPrazdnik.readOnly;
+        MirrorTextColors(txtPrazdnik, m.txtPrazdnik.foreColor, editable ? SystemHighlightText : m.fraPravMain.backColor);
+        const QFrame::Shape frame = editable ? QFrame::StyledPanel : QFrame::NoFrame;
+        if (txtPrazdnik->frameShape() != frame) {
+            txtPrazdnik->setFrameShape(frame);
+            txtPrazdnik->setFrameShadow(QFrame::Sunken);
+        }
         if (model.txtPrazdnik.focusRequested && m.txtPrazdnik.visible) {
             QTextCursor cur = txtPrazdnik->textCursor();
             auto at = [&](int i) { return int(DisplayText(m.txtPrazdnik.text.left(i)).size()); };

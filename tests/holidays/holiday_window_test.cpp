@@ -181,6 +181,38 @@ private slots:
         QCOMPARE(ReadPrazConst(n).RedDay, int16_t(0));
     }
 
+    // The mode shows: a pressed edit button is darker, the box a white framed field only then.
+    void theEditModeShows()
+    {
+        FrmMain w;
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QTest::keyClick(&w, Qt::Key_F8);  // the holiday page, not editing
+        auto* box = w.findChild<QPlainTextEdit*>("txtPrazdnik");
+        auto* fixed = w.findChild<QPushButton*>("chkPrazConst");
+        QTRY_VERIFY(box->isVisible());
+        auto lightness = [](QWidget* b) {
+            const QImage img = b->grab().toImage();
+            double sum = 0;
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x) sum += QColor(img.pixel(x, y)).lightnessF();
+            return sum / (img.width() * img.height());
+        };
+        const QColor page = w.findChild<QWidget*>("fraPravMain")->palette().color(QPalette::Window);
+        QVERIFY(box->isReadOnly());
+        QCOMPARE(box->frameShape(), QFrame::NoFrame);
+        QCOMPARE(box->viewport()->palette().color(QPalette::Base), page);
+        const double up = lightness(fixed);
+
+        QTest::mouseClick(fixed, Qt::LeftButton);
+        QVERIFY(fixed->isChecked() && !box->isReadOnly());
+        QVERIFY2(up - lightness(fixed) > 0.15, qPrintable(QString::number(up - lightness(fixed))));
+        QVERIFY(box->frameShape() != QFrame::NoFrame);
+        QCOMPARE(box->viewport()->palette().color(QPalette::Base), QColor(Qt::white));
+        QVERIFY(page != QColor(Qt::white));
+    }
+
 private:
     FreshStart fresh;
 };
