@@ -115,6 +115,23 @@ TEST_F(Cli, DatesThatExistInTheirStyleAreAccepted)
     EXPECT_EQ(Json({"month", "007", "02"}).value("year").toInt(), 7);
 }
 
+TEST_F(Cli, DatesAsPeopleWriteThem)
+{
+    EXPECT_EQ(Out({"day", "25.12.2026", "--json"}), Out({"day", "2026-12-25", "--json"}));
+    EXPECT_EQ(Out({"day", "7.1.2002", "--julian", "--json"}), Out({"day", "2002-01-07", "--julian", "--json"}));
+    EXPECT_EQ(Out({"day", "1.1.2002", "--to", "03.01.2002", "--json"}), Out({"day", "2002-1-1", "--to", "2002-1-3", "--json"}));
+    EXPECT_EQ(Out({"month", "2002", "1", "--to", "03.2002", "--json"}), Out({"month", "2002", "1", "--to", "2002-03", "--json"}));
+    // Without its year, the day is of this year.
+    const QDate today = QDate::currentDate();
+    const QByteArray dayOnly = Out({"day", "28.02", "--json"});
+    if (QDate::currentDate() == today) {
+        EXPECT_EQ(JsonOf(dayOnly).value("date").toString(), QStringLiteral("%1-02-28").arg(today.year(), 4, 10, QChar(u'0')));
+    }
+    EXPECT_EQ(Run({"day", "29.02.2002"}).code, 2);
+    EXPECT_EQ(Run({"day", "1.2.3.4"}).code, 2);
+    EXPECT_EQ(Run({"day", "..2002"}).code, 2);
+}
+
 TEST_F(Cli, HelpAndVersion)
 {
     const QByteArray usage = Out({"--help"});
@@ -137,18 +154,20 @@ TEST_F(Cli, MessagesSayWhatIsAllowed)
         {{"year", "two"}, u"год «two» — не число: нужно 1..3000"},
         {{"day", "2002-02-29"}, u"даты «2002-02-29» нет в григорианском календаре: в феврале 2002 года дни 1..28"},
         {{"day", "1900-02-30", "--julian"}, u"даты «1900-02-30» нет в юлианском календаре: в феврале 1900 года дни 1..29"},
-        {{"day", "2002-1-2", "2002-1-3"}, u"лишний аргумент «2002-1-3»: команде day нужно только: дата Г-М-Д"},
+        {{"day", "2002-1-2", "2002-1-3"}, u"лишний аргумент «2002-1-3»: команде day нужно только: дата Г-М-Д или ДД.ММ.ГГГГ"},
+        {{"day", "25-12"}, u"непонятно, что за дата «25-12»: нужно Г-М-Д (2026-12-25) или ДД.ММ.ГГГГ (25.12.2026, 25.12)"},
+        {{"day", "31.02.2002"}, u"даты «31.02.2002» нет в григорианском календаре: в феврале 2002 года дни 1..28"},
         {{"today", "2002-1-1"}, u"лишний аргумент «2002-1-1»: команде today аргументы не нужны"},
         {{"year", "3001"}, u"год «3001» вне диапазона 1..3000"},
         {{"month", "12", "5000"}, u"год «5000» вне диапазона 1..3000"},
         {{"month", "2002", "13"}, u"месяца «13» нет: месяц — число 1..12 или название (декабрь, дек)"},
         {{"month", "0", "2002"}, u"месяца «0» нет: месяц — число 1..12 или название (декабрь, дек)"},
         {{"month", "5", "12"},
-         u"не понять, где год, а где месяц: «5» и «12»; год до 12 пишите с нулями (0005), месяц можно назвать (декабрь)"},
+         u"непонятно, где год, а где месяц: «5» и «12»; год до 12 пишите с нулями (0005), месяц можно назвать (декабрь)"},
         {{"month", "дкбр", "2002"},
          u"«дкбр» — не месяц и не год: месяц — число 1..12 или название (декабрь, дек), год — 1..3000"},
         {{"week"}, u"неизвестная команда «week»: команды day, month, year, sun, search, today, ics, help"},
-        {{"sun", "2002", "--julian"}, u"параметр --julian не относится к команде sun; у неё бывают --json, --lat, --lon, "
+        {{"sun", "2002", "--julian"}, u"параметр --julian не относится к команде sun; у неё бывают --all, --json, --lat, --lon, "
                                       u"--summer, --zone"},
         {{"year", "2002", "--grid", "--json"}, u"--grid печатает сетку для чтения и не сочетается с --json"},
     };
@@ -282,9 +301,19 @@ TEST_F(Cli, TheSunTableOfAYearForThePlace)
                            {"zone", 2}, {"summer_time", true}}));
 
     // For a reader, the times as the window shows them.
+    // For a reader, the times as the window shows them, under headings, by date: the year's own
+    // days, and the neighbours the table holds only with --all.
     const QStringList text = QString::fromUtf8(Out({"sun", "2002"})).split(u'\n');
     EXPECT_EQ(text[0], QStringLiteral(u"Восход и заход солнца, 2002 г.: 53°53′ с. ш., 27°34′ в. д., пояс 2, летнее время да"));
-    EXPECT_EQ(text[11], QStringLiteral(u" 10  2002-01-01      8:28     15:58"));
+    EXPECT_EQ(text[1], QStringLiteral(u"Дата          Восход     Заход"));
+    EXPECT_EQ(text[2], QStringLiteral(u"01.01.2002      8:28     15:58"));
+    EXPECT_EQ(text.size(), 2 + 365 + 1);
+    EXPECT_TRUE(text[366].startsWith(QStringLiteral("31.12.2002  "))) << text[366].toStdString();
+    const QStringList all = QString::fromUtf8(Out({"sun", "2002", "--all"})).split(u'\n');
+    EXPECT_EQ(all.size(), 2 + 376 + 1);
+    EXPECT_TRUE(all[2].startsWith(QStringLiteral("22.12.2001  ")));
+    EXPECT_EQ(all[12], text[2]);
+    EXPECT_TRUE(all[377].startsWith(QStringLiteral("01.01.2003  ")));
 
     // The options name the place as Calendar.ini would.
     const QJsonArray north = Json({"sun", "2002", "--lat", "68:58"}).value("entries").toArray();
@@ -382,6 +411,17 @@ TEST_F(Cli, SearchVisitsOneRoundOfHits)
     // Palm Sunday ("ВХОД ГОСПОДЕНЬ"), Pentecost and the Monday of the Holy Spirit.
     EXPECT_EQ(hits({"search", "день", "--year", "2002"}),
               (QStringList{"104 2002-04-28", "160 2002-06-23", "161 2002-06-24"}));
+    // For a reader each hit is a day in words, its weekday and the line that holds the text.
+    const QStringList lines = QString::fromUtf8(Out({"search", "николая", "--year", "2002"})).split(u'\n');
+    EXPECT_TRUE(lines.contains(QStringLiteral(u"19 декабря 2002 г., четверг: Свт. Николая, архиеп. Мир Ликийских, чудотворца")))
+        << lines.join(u'|').toStdString();
+    const QStringList holidayLines =
+        QString::fromUtf8(Out({"search", "город", "--year", "2002", "--holidays"})).split(u'\n');
+    EXPECT_EQ(holidayLines.value(1), QStringLiteral(u"26 мая 2002 г., воскресенье: День города"));
+    const QJsonObject hit = Json({"search", "город", "--year", "2002", "--holidays"}).value("hits").toArray().at(0).toObject();
+    EXPECT_EQ(hit.value("weekday").toInt(), 7);
+    EXPECT_EQ(hit.value("line").toString(), QStringLiteral(u"День города"));
+
     const QJsonObject json = Json({"search", "ДЕНЬ", "--holidays"});
     EXPECT_EQ(json.value("year").toInt(), QDate::currentDate().year());
     EXPECT_EQ(json.value("tab").toString(), "holidays");
