@@ -48,4 +48,17 @@ TEST(HelpPage, ItNamesEveryMenuEntryAndTheGridKeys)
         EXPECT_TRUE(page.contains(QString::fromUtf8(key))) << key;
 }
 
+// After the start script the README says where both programs are: in the folder the script
+// builds them in, which is on no PATH.
+TEST(Readme, SaysWhereTheStartScriptPutsThePrograms)
+{
+    const QString script = QString::fromUtf8(ReadWholeFile(QStringLiteral(DIRIREZUD_SOURCE_DIR "/scripts/start.sh")));
+    const QString readme = QString::fromUtf8(ReadWholeFile(QStringLiteral(DIRIREZUD_SOURCE_DIR "/README.md")));
+    ASSERT_TRUE(script.contains(QStringLiteral("\"$here/build-release\"")));
+    ASSERT_TRUE(script.contains(QStringLiteral("--target dirirezud dirirezud-cli")));
+    for (const char* path : {"build-release/app/dirirezud`", "build-release/app/dirirezud-cli`"})
+        EXPECT_TRUE(readme.contains(QString::fromUtf8(path))) << path;
+    EXPECT_TRUE(readme.contains(QStringLiteral("export PATH=\"$PWD/build-release/app:$PATH\"")));
+}
+
 }  // namespace
