@@ -22,9 +22,14 @@ read -r -a qtlibs <<<"$(pkg-config --libs Qt6Core)"
 cxx=(clang++ -std=c++20 -g -O1 -fno-omit-frame-pointer -fPIC -Wall -Wextra
      -fsanitize=address,undefined -fno-sanitize-recover=undefined
      -I"$here/src" -I"$here/app" "${qt[@]}")
-# What the build gives the companion's sources besides.
+# What the build gives the sources besides: the version header it writes from the project.
 version="$(sed -n 's/^project(dirirezud VERSION \([0-9.]*\).*/\1/p' "$here/CMakeLists.txt")"
-cxx+=(-DDIRIREZUD_VERSION="\"${version:-0}\"")
+mkdir -p "$out/generated/core"
+sed "s/@PROJECT_VERSION@/${version:-0}/" "$here/src/core/version.h.in" >"$out/generated/core/version.h.new"
+cmp -s "$out/generated/core/version.h.new" "$out/generated/core/version.h" 2>/dev/null ||
+  mv "$out/generated/core/version.h.new" "$out/generated/core/version.h"
+rm -f "$out/generated/core/version.h.new"
+cxx+=(-I"$out/generated")
 # CI sets DIRIREZUD_WERROR=ON: a warning fails the build there.
 [ "${DIRIREZUD_WERROR:-OFF}" = ON ] && cxx+=(-Werror)
 

@@ -3,7 +3,9 @@
 #include "cli/readings.h"
 #include "cli/scan.h"
 #include "core/time_zone.h"
+#include "core/version.h"
 
+#include <QDate>
 #include <map>
 #include <tuple>
 
@@ -41,6 +43,7 @@ const std::map<QString, OptionSpec>& Options()
         {QStringLiteral("--tz"), {true, kPlaced}},
         {QStringLiteral("--grid"), {false, kYear}},
         {QStringLiteral("--no-color"), {false, kMonth | kYear}},
+        {QStringLiteral("--all"), {false, kSun}},
     };
     return options;
 }
@@ -54,7 +57,7 @@ struct CommandSpec {
 const std::map<QString, CommandSpec>& Commands()
 {
     static const std::map<QString, CommandSpec> commands = {
-        {QStringLiteral("day"), {Command::Day, 1, u"дата Г-М-Д"}},
+        {QStringLiteral("day"), {Command::Day, 1, u"дата Г-М-Д или ДД.ММ.ГГГГ"}},
         {QStringLiteral("month"), {Command::Month, 2, u"год и месяц (2026 12 или декабрь 2026)"}},
         {QStringLiteral("year"), {Command::Year, 1, u"год"}},
         {QStringLiteral("sun"), {Command::Sun, 1, u"год"}},
@@ -121,7 +124,7 @@ Ymd YearAndMonth(const QString& a, const QString& b)
     auto isMonth = [&](const QString& t) { return scan::Number(t, 1, 2) && t.toInt() >= 1 && t.toInt() <= 12; };
     // "month 1 1" is the same month read either way.
     if (isMonth(a) && isMonth(b) && a.toInt() != b.toInt())
-        throw Failure{QStringLiteral(u"не понять, где год, а где месяц: %1 и %2; год до 12 пишите с нулями (0005), "
+        throw Failure{QStringLiteral(u"непонятно, где год, а где месяц: %1 и %2; год до 12 пишите с нулями (0005), "
                                      u"месяц можно назвать (декабрь)")
                           .arg(Quoted(a), Quoted(b))};
     if (isMonth(b)) return {Year(a), b.toInt(), 1};
@@ -144,17 +147,40 @@ QString CommandNames()
     return QStringLiteral("day, month, year, sun, search, today, ics, help");
 }
 
-QStringList Fields(const QString& text, int count, const char16_t* form)
+QStringList Fields(const QString& text, int count, const char16_t* form, QChar separator = u'-')
 {
-    const QStringList parts = text.split(u'-');
+    const QStringList parts = text.split(separator);
     if (parts.size() != count || text.isEmpty())
-        throw Failure{QStringLiteral(u"не разобрать %1: нужно %2").arg(Quoted(text), QString::fromUtf16(form))};
+        throw Failure{QStringLiteral(u"непонятно, что за дата %1: нужно %2").arg(Quoted(text), QString::fromUtf16(form))};
     return parts;
 }
 
+// The current year of the style asked for, for a date written without its year.
+int ThisYear(bool julian)
+{
+    const QDate t = QDate::currentDate();
+    if (!julian) return t.year();
+    // The Julian date runs some days behind: early January is still the year before.
+    const long long jdn = t.toJulianDay();
+    const long long c = jdn + 32082, d = (4 * c + 3) / 1461, e = c - 1461 * d / 4, n = (5 * e + 2) / 153;
+    return int(d - 4800 + n / 10);
+}
+
+// A day as people write it, "25.12.2026" or "25.12" (this year), or as Г-М-Д, "2026-12-25".
 Ymd DateArg(const QString& text, bool julian)
 {
-    const QStringList f = Fields(text, 3, u"Г-М-Д");
+    const bool dotted = text.contains(u'.');
+    const char16_t* forms = u"Г-М-Д (2026-12-25) или ДД.ММ.ГГГГ (25.12.2026, 25.12)";
+    QStringList f;
+    if (dotted) {
+        QStringList dm = text.split(u'.');
+        if (dm.size() == 3 && dm[2].isEmpty()) dm.removeLast();  // "25.12." as "25.12"
+        if (dm.size() == 2) dm << QString::number(ThisYear(julian));
+        f = Fields(dm.join(u'.'), 3, forms, u'.');
+        f = {f[2], f[1], f[0]};
+    } else {
+        f = Fields(text, 3, forms);
+    }
     Ymd r{Year(f[0]), Month(f[1]), Number(f[2], QStringLiteral(u"день"), QStringLiteral("1..31"))};
     const int length = MonthLength(julian, r.y, r.m);
     if (r.d < 1 || r.d > length) {
@@ -170,9 +196,14 @@ Ymd DateArg(const QString& text, bool julian)
     return r;
 }
 
+// A month as Г-М, "2026-12", or as people write it, ММ.ГГГГ, "12.2026".
 Ymd MonthArg(const QString& text)
 {
-    const QStringList f = Fields(text, 2, u"Г-М");
+    if (text.contains(u'.')) {
+        const QStringList f = Fields(text, 2, u"Г-М (2026-12) или ММ.ГГГГ (12.2026)", u'.');
+        return {Year(f[1]), Month(f[0]), 1};
+    }
+    const QStringList f = Fields(text, 2, u"Г-М (2026-12) или ММ.ГГГГ (12.2026)");
     return {Year(f[0]), Month(f[1]), 1};
 }
 
@@ -271,6 +302,7 @@ Invocation Parse(const QStringList& args)
     r.holidays = has("--holidays");
     r.grid = has("--grid");
     r.noColor = has("--no-color");
+    r.all = has("--all");
     if (r.grid && r.json) throw Failure{QStringLiteral(u"--grid печатает сетку для чтения и не сочетается с --json")};
 
     switch (r.command) {
@@ -303,11 +335,19 @@ Invocation Parse(const QStringList& args)
     if (has("--lat")) r.place.lat = PlaceAngle(QStringLiteral("--lat"), value("--lat"), 90);
     if (has("--lon")) r.place.lon = PlaceAngle(QStringLiteral("--lon"), value("--lon"), 180);
     if (has("--zone")) {
+        // Either the hours east of Greenwich that the settings dialog lists (1..24), or the
+        // offset from UTC as people write it, west negative: -5 is 19, 0 is 24.
         const QString z = value("--zone");
-        if (!scan::Number(z, 1, 2) || z.toInt() < 1 || z.toInt() > 24)
-            throw Failure{QStringLiteral(u"неверный часовой пояс %1: нужно целое 1..24 (часы к востоку от Гринвича)")
+        const bool sign = z.startsWith(u'-') || z.startsWith(u'+') || z.startsWith(u'\u2212');
+        const QStringView digits = sign ? QStringView(z).mid(1) : QStringView(z);
+        const int n = scan::Number(digits, 1, 2) ? digits.toInt() : -100;
+        const int utc = z.startsWith(u'+') || !sign ? n : -n;
+        const bool east = !sign && n >= 1 && n <= 24;
+        if (!east && (utc < -12 || utc > 14))
+            throw Failure{QStringLiteral(u"неверный часовой пояс %1: нужно целое 1..24 (часы к востоку от Гринвича) "
+                                         u"или от -12 до +14 (от UTC, запад — с минусом)")
                               .arg(Quoted(z))};
-        r.place.zone = z.toInt();
+        r.place.zone = east ? n : utc > 0 ? utc : utc + 24;
     }
     if (has("--summer")) {
         const QString s = value("--summer");
@@ -353,12 +393,12 @@ QString Usage()
     return QStringLiteral(
         u"Вечный календарь в терминале: то же, что показывает окно программы.\n"
         u"\n"
-        u"  dirirezud-cli day Г-М-Д [--to Г-М-Д] [--julian] [--json]   день: дата, луна, солнце, тексты дня\n"
+        u"  dirirezud-cli day ДАТА [--to ДАТА] [--julian] [--json]     день: дата, луна, солнце, тексты дня\n"
         u"  dirirezud-cli month Г М [--to Г-М] [--julian] [--json] [--no-color]\n"
         u"                                     сетка месяца, лунные дни, Пасха; сегодня выделено\n"
         u"  dirirezud-cli year Г [--to Г] [--julian] [--json | --grid] [--no-color]\n"
         u"                                     восточный календарь и Пасха года; --grid — двенадцать месяцев\n"
-        u"  dirirezud-cli sun Г [--json]                               таблица восходов и заходов года\n"
+        u"  dirirezud-cli sun Г [--all] [--json]                       таблица восходов и заходов года\n"
         u"  dirirezud-cli search ТЕКСТ [--year Г] [--holidays] [--julian] [--json]\n"
         u"                                     дни года, которые находит «Найти день», один круг\n"
         u"  dirirezud-cli today [--julian] [--json]                    сегодняшний день\n"
@@ -373,17 +413,19 @@ QString Usage()
         u"  --julian       старый стиль (без него — новый)\n"
         u"  --json         объект JSON; у диапазона — по объекту в строке\n"
         u"  --to           последний день, месяц или год диапазона (включительно)\n"
+        u"  --all          в таблице солнца и соседние дни, что в ней есть (конец декабря и 1 января)\n"
         u"  --year Г       год поиска (по умолчанию текущий)\n"
         u"  --holidays     искать в праздниках пользователя, а не в православном календаре\n"
         u"  --grid         год сеткой: по три месяца в ряд, с понедельника, * — красный день\n"
         u"  --no-color     не выделять сегодняшний день (в терминале он выделен инверсией)\n"
         u"  --lat Г:М      широта, -33:52 — южная         (для day, month, sun, today)\n"
         u"  --lon Г:М      долгота, -74:00 — западная\n"
-        u"  --zone Ч       часовой пояс 1..24, часы к востоку от Гринвича\n"
+        u"  --zone Ч       часовой пояс: 1..24 часа к востоку от Гринвича или -12..+14 от UTC (-5 = 19)\n"
         u"  --summer on|off  летнее время\n"
         u"  --tz ПОЯС      часы пояса базы часовых поясов (Europe/Moscow); без --lat и --lon —\n"
         u"                 координаты его города\n"
         u"\n"
+        u"ДАТА — 25.12.2026, 25.12 (этот год) или 2026-12-25; месяц в --to — 12.2026 или 2026-12.\n"
         u"Годы 1..3000, с ведущими нулями или без (50-3-10 и 0050-03-10 — один день).\n"
         u"Месяц — число 1..12 или название (декабрь, дек, дек.); год и месяц — в любом порядке:\n"
         u"month 2026 12, month 12 2026 и month декабрь 2026 — один месяц.\n"
@@ -394,4 +436,4 @@ QString Usage()
         u"2 — неверный вызов или вывод не записан.\n");
 }
 
-QString VersionText() { return QStringLiteral("dirirezud-cli " DIRIREZUD_VERSION "\n"); }
+QString VersionText() { return QStringLiteral("dirirezud-cli %1\n").arg(QLatin1String(kProgramVersion)); }

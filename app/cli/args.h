@@ -16,6 +16,7 @@ struct Invocation {
     Command command = Command::Help;
     bool julian = false, json = false, holidays = false;
     bool grid = false, noColor = false;
+    bool all = false;        // sun: the neighbouring days of the table too
     Ymd from;                // day: Y-M-D, month: Y-M, year and sun: Y
     std::optional<Ymd> to;   // the last element of a range
     QString text;            // search

@@ -99,6 +99,17 @@ DayView DayViewOf(const FrmMainModel& f)
     return v;
 }
 
+// The first line of a day's texts that holds the fragment; the texts' lines are parted by
+// carriage returns, and a match across two of them gives the two joined.
+QString MatchedLine(const QString& texts, const QString& fragment)
+{
+    const QString flat = QString(texts).replace(u'\n', u'\r');
+    const QStringList lines = flat.split(u'\r', Qt::SkipEmptyParts);
+    for (const QString& l : lines)
+        if (l.contains(fragment, Qt::CaseInsensitive) && !l.trimmed().isEmpty()) return l.simplified();
+    return QString(flat).replace(u'\r', u' ').simplified();
+}
+
 }  // namespace
 
 Companion::Companion(bool julian, const PlaceOverride& place, Views views) : keep_(views == Views::Many)
@@ -213,10 +224,15 @@ SearchView Companion::Search(const QString& text, int y, bool holidays)
     BeginView();
     ShowYear(y);
     model_.txtSearch.text = text;
+    // The texts searched are the ones asked for, not those of the tab that start-up chose for
+    // today (a day with a holiday of the user's and no feast starts on the holiday page).
     if (holidays) {
         model_.lblPrazDay_Click();
         // Until the holiday tab can be brought to the front by its click, name it directly.
         if (Calendar::PanelTab != 0) Calendar::PanelTab = 0;
+    } else {
+        model_.lblPrav_Click();
+        if (Calendar::PanelTab != 1) Calendar::PanelTab = 1;
     }
     SearchView v{text, holidays, !Calendar::GrigStyle, Calendar::CurYear, {}};
     int last = -1;
@@ -224,7 +240,18 @@ SearchView Companion::Search(const QString& text, int y, bool holidays)
         model_.cmdSearch_Click();
         const int pos = Calendar::SearchPos;
         if (pos <= last) break;  // nothing found, or come round again
-        v.hits.push_back({pos, PanelDate(model_)});
+        SearchView::Hit hit;
+        hit.offset = pos;
+        hit.shown = PanelDate(model_);
+        hit.weekdayName = model_.lblShowWeekDay.caption;
+        for (int i = 1; i <= 7; ++i)
+            if (model_.DayNames[i] == hit.weekdayName) hit.weekday = i;
+        // The texts searched on that day, read as the search reads them.
+        const int y = Calendar::CurYear;
+        const QString texts = holidays ? HolidayDayText(DateValue(DayNumber(y, 1, 1) + pos))
+                                       : OrthodoxDayText(AddDays(MakeDate(y, 1, 1), pos));
+        hit.line = MatchedLine(texts, text);
+        v.hits.push_back(hit);
         last = pos;
     }
     return v;

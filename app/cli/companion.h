@@ -65,6 +65,7 @@ struct SunView {
     int year = 0;
     Place place;
     std::array<SunPair, 376> entries{};
+    bool all = false;  // for a reader: the neighbouring days of the table too, not only the year's
 };
 
 struct SearchView {
@@ -72,8 +73,11 @@ struct SearchView {
     bool holidays = false, julian = false;
     int year = 0;
     struct Hit {
-        int offset;
+        int offset = 0;
         DateFields shown;
+        int weekday = 0;     // 1 Monday .. 7 Sunday, as the panel names the day
+        QString weekdayName; // as the panel writes it
+        QString line;        // the line of the day's texts that holds the text searched for
     };
     std::vector<Hit> hits;
 };

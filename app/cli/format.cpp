@@ -317,11 +317,13 @@ void PutJoined(std::string& out, const std::array<QString, 2>& days)
     if (first) Utf8<false>(out, u"—");
 }
 
-QString IsoWords(const DateFields& d)
+// "01.01.2002", as people write a day.
+QString DottedDate(const DateFields& d)
 {
-    std::string s;
-    PutIsoDate(s, d);
-    return QString::fromLatin1(s.data(), qsizetype(s.size()));
+    return QStringLiteral("%1.%2.%3")
+        .arg(d.d, 2, 10, QLatin1Char('0'))
+        .arg(d.m, 2, 10, QLatin1Char('0'))
+        .arg(d.y, 4, 10, QLatin1Char('0'));
 }
 
 QString Clock(const ClockTime& t) { return QStringLiteral("%1:%2").arg(t.hour).arg(t.minute, 2, 10, QLatin1Char('0')); }
@@ -549,6 +551,8 @@ void AppendJson(std::string& out, const SearchView& v)
             Obj x(out);
             x.Put("offset", hit.offset);
             x.Date("shown", hit.shown);
+            x.Put("weekday", hit.weekday);
+            x.Put("line", hit.line);
         }
         out += ']';
     }
@@ -706,12 +710,15 @@ void AppendText(std::string& out, const SunView& v)
             PutLine(out, QStringLiteral(u"(пояса %1 нет в базе часовых поясов: время по номеру пояса)")
                           .arg(QString::fromLatin1(p.tz)));
     }
+    PutLine(out, QStringLiteral(u"%1  %2  %3").arg(QStringLiteral(u"Дата"), -10).arg(QStringLiteral(u"Восход"), 8)
+                     .arg(QStringLiteral(u"Заход"), 8).trimmed());
     const int64_t jan1 = DayNumber(v.year, 1, 1);
     for (int i = 0; i < int(v.entries.size()); ++i) {
         const DateValue day = double(jan1 + i - 10);
-        PutLine(out, QStringLiteral("%1  %2  %3  %4")
-                      .arg(i, 3)
-                      .arg(IsoWords({YearOf(day), MonthOf(day), DayOf(day)}))
+        // The table reaches into the years on either side; those days only when asked for.
+        if (!v.all && YearOf(day) != v.year) continue;
+        PutLine(out, QStringLiteral("%1  %2  %3")
+                      .arg(DottedDate({YearOf(day), MonthOf(day), DayOf(day)}))
                       .arg(SunWords(v.entries[i].rise), 8)
                       .arg(SunWords(v.entries[i].set), 8));
     }
@@ -725,6 +732,8 @@ void AppendText(std::string& out, const SearchView& v)
                        v.holidays ? QStringLiteral(u"в праздниках дня") : QStringLiteral(u"в православном календаре"),
                        QString::number(v.year), StyleWords(v.julian)));
     if (v.hits.empty()) PutLine(out, QStringLiteral(u"ничего не найдено"));
+    // "6 декабря 2002 г., пятница: Свт. Николая, архиеп. Мир Ликийских, чудотворца"
     for (const SearchView::Hit& h : v.hits)
-        PutLine(out, QStringLiteral("%1  %2").arg(h.offset, 3).arg(IsoWords(h.shown)));
+        PutLine(out, QString::number(h.shown.d) + u' ' + GenitiveMonth(h.shown.m) + u' ' + YearWords(h.shown.y) +
+                         QStringLiteral(", ") + h.weekdayName.toLower() + QStringLiteral(": ") + h.line);
 }

@@ -99,7 +99,11 @@ int RunRequest(const Invocation& r, std::string& out, const std::function<void(s
         }
         break;
     case Command::Sun:
-        print(c.Sun(r.from.y));
+    {
+        SunView v = c.Sun(r.from.y);
+        v.all = r.all;
+        print(v);
+    }
         break;
     case Command::Search: {
         const SearchView v = c.Search(r.text, r.searchYear.value_or(YearOf(::Today())), r.holidays);

@@ -83,7 +83,7 @@ void FrmMainModel::ShowChurchTexts()
 
     const int h = lblPravWeek.g.height + lblPravCal.g.height + lblPravSv.g.height + lblPravFood.g.height;
     Vscroll1.visible = h > fraPrav.g.height;
-    Vscroll1.max = (h - fraPrav.g.height) / kLineTwips + 1;
+    Vscroll1.max = (h - fraPrav.g.height) / churchLineTwips + 1;
     // A scroll position the new day's text no longer reaches would leave the page blank, with
     // no scroll bar to bring the text back: the position follows the new maximum.
     const int value = std::clamp(Vscroll1.value, Vscroll1.min, std::max(Vscroll1.min, Vscroll1.max));
@@ -118,7 +118,7 @@ void FrmMainModel::lblPrav_Click()
 void FrmMainModel::Vscroll1_Change(int value)
 {
     Vscroll1.value = value;
-    lblPravWeek.g.top = int16_t(-kLineTwips * value);
+    lblPravWeek.g.top = int16_t(-churchLineTwips * value);
     lblPravCal.g.top = lblPravWeek.g.top + lblPravWeek.g.height;
     lblPravSv.g.top = lblPravCal.g.top + lblPravCal.g.height;
     lblPravFood.g.top = lblPravSv.g.top + lblPravSv.g.height;

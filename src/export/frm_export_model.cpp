@@ -25,8 +25,8 @@ FrmExportModel::FrmExportModel(FormHost& host) : host(host)
     lblFrom.caption = QStringLiteral("С &года");
     lblTo.caption = QStringLiteral("п&о год");
     chkCaption[0] = QStringLiteral("Церковные &праздники");
-    chkCaption[1] = QStringLiteral("П&осты и церковные периоды");
-    chkCaption[2] = QStringLiteral("Память &святых");
+    chkCaption[1] = QStringLiteral("Посты и &церковные периоды");
+    chkCaption[2] = QStringLiteral("Память с&вятых");
     chkCaption[3] = QStringLiteral("&Мои праздники");
     chkCaption[4] = QStringLiteral("Новолуния и полнолуния (&луна)");
     chkCaption[5] = QStringLiteral("Постные &дни и пища");

@@ -1,5 +1,6 @@
 #include "help/frm_about.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QGuiApplication>
@@ -45,7 +46,9 @@ public:
             Line1_[i]->setObjectName("Line1");
             Line1_[i]->setProperty("index", i);
             Line1_[i]->setAutoFillBackground(true);
+            SetDecoration(Line1_[i]);
         }
+        ListOnlyWhatSpeaks(this);
 
         cmdOK_ = new QPushButton(this);
         cmdOK_->setObjectName("cmdOK");
@@ -123,6 +126,10 @@ private:
         f.setUnderline(true);
         l->setFont(f);
         connect(l, &ClickLabel::clicked, this, [this, handler] { Event(handler); });
+        // Tab reaches the links, and Enter opens them as a click does.
+        l->setFocusPolicy(Qt::TabFocus);
+        l->keyClicks = true;
+        SetAccessibleRole(l, QAccessible::Link);
         return l;
     }
 

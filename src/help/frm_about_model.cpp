@@ -1,5 +1,6 @@
 #include "help/frm_about_model.h"
 
+#include "core/version.h"
 #include "help/open_url.h"
 #include "window/form_host.h"
 
@@ -14,7 +15,7 @@ FrmAboutModel::FrmAboutModel(FormHost& host) : host(host)
     picIcon.g = G(240, 240, 480, 480);
     lblTitle.caption = QStringLiteral("Zerize dirirezud");
     lblTitle.g = G(1050, 240, 3645, 375);
-    lblVersion.caption = QStringLiteral("Velmora  v1.0b2");
+    lblVersion.caption = QStringLiteral("Velmora  v") + QLatin1String(kProgramVersion);
     lblVersion.g = G(1050, 660, 3645, 255);
     lblDescription.caption = QStringLiteral("Вечный календарь. Автор — команда Zerize dirirezud, 2026 год.");
     lblDescription.g = G(1050, 960, 3645, 480);

@@ -295,7 +295,14 @@ QString FrmMainModel::txtPrazdnik_Insert(const QString& rest, const QString& ins
     const int room = std::max(0, HolidayRoomLeft(HolidayBoxText(rest, true)));
     QString taken = clean.left(room);
     if (taken.endsWith(u'\r')) taken.chop(1);  // a line break is both of its bytes or nothing
-    if (pasted && taken.size() < HolidayBoxText(inserted, false).size() && host) {
+    const qsizetype whole = HolidayBoxText(inserted, false).size();
+    // Typing at the limit just stops; a typed letter the code page lacks is said, as for a paste.
+    if (!pasted && clean.size() < whole && host) {
+        host->MsgBox(QStringLiteral("Набранный знак не вошёл в запись праздника: знаков, которых нет в кодировке "
+                                    "Windows-1251, в записи быть не может."),
+                     QStringLiteral("К сведению"), vbOKOnly | vbInformation);
+    }
+    if (pasted && taken.size() < whole && host) {
         QString text = QStringLiteral("Вставленный текст не поместился в запись праздника и обрезан: ");
         text += taken.size() < clean.size()
                     ? QStringLiteral("вошло %1 %2 из %3 (перевод строки занимает два).")

@@ -1,5 +1,7 @@
 #include "settings/frm_options.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -7,6 +9,8 @@
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPainter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -22,6 +26,33 @@
 
 namespace {
 
+// Qt names an editable box on this desktop by the text in it, leaving the name to a label
+// beside it; here one label stands before two boxes, so each box carries its own name.
+class NamedBoxAccess : public QAccessibleWidget {
+public:
+    explicit NamedBoxAccess(QComboBox* w) : QAccessibleWidget(w, QAccessible::ComboBox) {}
+    QString text(QAccessible::Text t) const override
+    {
+        auto* box = static_cast<QComboBox*>(widget());
+        if (t == QAccessible::Name) return box->accessibleName();
+        if (t == QAccessible::Value) return box->currentText();
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.editable = true;
+        s.expandable = true;
+        return s;
+    }
+};
+
+QAccessibleInterface* NamedBoxFactory(const QString& key, QObject* o)
+{
+    if (key != QLatin1String("QComboBox") || !o->property("namedBox").toBool()) return nullptr;
+    return new NamedBoxAccess(static_cast<QComboBox*>(o));
+}
+
 class FrmOptions : public DialogWindow {
 public:
     FrmOptions(FormHost& host, EventRunner run, QWidget* parent)
@@ -33,7 +64,8 @@ public:
         fraCoord_ = Frame(m.fraCoord, "fraCoord");
         fraMore_ = Frame(m.fraMore, "fraMore");
         for (const Label* l : {&m.lblShyr, &m.lblDol, &m.lblH_Po}) Static(*l);
-        for (const Label& l : m.lblSign) Static(l)->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        // The "o" and "'" marks are painted by the dialog (paintEvent): as widgets they would
+        // be read out as controls of their own.
 
         cboShyr_Gr_ = Box("cboShyr_Gr", &FrmOptionsModel::cboShyr_Gr, &FrmOptionsModel::cboShyr_Gr_Change,
                           &FrmOptionsModel::cboShyr_Gr_LostFocus);
@@ -91,6 +123,9 @@ public:
             if (b->listIndex >= 0 && w->currentIndex() != b->listIndex) w->setCurrentIndex(b->listIndex);
             if (w->currentText() != b->text) w->setEditText(b->text);
             w->setGeometry(Px(b->g));
+            if (w->toolTip() != b->toolTip) w->setToolTip(b->toolTip);
+            if (w->accessibleName() != b->access.name) w->setAccessibleName(b->access.name);
+            if (w->accessibleDescription() != b->access.description) w->setAccessibleDescription(b->access.description);
         }
         {
             QSignalBlocker block(chkSummerTime_);
@@ -125,8 +160,29 @@ protected:
         if (host_.frmOptions) reject();
     }
 
+    void paintEvent(QPaintEvent* e) override
+    {
+        DialogWindow::paintEvent(e);
+        const FrmOptionsModel* f = host_.frmOptions.get();
+        if (!f) return;
+        QPainter p(this);
+        p.setPen(palette().color(QPalette::WindowText));
+        for (const Label& l : f->lblSign) p.drawText(Px(l.g), Qt::AlignLeft | Qt::AlignTop, l.caption);
+    }
+
     bool eventFilter(QObject* obj, QEvent* e) override
     {
+        // No button is the default, so Enter would press nothing: it presses the focused one,
+        // as Space does.
+        if (e->type() == QEvent::KeyPress) {
+            const auto* k = static_cast<QKeyEvent*>(e);
+            auto* b = qobject_cast<QPushButton*>(obj);
+            if (b && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
+                (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+                if (!k->isAutoRepeat() && b->isEnabled()) b->click();
+                return true;
+            }
+        }
         if (e->type() == QEvent::FocusOut) {
             const Qt::FocusReason why = static_cast<QFocusEvent*>(e)->reason();
             // The box's own list opening, or another window coming to the front, is no leaving.
@@ -171,8 +227,11 @@ private:
 
     QComboBox* Box(const char* name, ComboBox FrmOptionsModel::*field, TextHandler change, Handler lost)
     {
+        static const bool factory = (QAccessible::installFactory(NamedBoxFactory), true);
+        (void)factory;
         auto* w = new QComboBox(this);
         w->setObjectName(QString::fromLatin1(name));
+        w->setProperty("namedBox", true);
         w->setEditable(true);
         w->setInsertPolicy(QComboBox::NoInsert);
         w->setCompleter(nullptr);  // a completion would change what the user types
@@ -192,6 +251,7 @@ private:
         auto* b = new QPushButton(this);
         b->setObjectName(QString::fromLatin1(name));
         b->setAutoDefault(false);  // the dialog has no default button: Enter in a box presses nothing
+        b->installEventFilter(this);
         connect(b, &QPushButton::clicked, this, [this, click] { Event([click](FrmOptionsModel& f) { (f.*click)(); }); });
         return b;
     }

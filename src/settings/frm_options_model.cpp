@@ -42,6 +42,13 @@ FrmOptionsModel::FrmOptionsModel(FormHost& host) : host(host)
     cboDol_Gr.g = G(1125, 870, 810, 315);
     cboDol_Min.g = G(2100, 870, 690, 315);
     cboH_Po.g = G(3030, 630, 690, 315);
+    cboH_Po.toolTip = QStringLiteral(u"часов к востоку от Гринвича; 19 = UTC−5");
+    // The marks after the boxes are left out for a screen reader: each box says what it holds.
+    cboShyr_Gr.access = {QStringLiteral(u"Широта, градусы"), {}};
+    cboShyr_Min.access = {QStringLiteral(u"Широта, минуты"), {}};
+    cboDol_Gr.access = {QStringLiteral(u"Долгота, градусы"), {}};
+    cboDol_Min.access = {QStringLiteral(u"Долгота, минуты"), {}};
+    cboH_Po.access = {QStringLiteral(u"Часовой пояс"), cboH_Po.toolTip};
     const int signLeft[] = {1950, 2805, 1950, 2805}, signTop[] = {360, 360, 840, 840};
     for (int i = 0; i < 4; ++i)
         lblSign[i] = {i % 2 ? QStringLiteral("'") : QStringLiteral("o"), {}, G(signLeft[i], signTop[i], 135, 195)};
@@ -177,7 +184,18 @@ void FrmOptionsModel::cboShyr_Gr_LostFocus() { LostFocus(cboShyr_Gr, kShyrGr); }
 void FrmOptionsModel::cboShyr_Min_LostFocus() { LostFocus(cboShyr_Min, kMinutes); }
 void FrmOptionsModel::cboDol_Gr_LostFocus() { LostFocus(cboDol_Gr, kDolGr); }
 void FrmOptionsModel::cboDol_Min_LostFocus() { LostFocus(cboDol_Min, kMinutes); }
-void FrmOptionsModel::cboH_Po_LostFocus() { LostFocus(cboH_Po, kHPo); }
+void FrmOptionsModel::cboH_Po_LostFocus()
+{
+    // A zone west of Greenwich is written as people know it, "-5" for New York: the same zone
+    // counted east, 19. Left as it was, the rule would take it for the first item, "1".
+    const double v = LeadingNumber(cboH_Po.text, kHPo.exponent);
+    if (v < 0 && v > -kHPo.limit) {
+        const double east = v + 24 < 0.5 ? 24 : v + 24;
+        cboH_Po.text = QString::number(east);
+        Changed();
+    }
+    LostFocus(cboH_Po, kHPo);
+}
 
 void FrmOptionsModel::chkSummerTime_Click()
 {

@@ -1,6 +1,7 @@
 #include "window/frm_main.h"
 
 #include <QAbstractListModel>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
@@ -432,6 +433,16 @@ bool FrmMain::eventFilter(QObject* obj, QEvent* e)
         QMetaObject::invokeMethod(this, &FrmMain::firstPainted, Qt::QueuedConnection);
     }
     if (obj == cboYear && e->type() == QEvent::FocusOut) Handle([this] { model.cboYear_LostFocus(); });
+    if (obj == fraPrav || obj == Label2 || obj == lblPravCal || obj == lblPravSv || obj == lblPravWeek ||
+        obj == lblPravFood) {
+        if (e->type() == QEvent::Wheel) {
+            if (Vscroll1->isVisible()) QApplication::sendEvent(Vscroll1, e);
+            return true;
+        }
+        if (obj == fraPrav && e->type() == QEvent::KeyPress && PageKey(static_cast<QKeyEvent*>(e))) return true;
+        if (obj == fraPrav && (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut))
+            fraPrav->setFrameShape(e->type() == QEvent::FocusIn ? QFrame::Box : QFrame::NoFrame);
+    }
     if (e->type() == QEvent::KeyPress) {
         const auto* k = static_cast<QKeyEvent*>(e);
         const auto cell = std::find(lblDay.begin(), lblDay.end(), obj);
@@ -466,7 +477,7 @@ void FrmMain::SetUpKeyboard()
 // The cell the keyboard reaches the grid at: the selected day, else day 1.
 int FrmMain::FocusCell() const { return Calendar::SelCell != 37 ? Calendar::SelCell : model.CellOfDay(1); }
 
-bool FrmMain::GridKey(int, const QKeyEvent* e)
+bool FrmMain::GridKey(int cell, const QKeyEvent* e)
 {
     const Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
     std::function<void()> move;
@@ -480,6 +491,11 @@ bool FrmMain::GridKey(int, const QKeyEvent* e)
         case Qt::Key_PageUp: move = [this] { model.MoveSelectedMonth(-1); }; break;
         case Qt::Key_PageDown: move = [this] { model.MoveSelectedMonth(1); }; break;
         case Qt::Key_Home: move = [this] { model.cmdToday_Click(); }; break;
+        // In the fixed-holiday mode, as the right button does: marks or unmarks a red day.
+        case Qt::Key_Space:
+        case Qt::Key_Menu:
+            if (model.chkPrazConst.value) move = [this, cell] { model.lblDay_MouseDown(cell, 2); };
+            break;
         default: break;
         }
     } else if (mods == Qt::ControlModifier) {
@@ -488,6 +504,29 @@ bool FrmMain::GridKey(int, const QKeyEvent* e)
     }
     if (!move) return false;
     Handle(move);
+    return true;
+}
+
+// Up and Down scroll the Orthodox page by a line, PageUp and PageDown by what it shows less a
+// line, Home and End to either end.
+bool FrmMain::PageKey(const QKeyEvent* e)
+{
+    if ((e->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+    const ScrollBar& bar = model.Vscroll1;
+    const int page = std::max(1, model.fraPrav.g.height / model.churchLineTwips - 1);
+    int to = bar.value;
+    switch (e->key()) {
+    case Qt::Key_Up: to -= 1; break;
+    case Qt::Key_Down: to += 1; break;
+    case Qt::Key_PageUp: to -= page; break;
+    case Qt::Key_PageDown: to += page; break;
+    case Qt::Key_Home: to = bar.min; break;
+    case Qt::Key_End: to = bar.max; break;
+    default: return false;
+    }
+    if (!bar.visible) return true;
+    to = std::clamp(to, bar.min, bar.max);
+    if (to != bar.value) Handle([this, to] { model.Vscroll1_Change(to); });
     return true;
 }
 
@@ -573,6 +612,7 @@ ShapeWidget* FrmMain::MakeShape(QWidget* parent, const char* name, int index)
     auto* s = new ShapeWidget(parent);
     Name(s, name, index);
     s->setAttribute(Qt::WA_TransparentForMouseEvents);
+    SetDecoration(s);
     return s;
 }
 
@@ -593,6 +633,8 @@ void FrmMain::BuildControls()
     Line1 = new LineWidget(central);
     Line1->setObjectName("Line1");
     Line1->setAccessibleName(QStringLiteral("Разделитель"));
+    SetDecoration(Line1);
+    ListOnlyWhatSpeaks(central);
 
     cboYear = new QComboBox(central);
     cboYear->setObjectName("cboYear");
@@ -632,6 +674,7 @@ void FrmMain::BuildControls()
         c->setFont(Font("Times New Roman", 9.75));
         c->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         c->setCursor(Qt::PointingHandCursor);
+        KeepPlaceWhenEmpty(c);
         connect(c, &ClickLabel::clicked, this, [this, i] {
             Handle([this, i] { model.lblDay_Click(i); });
             FocusGridAfterClick();
@@ -669,6 +712,12 @@ void FrmMain::BuildControls()
     lblPrazDay = MakeLabel(central, "lblPrazDay");
     lblPrazDay->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     connect(lblPrazDay, &ClickLabel::clicked, this, [this] { Handle([this] { model.lblPrazDay_Click(); }); });
+    // The two pages' tabs: reached by Tab, turned by Enter or Space, announced as tabs.
+    for (ClickLabel* tab : {lblPrav, lblPrazDay}) {
+        tab->setFocusPolicy(Qt::TabFocus);
+        tab->keyClicks = true;
+        SetAccessibleRole(tab, QAccessible::PageTab);
+    }
     auto toggle = [this](const char* name, CheckBox FrmMainModel::*field) {
         auto* b = new QPushButton(central);
         b->setObjectName(QString::fromLatin1(name));
@@ -686,7 +735,10 @@ void FrmMain::BuildControls()
     fraPravMain->setObjectName("fraPravMain");
     fraPrav = new QFrame(fraPravMain);
     fraPrav->setObjectName("fraPrav");
+    ListOnlyWhatSpeaks(fraPravMain);
+    ListOnlyWhatSpeaks(fraPrav);
     Label2 = MakeLabel(fraPrav, "Label2");
+    SetDecoration(Label2);  // the page's background
     lblPravCal = MakeLabel(fraPrav, "lblPravCal");
     lblPravCal->setFont(Font("Times New Roman", 9));
     lblPravCal->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -720,6 +772,19 @@ void FrmMain::BuildControls()
         p->setText(DisplayText(caption));
         return p->heightForWidth(TwipsToPixels(width)) * TwipsPerPixel;
     };
+    {
+        // The step of the scroll bar is a line as this screen draws the text.
+        const int wide = model.fraPrav.g.width;
+        const int line = model.churchTextHeight(QStringLiteral("x\rx"), false, wide) -
+                         model.churchTextHeight(QStringLiteral("x"), false, wide);
+        if (line > 0) model.churchLineTwips = line;
+    }
+    // The page itself takes the keyboard and the wheel: the bar beside it is thin.
+    fraPrav->setFocusPolicy(Qt::TabFocus);
+    for (QWidget* w : {static_cast<QWidget*>(fraPrav), static_cast<QWidget*>(Label2), static_cast<QWidget*>(lblPravCal),
+                       static_cast<QWidget*>(lblPravSv), static_cast<QWidget*>(lblPravWeek),
+                       static_cast<QWidget*>(lblPravFood)})
+        w->installEventFilter(this);
     Vscroll1 = new QScrollBar(Qt::Vertical, fraPravMain);
     Vscroll1->setObjectName("Vscroll1");
     Vscroll1->setPageStep(1);  // one line a step, also on the track
@@ -753,6 +818,7 @@ void FrmMain::BuildControls()
     labelVost = MakeLabel(central, "labelVost");
     fraChina = new QFrame(central);
     fraChina->setObjectName("fraChina");
+    ListOnlyWhatSpeaks(fraChina);
     // The frame reaches under the heading; the heading stays in front, descenders and all.
     labelVost->raise();
     for (int i = 0; i < 2; ++i) {
@@ -859,7 +925,9 @@ void FrmMain::Mirror()
         w->setToolTip(c->toolTip);
         w->setGeometry(Px(c->g));
         QPalette pal = w->palette();
-        pal.setColor(QPalette::Button, ToQColor(c->backColor, QGuiApplication::palette()));
+        // Down, the button is drawn a good deal darker, so that the mode shows at a glance.
+        const QColor face = ToQColor(c->backColor, QGuiApplication::palette());
+        pal.setColor(QPalette::Button, c->value ? face.darker(165) : face);
         pal.setColor(QPalette::ButtonText, TextColorOn(SystemButtonText, pal.color(QPalette::Button), QGuiApplication::palette()));
         w->setPalette(pal);
     }
@@ -886,7 +954,14 @@ void FrmMain::Mirror()
         txtPrazdnik->setReadOnly(m.txtPrazdnik.readOnly);
         txtPrazdnik->setVisible(m.txtPrazdnik.visible);
         txtPrazdnik->setEnabled(m.txtPrazdnik.enabled);
-        MirrorTextColors(txtPrazdnik, m.txtPrazdnik.foreColor, SystemHighlightText);
+        // Editable, the box is a white field in a sunken frame; read-only, it is text on the page.
+        const bool editable = !m.txtPrazdnik.readOnly;
+        MirrorTextColors(txtPrazdnik, m.txtPrazdnik.foreColor, editable ? SystemHighlightText : m.fraPravMain.backColor);
+        const QFrame::Shape frame = editable ? QFrame::StyledPanel : QFrame::NoFrame;
+        if (txtPrazdnik->frameShape() != frame) {
+            txtPrazdnik->setFrameShape(frame);
+            txtPrazdnik->setFrameShadow(QFrame::Sunken);
+        }
         if (model.txtPrazdnik.focusRequested && m.txtPrazdnik.visible) {
             QTextCursor cur = txtPrazdnik->textCursor();
             auto at = [&](int i) { return int(DisplayText(m.txtPrazdnik.text.left(i)).size()); };

@@ -56,6 +56,7 @@ private:
     void CarryOut();
     // The keyboard: the day cells and Enter on buttons.
     void SetUpKeyboard();
+    bool PageKey(const QKeyEvent* e);
     bool GridKey(int cell, const QKeyEvent* e);
     int FocusCell() const;
     void KeepGridFocus();

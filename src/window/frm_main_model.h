@@ -66,6 +66,9 @@ struct FrmMainForm {
     // The height in twips of a caption of the Orthodox page wrapped to a width in twips, as the
     // screen draws it (italic: the fasts' label). Unset, line estimates stand in for it.
     std::function<int(const QString& caption, bool italic, int width)> churchTextHeight;
+    // One line of the church texts as drawn, in twips: one step of the scroll bar, so that a
+    // step never leaves a line cut in half. The window measures it; 225 is the design's line.
+    int churchLineTwips = 225;
 
 protected:
     // Which mode's text the holiday box holds for storing: 0 none, 1 fixed, 2 movable.

@@ -1,6 +1,11 @@
 #include "window/widgets.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCoreApplication>
+#include <QDialog>
+#include <QFrame>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -62,6 +67,113 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* e)
 {
     if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit clicked();
     QLabel::mouseReleaseEvent(e);
+}
+
+void ClickLabel::keyPressEvent(QKeyEvent* e)
+{
+    const bool press = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Space;
+    if (keyClicks && press && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (!e->isAutoRepeat()) emit clicked();
+        e->accept();
+        return;
+    }
+    QLabel::keyPressEvent(e);
+}
+
+namespace {
+
+const char* const kRoleProperty = "accessibleRole";
+const char* const kDecorationProperty = "decoration";
+const char* const kFilterProperty = "listsOnlyWhatSpeaks";
+const char* const kPlaceProperty = "keepsPlace";
+
+class RoleAccess : public QAccessibleWidget {
+public:
+    RoleAccess(QWidget* w, QAccessible::Role r) : QAccessibleWidget(w, r) {}
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            if (auto* l = qobject_cast<QLabel*>(widget())) return l->text().trimmed();
+        return QAccessibleWidget::text(t);
+    }
+    QStringList actionNames() const override { return QStringList{pressAction()} + QAccessibleWidget::actionNames(); }
+    void doAction(const QString& name) override
+    {
+        if (name == pressAction()) {
+            if (auto* l = qobject_cast<ClickLabel*>(widget())) emit l->clicked();
+            return;
+        }
+        QAccessibleWidget::doAction(name);
+    }
+};
+
+bool Speaks(QWidget* w)
+{
+    if (w->isWindow() || w->property(kDecorationProperty).toBool()) return false;
+    if (auto* l = qobject_cast<QLabel*>(w))
+        return !l->text().trimmed().isEmpty() || !l->pixmap().isNull() || l->focusPolicy() != Qt::NoFocus ||
+               l->property(kPlaceProperty).toBool();
+    return true;
+}
+
+class FilteredAccess : public QAccessibleWidget {
+public:
+    FilteredAccess(QWidget* w, QAccessible::Role r) : QAccessibleWidget(w, r) {}
+    int childCount() const override { return int(Kids().size()); }
+    QAccessibleInterface* child(int i) const override
+    {
+        const QList<QWidget*> k = Kids();
+        return i >= 0 && i < k.size() ? QAccessible::queryAccessibleInterface(k[i]) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* c) const override
+    {
+        return c ? int(Kids().indexOf(qobject_cast<QWidget*>(c->object()))) : -1;
+    }
+
+private:
+    QList<QWidget*> Kids() const
+    {
+        QList<QWidget*> out;
+        for (QObject* o : widget()->children())
+            if (auto* w = qobject_cast<QWidget*>(o); w && Speaks(w)) out << w;
+        return out;
+    }
+};
+
+QAccessibleInterface* ProgramFactory(const QString&, QObject* o)
+{
+    auto* w = qobject_cast<QWidget*>(o);
+    if (!w) return nullptr;
+    if (const QVariant r = w->property(kRoleProperty); r.isValid()) return new RoleAccess(w, QAccessible::Role(r.toInt()));
+    if (w->property(kFilterProperty).toBool())
+        return new FilteredAccess(w, qobject_cast<QDialog*>(w)  ? QAccessible::Dialog
+                                     : qobject_cast<QFrame*>(w) ? QAccessible::Grouping
+                                                                : QAccessible::Client);
+    return nullptr;
+}
+
+void InstallFactory()
+{
+    static const bool installed = (QAccessible::installFactory(ProgramFactory), true);
+    (void)installed;
+}
+
+}  // namespace
+
+void SetAccessibleRole(ClickLabel* w, int role)
+{
+    InstallFactory();
+    w->setProperty(kRoleProperty, role);
+}
+
+void SetDecoration(QWidget* w) { w->setProperty(kDecorationProperty, true); }
+
+void KeepPlaceWhenEmpty(QLabel* w) { w->setProperty(kPlaceProperty, true); }
+
+void ListOnlyWhatSpeaks(QWidget* container)
+{
+    InstallFactory();
+    container->setProperty(kFilterProperty, true);
 }
 
 void ClickLabel::paintEvent(QPaintEvent* e)

@@ -32,14 +32,29 @@ class ClickLabel : public QLabel {
     Q_OBJECT
 public:
     using QLabel::QLabel;
+    // Enter and Space click it too, once it takes the keyboard (a link, a page's tab).
+    bool keyClicks = false;
 signals:
     void clicked();
     void pressed(Qt::MouseButton button);
 protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
 };
+
+// What a screen reader is told of a widget, beyond its name and description.
+// A role of its own: a label that acts as a page's tab or a link, with a press action that
+// clicks it.
+void SetAccessibleRole(ClickLabel* w, int role);
+// Left out of the tree a screen reader walks: a shape or line that only decorates.
+void SetDecoration(QWidget* w);
+// The container lists its children for a screen reader without the decoration and without
+// labels that show nothing (an empty cell, a month's missing second new moon).
+void ListOnlyWhatSpeaks(QWidget* container);
+// An empty label that still holds a place the reader counts on (a blank cell of the grid).
+void KeepPlaceWhenEmpty(QLabel* w);
 
 class ShapeWidget : public QWidget {
 public:

@@ -73,9 +73,11 @@ TEST_F(Cli, BadInputIsRefusedWithOneLineAndStatus2)
         {"today", "--lon", "-0:30"},
         {"today", "--lon", "181:00"},
         {"today", "--lon", "180:01"},
-        {"today", "--zone", "0"},
         {"today", "--zone", "25"},
-        {"today", "--zone", "+3"},
+        {"today", "--zone", "-13"},
+        {"today", "--zone", "+15"},
+        {"today", "--zone", "+"},
+        {"today", "--zone", "3h"},
         {"today", "--summer", "yes"},
         {"today", "--summer"},
         {"month", "5", "12"},  // either could be the month
@@ -113,6 +115,23 @@ TEST_F(Cli, DatesThatExistInTheirStyleAreAccepted)
     EXPECT_EQ(Json({"month", "007", "02"}).value("year").toInt(), 7);
 }
 
+TEST_F(Cli, DatesAsPeopleWriteThem)
+{
+    EXPECT_EQ(Out({"day", "25.12.2026", "--json"}), Out({"day", "2026-12-25", "--json"}));
+    EXPECT_EQ(Out({"day", "7.1.2002", "--julian", "--json"}), Out({"day", "2002-01-07", "--julian", "--json"}));
+    EXPECT_EQ(Out({"day", "1.1.2002", "--to", "03.01.2002", "--json"}), Out({"day", "2002-1-1", "--to", "2002-1-3", "--json"}));
+    EXPECT_EQ(Out({"month", "2002", "1", "--to", "03.2002", "--json"}), Out({"month", "2002", "1", "--to", "2002-03", "--json"}));
+    // Without its year, the day is of this year.
+    const QDate today = QDate::currentDate();
+    const QByteArray dayOnly = Out({"day", "28.02", "--json"});
+    if (QDate::currentDate() == today) {
+        EXPECT_EQ(JsonOf(dayOnly).value("date").toString(), QStringLiteral("%1-02-28").arg(today.year(), 4, 10, QChar(u'0')));
+    }
+    EXPECT_EQ(Run({"day", "29.02.2002"}).code, 2);
+    EXPECT_EQ(Run({"day", "1.2.3.4"}).code, 2);
+    EXPECT_EQ(Run({"day", "..2002"}).code, 2);
+}
+
 TEST_F(Cli, HelpAndVersion)
 {
     const QByteArray usage = Out({"--help"});
@@ -120,7 +139,7 @@ TEST_F(Cli, HelpAndVersion)
         EXPECT_TRUE(usage.contains(word)) << word;
     for (const QStringList& args : {QStringList{"help"}, {"-h"}, {"day", "--help"}, {"month", "-h"}, {"help", "month"}})
         EXPECT_EQ(Out(args), usage) << args.join(' ').toStdString();
-    EXPECT_EQ(Out({"--version"}), "dirirezud-cli 0.1\n");
+    EXPECT_EQ(Out({"--version"}), "dirirezud-cli " DIRIREZUD_PROJECT_VERSION "\n");  // the version the build sets
     // After "--" they are arguments, not options.
     EXPECT_EQ(Run({"search", "--", "--help"}).code, 1);
 }
@@ -135,18 +154,20 @@ TEST_F(Cli, MessagesSayWhatIsAllowed)
         {{"year", "two"}, u"год «two» — не число: нужно 1..3000"},
         {{"day", "2002-02-29"}, u"даты «2002-02-29» нет в григорианском календаре: в феврале 2002 года дни 1..28"},
         {{"day", "1900-02-30", "--julian"}, u"даты «1900-02-30» нет в юлианском календаре: в феврале 1900 года дни 1..29"},
-        {{"day", "2002-1-2", "2002-1-3"}, u"лишний аргумент «2002-1-3»: команде day нужно только: дата Г-М-Д"},
+        {{"day", "2002-1-2", "2002-1-3"}, u"лишний аргумент «2002-1-3»: команде day нужно только: дата Г-М-Д или ДД.ММ.ГГГГ"},
+        {{"day", "25-12"}, u"непонятно, что за дата «25-12»: нужно Г-М-Д (2026-12-25) или ДД.ММ.ГГГГ (25.12.2026, 25.12)"},
+        {{"day", "31.02.2002"}, u"даты «31.02.2002» нет в григорианском календаре: в феврале 2002 года дни 1..28"},
         {{"today", "2002-1-1"}, u"лишний аргумент «2002-1-1»: команде today аргументы не нужны"},
         {{"year", "3001"}, u"год «3001» вне диапазона 1..3000"},
         {{"month", "12", "5000"}, u"год «5000» вне диапазона 1..3000"},
         {{"month", "2002", "13"}, u"месяца «13» нет: месяц — число 1..12 или название (декабрь, дек)"},
         {{"month", "0", "2002"}, u"месяца «0» нет: месяц — число 1..12 или название (декабрь, дек)"},
         {{"month", "5", "12"},
-         u"не понять, где год, а где месяц: «5» и «12»; год до 12 пишите с нулями (0005), месяц можно назвать (декабрь)"},
+         u"непонятно, где год, а где месяц: «5» и «12»; год до 12 пишите с нулями (0005), месяц можно назвать (декабрь)"},
         {{"month", "дкбр", "2002"},
          u"«дкбр» — не месяц и не год: месяц — число 1..12 или название (декабрь, дек), год — 1..3000"},
         {{"week"}, u"неизвестная команда «week»: команды day, month, year, sun, search, today, ics, help"},
-        {{"sun", "2002", "--julian"}, u"параметр --julian не относится к команде sun; у неё бывают --json, --lat, --lon, "
+        {{"sun", "2002", "--julian"}, u"параметр --julian не относится к команде sun; у неё бывают --all, --json, --lat, --lon, "
                                       u"--summer, --tz, --zone"},
         {{"sun", "2002", "--tz", "Mars/Olympus_Mons"},
          u"неизвестный часовой пояс --tz «Mars/Olympus_Mons»: нужен пояс базы часовых поясов, например Europe/Moscow"},
@@ -287,9 +308,19 @@ TEST_F(Cli, TheSunTableOfAYearForThePlace)
     EXPECT_EQ(sun.value("rule").toString(), "zone");
 
     // For a reader, the times as the window shows them.
+    // For a reader, the times as the window shows them, under headings, by date: the year's own
+    // days, and the neighbours the table holds only with --all.
     const QStringList text = QString::fromUtf8(Out({"sun", "2002"})).split(u'\n');
     EXPECT_EQ(text[0], QStringLiteral(u"Восход и заход солнца, 2002 г.: 53°53′ с. ш., 27°34′ в. д., пояс 2, летнее время да"));
-    EXPECT_EQ(text[11], QStringLiteral(u" 10  2002-01-01      8:28     15:58"));
+    EXPECT_EQ(text[1], QStringLiteral(u"Дата          Восход     Заход"));
+    EXPECT_EQ(text[2], QStringLiteral(u"01.01.2002      8:28     15:58"));
+    EXPECT_EQ(text.size(), 2 + 365 + 1);
+    EXPECT_TRUE(text[366].startsWith(QStringLiteral("31.12.2002  "))) << text[366].toStdString();
+    const QStringList all = QString::fromUtf8(Out({"sun", "2002", "--all"})).split(u'\n');
+    EXPECT_EQ(all.size(), 2 + 376 + 1);
+    EXPECT_TRUE(all[2].startsWith(QStringLiteral("22.12.2001  ")));
+    EXPECT_EQ(all[12], text[2]);
+    EXPECT_TRUE(all[377].startsWith(QStringLiteral("01.01.2003  ")));
 
     // The options name the place as Calendar.ini would.
     const QJsonArray north = Json({"sun", "2002", "--lat", "68:58"}).value("entries").toArray();
@@ -380,6 +411,12 @@ TEST_F(Cli, WesternLongitudesKeepTheirClockTimes)
     EXPECT_EQ(p.value("lon_deg").toInt(), 74);
     EXPECT_TRUE(p.value("west").toBool());
     EXPECT_EQ(p.value("zone").toInt(), 19);
+    // The zone as people write it, from UTC with the west negative, is the dialog's hours east.
+    const std::pair<const char*, int> zones[] = {{"-5", 19}, {"\u22125", 19}, {"-12", 12}, {"-1", 23}, {"0", 24},
+                                                 {"+3", 3}, {"+14", 14}, {"3", 3}, {"24", 24}, {"19", 19}};
+    for (const auto& [typed, east] : zones)
+        EXPECT_EQ(Json({"sun", "2002", "--zone", QString::fromUtf8(typed)}).value("place").toObject().value("zone").toInt(), east)
+            << typed;
 
     const QJsonObject south = Json({"sun", "2002", "--lat", "-33:52", "--lon", "-180:00"}).value("place").toObject();
     EXPECT_EQ(south.value("lat_deg").toInt(), -33);
@@ -430,6 +467,17 @@ TEST_F(Cli, SearchVisitsOneRoundOfHits)
     EXPECT_EQ(hits({"search", "Прощеное", "--year", "2100", "--julian"}), (QStringList{"59 2100-02-29"}));
     EXPECT_EQ(hits({"search", "навечерие", "--year", "2026"}), (QStringList{"4 2026-01-18", "357 2026-01-06"}));
     EXPECT_EQ(hits({"search", "Суббота перед", "--year", "2025"}), (QStringList{"249 2025-09-20"}));
+    // For a reader each hit is a day in words, its weekday and the line that holds the text.
+    const QStringList lines = QString::fromUtf8(Out({"search", "николая", "--year", "2002"})).split(u'\n');
+    EXPECT_TRUE(lines.contains(QStringLiteral(u"19 декабря 2002 г., четверг: Свт. Николая, архиеп. Мир Ликийских, чудотворца")))
+        << lines.join(u'|').toStdString();
+    const QStringList holidayLines =
+        QString::fromUtf8(Out({"search", "город", "--year", "2002", "--holidays"})).split(u'\n');
+    EXPECT_EQ(holidayLines.value(1), QStringLiteral(u"26 мая 2002 г., воскресенье: День города"));
+    const QJsonObject hit = Json({"search", "город", "--year", "2002", "--holidays"}).value("hits").toArray().at(0).toObject();
+    EXPECT_EQ(hit.value("weekday").toInt(), 7);
+    EXPECT_EQ(hit.value("line").toString(), QStringLiteral(u"День города"));
+
     const QJsonObject json = Json({"search", "ДЕНЬ", "--holidays"});
     EXPECT_EQ(json.value("year").toInt(), QDate::currentDate().year());
     EXPECT_EQ(json.value("tab").toString(), "holidays");

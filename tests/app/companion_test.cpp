@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "calendar_oracle.h"
+#include "church/church_texts.h"
+#include "cli_support.h"
+#include "core/style_shift.h"
 #include "cli/args.h"
 #include "cli/companion.h"
 #include "test_support.h"
@@ -37,6 +40,40 @@ TEST(Companion, TheDatesAndWeekdayOfEveryDayOfTheEdgeYears)
         }
         EXPECT_EQ(failures, 0);
     }
+}
+
+// The texts searched are chosen by --holidays alone: a today that opens on the holiday page
+// (a holiday of the user's and no feast) must not turn a church search into a holiday one.
+TEST(Companion, SearchLooksInTheTextsAskedForWhateverTodayHolds)
+{
+    ScopedTempCwd cwd;
+    DateValue plain = MakeDate(2002, 6, 1);
+    while (!FeastOfDay(JulianOf(plain), 0).isEmpty()) plain = AddDays(plain, 1);
+    ASSERT_TRUE(OpenHolidayFiles());
+    const int n = DayOfLeapYear(plain);
+    ASSERT_TRUE(WritePrazConstRec(n, {int16_t(n), False, QStringLiteral(u"Годовщина")}));
+    CloseHolidayFiles();
+
+    auto search = [](DateValue today, const QString& text, bool holidays, int* startTab) {
+        SetTodayClock([today] { return today; });
+        Companion c(false, {});
+        *startTab = Calendar::PanelTab;
+        const SearchView v = c.Search(text, 2002, holidays);
+        SetTodayClock(nullptr);
+        std::vector<int> offsets;
+        for (const SearchView::Hit& h : v.hits) offsets.push_back(h.offset);
+        return offsets;
+    };
+    int plainTab = -1, feastTab = -1;
+    const DateValue nativity = MakeDate(2002, 1, 7);
+    const std::vector<int> church = search(nativity, QStringLiteral(u"Николая"), false, &feastTab);
+    ASSERT_EQ(feastTab, 1);
+    ASSERT_FALSE(church.empty());
+    EXPECT_EQ(search(plain, QStringLiteral(u"Николая"), false, &plainTab), church);
+    ASSERT_EQ(plainTab, 0) << "the day chosen no longer opens on the holiday page";
+    // And the other way round: the holiday is found from a feast day too.
+    EXPECT_EQ(search(nativity, QStringLiteral(u"Годовщина"), true, &feastTab).size(), 1u);
+    EXPECT_EQ(search(plain, QStringLiteral(u"Годовщина"), true, &plainTab).size(), 1u);
 }
 
 }  // namespace

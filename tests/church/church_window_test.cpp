@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <QtTest>
 
 #include "test_support.h"
@@ -21,6 +22,17 @@ class ChurchWindowTest : public QObject {
         for (QLabel* l : w.findChildren<QLabel*>(QString::fromLatin1(name)))
             if (index < 0 || l->property("index").toInt() == index) return l;
         return nullptr;
+    }
+    // One line of a wrapped label's text as it lays it out: the text's own layout, not the step.
+    static int LinePixels(QLabel* l)
+    {
+        QLabel probe;
+        probe.setFont(l->font());
+        probe.setWordWrap(true);
+        probe.setText(QStringLiteral("x"));
+        const int one = probe.heightForWidth(400);
+        probe.setText(QStringLiteral("x\nx\nx\nx"));
+        return (probe.heightForWidth(400) - one) / 3;
     }
     // Every line of a label's text fits inside it.
     static bool ShowsAllItsLines(QLabel* l) { return l->height() >= l->heightForWidth(l->width()); }
@@ -78,10 +90,59 @@ private slots:
         QVERIFY(last() > page->height());
         QVERIFY(bar->isVisible());
         bar->setValue(bar->maximum());
-        QCOMPARE(week->y(), -TwipsToPixels(225 * bar->maximum()));
+        QCOMPARE(week->y(), -LinePixels(cal) * bar->maximum());
         const int scrolledBottom = last();
         QVERIFY2(scrolledBottom <= page->height(), qPrintable(QString::number(scrolledBottom)));
         QVERIFY(scrolledBottom > 0);
+    }
+
+    // The wheel over the text and the keys on the page scroll it by whole lines.
+    void theTextScrollsByWheelAndKeys()
+    {
+        Today(2002, 9, 26);
+        FrmMain w;
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QLabel* cal = Label(w, "lblPravCal");
+        QLabel* week = Label(w, "lblPravWeek");
+        auto* bar = w.findChild<QScrollBar*>("Vscroll1");
+        auto* page = w.findChild<QFrame*>("fraPrav");
+        QVERIFY(bar->isVisible() && bar->maximum() >= 3);
+        const int line = LinePixels(cal);
+        QVERIFY(line > 0);
+
+        const QPoint at = cal->rect().center();
+        QWheelEvent down(at, cal->mapToGlobal(at), {}, QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(cal, &down);
+        QVERIFY(bar->value() > 0);
+        QCOMPARE(week->y(), -line * bar->value());
+        QWheelEvent up(at, cal->mapToGlobal(at), {}, QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(cal, &up);
+        QCOMPARE(bar->value(), 0);
+
+        // The page is in the tab chain.
+        bool reached = false;
+        for (int i = 0; i < 60 && !reached; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            reached = page->hasFocus();
+        }
+        QVERIFY(reached);
+        QTest::keyClick(page, Qt::Key_Down);
+        QCOMPARE(bar->value(), 1);
+        QCOMPARE(week->y(), -line);
+        QTest::keyClick(page, Qt::Key_Up);
+        QCOMPARE(bar->value(), 0);
+        QTest::keyClick(page, Qt::Key_PageDown);
+        const int pageStep = bar->value();
+        QVERIFY(pageStep >= 1 && pageStep * line < page->height());
+        QTest::keyClick(page, Qt::Key_End);
+        QCOMPARE(bar->value(), bar->maximum());
+        QCOMPARE(week->y(), -line * bar->maximum());
+        QTest::keyClick(page, Qt::Key_PageUp);
+        QCOMPARE(bar->value(), bar->maximum() - pageStep);
+        QTest::keyClick(page, Qt::Key_Home);
+        QCOMPARE(bar->value(), 0);
     }
 
     void f7OnTheOrthodoxTabChangesNothing()

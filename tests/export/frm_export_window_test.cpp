@@ -4,7 +4,9 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
+#include <QAbstractButton>
 #include <QtTest>
 
 #include "test_support.h"
@@ -51,6 +53,37 @@ private slots:
         QTRY_VERIFY(!w.findChild<QDialog*>("frmExport"));
         QVERIFY(w.isEnabled());
         QVERIFY(ReadWholeFile("Календарь-2026.ics").endsWith("END:VCALENDAR\r\n"));
+    }
+
+    // Each access key of the dialog stands for one control, so Alt+С does save.
+    void eachAccessKeyOnce()
+    {
+        FrmMain w;
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.Handle([&] { w.model.menuExport_Click(); });
+        QDialog* d = nullptr;
+        QTRY_VERIFY((d = w.findChild<QDialog*>("frmExport")) && d->isVisible());
+        QStringList texts;
+        for (QAbstractButton* b : d->findChildren<QAbstractButton*>()) texts << b->text();
+        for (QLabel* l : d->findChildren<QLabel*>()) texts << l->text();
+        QMap<QChar, QString> keys;
+        for (const QString& t : texts) {
+            const qsizetype at = QString(t).replace(QStringLiteral("&&"), QStringLiteral("__")).indexOf(u'&');
+            if (at < 0 || at + 1 >= t.size()) continue;
+            const QChar key = t[at + 1].toUpper();
+            QVERIFY2(!keys.contains(key), qPrintable(keys.value(key) + " / " + t));
+            keys[key] = t;
+        }
+        QVERIFY(keys.size() >= 7);
+        d->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), d);
+        QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key(QChar(u'С').unicode()), QStringLiteral("с"),
+                            Qt::AltModifier);
+        QFileDialog* f = nullptr;
+        QTRY_VERIFY((f = d->findChild<QFileDialog*>("dlgIcs")) && f->isVisible());
+        f->reject();
     }
 
 private:

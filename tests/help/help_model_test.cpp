@@ -127,7 +127,7 @@ TEST_F(HelpTest, AboutBoxShowsItsLines)
     const FrmAboutModel& a = *host->frmAbout;
     EXPECT_EQ(a.caption, "О программе");
     EXPECT_EQ(a.lblTitle.caption, "Zerize dirirezud");
-    EXPECT_EQ(a.lblVersion.caption, "Velmora  v1.0b2");
+    EXPECT_EQ(a.lblVersion.caption, "Velmora  v" DIRIREZUD_PROJECT_VERSION);  // as the build sets it
     EXPECT_FALSE(a.lblDescription.caption.isEmpty());
     EXPECT_EQ(a.lblWWW.caption, HomePageUrl());
     EXPECT_EQ(a.lblWWW.toolTip, "Загляни сюда");

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDesktopServices>
@@ -126,12 +127,29 @@ private slots:
         QVERIFY(www->font().bold() && www->font().underline());
         QCOMPARE(www->palette().color(QPalette::WindowText), QColor(0, 0, 255));
         QCOMPARE(email->palette().color(QPalette::WindowText), QColor(0, 0, 128));
-        QCOMPARE(dlg->findChild<QLabel*>("lblVersion")->text(), QString("Velmora  v1.0b2"));
+        QCOMPARE(dlg->findChild<QLabel*>("lblVersion")->text(), QString("Velmora  v" DIRIREZUD_PROJECT_VERSION));
         QTest::mouseClick(www, Qt::LeftButton);
         QTest::mouseClick(email, Qt::LeftButton);
         QTRY_COMPARE(desktop.opened.size(), 2);
         QCOMPARE(desktop.opened[0], QUrl(HomePageUrl()));
         QCOMPARE(desktop.opened[1], QUrl("mailto:" + ContactEmail()));
+        // By keyboard: Tab from OK reaches both links, Enter opens each, and they are links.
+        QTRY_COMPARE(QApplication::activeWindow(), dlg);
+        QWidget* ok = dlg->findChild<QPushButton*>("cmdOK");
+        QTRY_COMPARE(QApplication::focusWidget(), ok);
+        QTest::keyClick(ok, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), www);
+        QTest::keyClick(www, Qt::Key_Return);
+        QTest::keyClick(www, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), email);
+        QTest::keyClick(email, Qt::Key_Enter, Qt::KeypadModifier);
+        QTRY_COMPARE(desktop.opened.size(), 4);
+        QCOMPARE(desktop.opened[2], QUrl(HomePageUrl()));
+        QCOMPARE(desktop.opened[3], QUrl("mailto:" + ContactEmail()));
+        QVERIFY(w.Form("frmAbout"));  // Enter on a link is no OK
+        QCOMPARE(QAccessible::queryAccessibleInterface(www)->role(), QAccessible::Link);
+        QTest::keyClick(email, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), ok);
 
         // Esc, Enter and OK each close it and give the main window back.
         for (int way = 0; way < 3; ++way) {

@@ -354,8 +354,12 @@ TEST_F(HolidayEditing, TheBoxTakesOnlyWhatTheRecordHolds)
     EXPECT_EQ(model->txtPrazdnik_Insert(full, QStringLiteral("\n"), false), "");
     EXPECT_EQ(model->txtPrazdnik_Insert(full.left(120), QStringLiteral("\n"), false), "\r\n");
     EXPECT_EQ(model->txtPrazdnik_Insert(full + u'ю', QStringLiteral("ю"), false), "");
+    EXPECT_TRUE(Messages().empty());  // typing at the limit just stops
+    // A typed letter the code page lacks is refused with a word, not dropped silently.
     EXPECT_EQ(model->txtPrazdnik_Insert(QString(), QStringLiteral("日"), false), "");
-    EXPECT_TRUE(Messages().empty());  // typing just stops
+    const std::vector<Request> refused = Messages();
+    ASSERT_EQ(refused.size(), 1u);
+    EXPECT_TRUE(refused[0].text.contains(QStringLiteral("Windows-1251")));
 
     const QString pasted = QStringLiteral("Очень длинный текст, ") + QString(200, u'ж');
     const QString taken = model->txtPrazdnik_Insert(QStringLiteral("Начало "), pasted, true);

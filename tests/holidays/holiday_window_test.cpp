@@ -228,6 +228,78 @@ private slots:
         for (const auto& [d, t] : last) QCOMPARE(MovableHolidayOf(july, MakeDate(2002, 7, d)), t);
     }
 
+    // The keyboard's way to the right button, and a letter the records cannot hold.
+    void spaceOnADayMarksItAndAnUnencodableLetterIsSaid()
+    {
+        FrmMain w;
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.Handle([&] { w.model.menuHollday_Click(); });
+        auto* box = w.findChild<QPlainTextEdit*>("txtPrazdnik");
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box));
+        Type(box, QStringLiteral(u"Ёлка ☦"));
+        QCOMPARE(box->toPlainText(), QStringLiteral(u"Ёлка "));
+        QMessageBox* msg = nullptr;
+        QTRY_VERIFY((msg = w.findChild<QMessageBox*>("MsgBox")) && msg->isVisible());
+        QVERIFY(msg->text().contains(QStringLiteral("Windows-1251")));
+        msg->accept();
+        QTRY_VERIFY(!w.findChild<QMessageBox*>("MsgBox"));
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        box->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box));
+
+        // Tab from the box and the edit buttons to the grid's one cell, 15 January.
+        QLabel* day = nullptr;
+        for (int i = 0; i < 20 && !day; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            if (auto* l = qobject_cast<QLabel*>(QApplication::focusWidget()); l && l->objectName() == "lblDay") day = l;
+        }
+        QVERIFY(day);
+        QCOMPARE(day->text(), QString("15"));
+        const int n = DayOfLeapYear(MakeDate(2002, 1, 15));
+        const QColor red = ToQColor(RedText, QGuiApplication::palette());
+        QTest::keyClick(day, Qt::Key_Space);
+        QCOMPARE(day->palette().color(QPalette::WindowText), red);
+        QVERIFY(ReadPrazConst(n).RedDay != 0);
+        QTest::keyClick(day, Qt::Key_Menu);
+        QVERIFY(day->palette().color(QPalette::WindowText) != red);
+        QCOMPARE(ReadPrazConst(n).RedDay, int16_t(0));
+    }
+
+    // The mode shows: a pressed edit button is darker, the box a white framed field only then.
+    void theEditModeShows()
+    {
+        FrmMain w;
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QTest::keyClick(&w, Qt::Key_F8);  // the holiday page, not editing
+        auto* box = w.findChild<QPlainTextEdit*>("txtPrazdnik");
+        auto* fixed = w.findChild<QPushButton*>("chkPrazConst");
+        QTRY_VERIFY(box->isVisible());
+        auto lightness = [](QWidget* b) {
+            const QImage img = b->grab().toImage();
+            double sum = 0;
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x) sum += QColor(img.pixel(x, y)).lightnessF();
+            return sum / (img.width() * img.height());
+        };
+        const QColor page = w.findChild<QWidget*>("fraPravMain")->palette().color(QPalette::Window);
+        QVERIFY(box->isReadOnly());
+        QCOMPARE(box->frameShape(), QFrame::NoFrame);
+        QCOMPARE(box->viewport()->palette().color(QPalette::Base), page);
+        const double up = lightness(fixed);
+
+        QTest::mouseClick(fixed, Qt::LeftButton);
+        QVERIFY(fixed->isChecked() && !box->isReadOnly());
+        QVERIFY2(up - lightness(fixed) > 0.15, qPrintable(QString::number(up - lightness(fixed))));
+        QVERIFY(box->frameShape() != QFrame::NoFrame);
+        QCOMPARE(box->viewport()->palette().color(QPalette::Base), QColor(Qt::white));
+        QVERIFY(page != QColor(Qt::white));
+    }
+
 private:
     FreshStart fresh;
 };

@@ -84,6 +84,12 @@ TEST_F(OptionsTest, LeavingABoxTurnsItsTextIntoAnItem)
         {&F::cboH_Po_Change, &F::cboH_Po_LostFocus, &F::cboH_Po, "4.5", "5"},
         {&F::cboH_Po_Change, &F::cboH_Po_LostFocus, &F::cboH_Po, "", "1"},
         {&F::cboH_Po_Change, &F::cboH_Po_LostFocus, &F::cboH_Po, "-30", "24"},
+        // West of Greenwich as people write it: the same zone counted east.
+        {&F::cboH_Po_Change, &F::cboH_Po_LostFocus, &F::cboH_Po, "-5", "19"},
+        {&F::cboH_Po_Change, &F::cboH_Po_LostFocus, &F::cboH_Po, "\u22123", "21"},
+        {&F::cboH_Po_Change, &F::cboH_Po_LostFocus, &F::cboH_Po, "-1", "23"},
+        {&F::cboH_Po_Change, &F::cboH_Po_LostFocus, &F::cboH_Po, "-23", "1"},
+        {&F::cboH_Po_Change, &F::cboH_Po_LostFocus, &F::cboH_Po, "-24", "24"},
     };
     FrmOptionsModel& f = Open();
     for (const Case& c : cases) {

@@ -155,6 +155,74 @@ private slots:
         QTRY_COMPARE(city->currentText(), QString("вручную"));
     }
 
+    // What a screen reader hears of the dialog, and Enter on each of its buttons.
+    void namedBoxesAndEnterOnTheFocusedButton()
+    {
+        FrmMain w;
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QTest::keyClick(&w, Qt::Key_F11);
+        QTRY_VERIFY(w.Form("frmOptions"));
+        QWidget* dlg = w.Form("frmOptions")->widget();
+        QTRY_COMPARE(QApplication::activeWindow(), dlg);
+
+        const std::pair<const char*, const char*> names[] = {
+            {"cboShyr_Gr", "Широта, градусы"}, {"cboShyr_Min", "Широта, минуты"}, {"cboDol_Gr", "Долгота, градусы"},
+            {"cboDol_Min", "Долгота, минуты"}, {"cboH_Po", "Часовой пояс"}};
+        for (const auto& [box, name] : names)
+            QCOMPARE(QAccessible::queryAccessibleInterface(dlg->findChild<QComboBox*>(box))->text(QAccessible::Name),
+                     QString::fromUtf8(name));
+        auto* zone = dlg->findChild<QComboBox*>("cboH_Po");
+        const QString meaning = QStringLiteral(u"часов к востоку от Гринвича; 19 = UTC−5");
+        QCOMPARE(zone->toolTip(), meaning);
+        QCOMPARE(QAccessible::queryAccessibleInterface(zone)->text(QAccessible::Description), meaning);
+        // The degree and minute marks are drawn, not read out.
+        QStringList said;
+        std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* a) {
+            said << a->text(QAccessible::Name);
+            for (int i = 0; i < a->childCount(); ++i)
+                if (QAccessibleInterface* c = a->child(i)) walk(c);
+        };
+        walk(QAccessible::queryAccessibleInterface(dlg));
+        QVERIFY2(!said.contains("o") && !said.contains("'"), qPrintable(said.join('|')));
+
+        // New York's zone as people write it.
+        zone->setFocus();
+        QTRY_VERIFY(zone->hasFocus());
+        QTest::keyClick(zone, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(zone, "-5");
+        QTest::keyClick(zone, Qt::Key_Tab);
+        QTRY_COMPARE(zone->currentText(), QString("19"));
+
+        // Enter on Применить stores, on OK applies and closes.
+        auto* apply = dlg->findChild<QPushButton*>("cmdApply");
+        apply->setFocus();
+        QTRY_VERIFY(apply->hasFocus());
+        QTest::keyClick(apply, Qt::Key_Return);
+        QTRY_VERIFY(!apply->isEnabled());
+        QCOMPARE(Calendar::LocRec.H_Po, uint8_t(19));
+        Calendar::LocRec.H_Po = 2;  // OK takes the boxes again
+        auto* ok = dlg->findChild<QPushButton*>("cmdOK");
+        ok->setFocus();
+        QTRY_VERIFY(ok->hasFocus());
+        QTest::keyClick(ok, Qt::Key_Enter, Qt::KeypadModifier);
+        QTRY_VERIFY(!w.Form("frmOptions"));
+        QCOMPARE(Calendar::LocRec.H_Po, uint8_t(19));
+
+        // And on Отмена it cancels.
+        QTRY_COMPARE(QApplication::activeWindow(), &w);
+        QTest::keyClick(&w, Qt::Key_F11);
+        QTRY_VERIFY(w.Form("frmOptions"));
+        dlg = w.Form("frmOptions")->widget();
+        QTRY_COMPARE(QApplication::activeWindow(), dlg);
+        auto* cancel = dlg->findChild<QPushButton*>("cmdCancel");
+        cancel->setFocus();
+        QTRY_VERIFY(cancel->hasFocus());
+        QTest::keyClick(cancel, Qt::Key_Return);
+        QTRY_VERIFY(!w.Form("frmOptions"));
+    }
+
 private:
     void EXPECT_FILE_HEAD()
     {

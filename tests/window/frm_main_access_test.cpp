@@ -86,13 +86,18 @@ private slots:
     {
         QTest::keyClick(w.get(), Qt::Key_F8);  // the holiday page
         Tab(4);
+        // The two pages' tabs come after the grid.
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString("lblPrav"));
+        Tab(1);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString("lblPrazDay"));
+        Tab(1);
         QCOMPARE(QApplication::focusWidget()->objectName(), QString("chkPrazConst"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         QVERIFY(w->model.chkPrazConst.value);
         QCOMPARE(QApplication::focusWidget()->objectName(), QString("txtPrazdnik"));
         QTest::keyClicks(QApplication::focusWidget(), "Typed");
-        // Back to the grid, past the two edit buttons.
-        for (int i = 0; i < 3; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        // Back to the grid, past the two edit buttons and the two tabs.
+        for (int i = 0; i < 5; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget()->objectName(), QString("lblDay"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
         QCOMPARE(Shown(), QString("16 Январь 2002"));
@@ -203,13 +208,41 @@ private slots:
                  QString("2 января 2002 года, вторник"));
         QCOMPARE(said("lblStyle", QAccessible::Description), QString("Старый стиль"));
 
-        // Every control has a name.
-        for (const char* panel : {"frmMainClient", "fraPravMain", "fraPrav", "fraChina"})
-            for (QWidget* c : w->findChild<QWidget*>(panel)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-                QAccessibleInterface* a = QAccessible::queryAccessibleInterface(c);
-                QVERIFY(a);
-                QVERIFY2(!a->text(QAccessible::Name).trimmed().isEmpty(), qPrintable(c->objectName()));
+        // Every control a screen reader is told of has a name; decoration is left out, and so
+        // is a label that shows nothing (January 2002 has one new moon) but a cell of the grid.
+        QStringList told;
+        std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* a) {
+            for (int i = 0; i < a->childCount(); ++i) {
+                QAccessibleInterface* c = a->child(i);
+                QVERIFY(c);
+                QVERIFY2(a->indexOfChild(c) == i, qPrintable(c->object()->objectName()));
+                const QString name = c->object()->objectName();
+                told << name;
+                QVERIFY2(!c->text(QAccessible::Name).trimmed().isEmpty(), qPrintable(name));
+                if (name.startsWith(QLatin1String("fra"))) walk(c);  // the panels, not the parts of a control
             }
+        };
+        walk(QAccessible::queryAccessibleInterface(w->findChild<QWidget*>("frmMainClient")));
+        for (const char* shown : {"cboYear", "lblDay", "lblPrav", "lblPrazDay", "lblPravCal", "lblVost", "lblPaskhaPrav",
+                                  "txtSearch", "Vscroll1", "lblNewMoon"})
+            QVERIFY2(told.contains(shown), shown);
+        for (const char* left : {"Shape1", "Shape2", "Shape4", "shaCal", "shaDurMonth", "Line1", "Label2"})
+            QVERIFY2(!told.contains(left), left);
+        QCOMPARE(w->model.lblNewMoon[1].caption, QString());
+        QCOMPARE(told.count("lblNewMoon"), 1);
+        QCOMPARE(told.count("lblDay"), 37);
+
+        // The two pages' tabs are tabs, and pressing one turns to its page.
+        QAccessibleInterface* praz = QAccessible::queryAccessibleInterface(w->findChild<QWidget*>("lblPrazDay"));
+        QCOMPARE(praz->role(), QAccessible::PageTab);
+        QCOMPARE(QAccessible::queryAccessibleInterface(w->findChild<QWidget*>("lblPrav"))->role(), QAccessible::PageTab);
+        QVERIFY(praz->actionInterface());
+        praz->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(Calendar::PanelTab, uint8_t(0));
+        auto* prav = w->findChild<QWidget*>("lblPrav");
+        prav->setFocus();
+        QTest::keyClick(prav, Qt::Key_Return);
+        QCOMPARE(Calendar::PanelTab, uint8_t(1));
     }
 
     void focusedDayReportsItsFocus()
