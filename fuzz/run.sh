@@ -18,7 +18,7 @@ esac
 out="$here/build-fuzz"
 mkdir -p "$out/obj" "$out/artifacts"
 read -r -a qt <<<"$(pkg-config --cflags Qt6Core)"
-read -r -a qtlibs <<<"$(pkg-config --libs Qt6Core)"
+read -r -a qtlibs <<<"$(pkg-config --libs Qt6Core icu-i18n icu-uc)"
 cxx=(clang++ -std=c++20 -g -O1 -fno-omit-frame-pointer -fPIC -Wall -Wextra
      -fsanitize=address,undefined -fno-sanitize-recover=undefined
      -I"$here/src" -I"$here/app" "${qt[@]}")

@@ -106,7 +106,7 @@ QString MatchedLine(const QString& texts, const QString& fragment)
     const QString flat = QString(texts).replace(u'\n', u'\r');
     const QStringList lines = flat.split(u'\r', Qt::SkipEmptyParts);
     for (const QString& l : lines)
-        if (l.contains(fragment, Qt::CaseInsensitive) && !l.trimmed().isEmpty()) return l.simplified();
+        if (TextHolds(l, fragment) && !l.trimmed().isEmpty()) return l.simplified();
     return QString(flat).replace(u'\r', u' ').simplified();
 }
 
@@ -248,8 +248,9 @@ SearchView Companion::Search(const QString& text, int y, bool holidays)
             if (model_.DayNames[i] == hit.weekdayName) hit.weekday = i;
         // The texts searched on that day, read as the search reads them.
         const int y = Calendar::CurYear;
-        const QString texts = holidays ? HolidayDayText(DateValue(DayNumber(y, 1, 1) + pos))
-                                       : OrthodoxDayText(AddDays(MakeDate(y, 1, 1), pos));
+        // Label by label: a hit is shown in the line of its own label, never run into the next.
+        const QString texts = (holidays ? HolidayDayLabels(DateValue(DayNumber(y, 1, 1) + pos))
+                                        : OrthodoxSearchLabels(pos)).join(u'\r');
         hit.line = MatchedLine(texts, text);
         v.hits.push_back(hit);
         last = pos;

@@ -45,25 +45,44 @@ DateValue OrthodoxShown(int offset)
     return d;
 }
 
-// The texts of the day a hit lands on, read the way the day view reads them (the four-year
-// device included), so that the panel of a found day always shows the fragment.
-QString OrthodoxTextShown(DateValue shown)
+// The labels of the Orthodox page on the day a hit lands on, in the page's order, read the way
+// the day view reads them (the four-year device included), so that the panel of a found day
+// always shows the fragment.
+QStringList OrthodoxLabelsShown(DateValue shown)
 {
     const DateValue day = ClickedDate(Calendar::CurYear, MonthOf(shown), DayOf(shown));
     const ChurchDayTexts t = ChurchTextsOfDay(day);
-    // The week line and the fasting line are labels of their own: a fragment never runs from
-    // one of them into the texts beside it.
     const ChurchWeekLines w = ChurchWeekLinesOfDay(day);
+    return {WeekLine(w.week), t.feastsSaints, t.fasts, w.fasting.text};
+}
+
+}  // namespace
+
+QString OrthodoxSearchText(int offset)
+{
+    // The feasts and saints run straight into the fast, as the search has always read them; the
+    // week line and the fasting line are labels of their own, so a fragment never runs from one
+    // of them into the texts beside it.
+    const QStringList l = OrthodoxLabelsShown(OrthodoxShown(offset));
     QStringList parts;
-    for (const QString& p : {WeekLine(w.week), t.feastsSaints + t.fasts, w.fasting.text})
+    for (const QString& p : {l[0], l[1] + l[2], l[3]})
         if (!p.isEmpty()) parts << p;
     return parts.join(u'\r');
 }
 
+QStringList OrthodoxSearchLabels(int offset) { return OrthodoxLabelsShown(OrthodoxShown(offset)); }
+
+QStringList HolidayDayLabels(DateValue gregorian)
+{
+    return {ReadPrazConst(DayOfLeapYear(gregorian)).Text, MovableHolidayOf(ReadPrazVar(MonthOf(gregorian)), gregorian)};
+}
+
+namespace {
+
 bool Holds(int offset, const QString& fragment)
 {
     using namespace Calendar;
-    if (PanelTab == 1) return DayTextHolds(OrthodoxTextShown(OrthodoxShown(offset)), fragment);
+    if (PanelTab == 1) return DayTextHolds(OrthodoxSearchText(offset), fragment);
     // The true day, not MakeDate's: the years 30..99 would match weekdays 1900 years later.
     return DayTextHolds(HolidayDayText(DateValue(DayNumber(CurYear, 1, 1) + offset)), fragment);
 }

@@ -3,14 +3,22 @@
 // 0..366 from its 1 January (the last one or two fall in the next year), whose texts on the
 // tab in front hold a fragment.
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 #include "core/datevalue.h"
 
 constexpr int kLastSearchOffset = 366;
 
+// The church texts the search looks through at day offset i of the displayed year.
+QString OrthodoxSearchText(int offset);
+// The same texts label by label (week, feasts and saints, fast, fasting line), for showing
+// which line holds a hit.
+QStringList OrthodoxSearchLabels(int offset);
 // The fixed holiday of a Gregorian date followed directly by its movable holiday.
 QString HolidayDayText(DateValue gregorian);
+// The fixed and the movable holiday of the date, apart.
+QStringList HolidayDayLabels(DateValue gregorian);
 // Letters compared without regard to case, a letter-spaced line also read as its words; an
 // empty fragment is in every text but an empty one.
 bool DayTextHolds(const QString& dayText, const QString& fragment);

@@ -471,6 +471,9 @@ TEST_F(Cli, SearchVisitsOneRoundOfHits)
     const QStringList lines = QString::fromUtf8(Out({"search", "николая", "--year", "2002"})).split(u'\n');
     EXPECT_TRUE(lines.contains(QStringLiteral(u"19 декабря 2002 г., четверг: Свт. Николая, архиеп. Мир Ликийских, чудотворца")))
         << lines.join(u'|').toStdString();
+    // A hit in the fast is its own line, not run into the saints before it.
+    const QStringList fastLines = QString::fromUtf8(Out({"search", "Заговенье на Петров", "--year", "2026"})).split(u'\n');
+    EXPECT_EQ(fastLines.value(1), QStringLiteral(u"7 июня 2026 г., воскресенье: Заговенье на Петров пост")) << fastLines.join(u'|').toStdString();
     const QStringList holidayLines =
         QString::fromUtf8(Out({"search", "город", "--year", "2002", "--holidays"})).split(u'\n');
     EXPECT_EQ(holidayLines.value(1), QStringLiteral(u"26 мая 2002 г., воскресенье: День города"));
