@@ -57,7 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::string text;
     AppendText(text, v);
     FUZZ_CHECK(SafeForTerminal(text));
-    SearchView s{any, true, false, 2026, {{0, {2026, 1, 1}}}};
+    // The hit's line and weekday name are texts from the files too.
+    SearchView s{any, true, false, 2026, {{0, {2026, 1, 1}, 4, any, any}}};
     text.clear();
     AppendText(text, s);
     FUZZ_CHECK(SafeForTerminal(text));

@@ -1,6 +1,7 @@
 // Calendar.ini: any bytes of any length read as a place within its ranges, and a stored place
 // reads back as itself.
 #include <algorithm>
+#include <cctype>
 
 #include "core/location_file.h"
 #include "fuzz_support.h"
@@ -28,7 +29,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FUZZ_CHECK(slot.size() == kLocRecLen);
         const auto back = ParseLocRec(slot);
         FUZZ_CHECK(back && Same(*back, *rec));
-        FUZZ_CHECK(slot.mid(kLocRecData + 1) == QByteArray(kLocRecLen - kLocRecData - 1, '\0'));
+        // After the western mark: the zone's id, if any, NUL-terminated, then zeros.
+        const QByteArray tail = slot.mid(kLocRecData + 1);
+        FUZZ_CHECK(tail.left(rec->Tz.size()) == rec->Tz);
+        FUZZ_CHECK(tail.mid(rec->Tz.size()) == QByteArray(tail.size() - rec->Tz.size(), '\0'));
         // A place within its ranges in the file is read exactly as stored there.
         LocRecord raw;
         raw.Shyr_Gr = int16_t(data[0] | data[1] << 8);
@@ -38,6 +42,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         raw.H_Po = data[5];
         raw.SummerTime = int16_t(data[6] | data[7] << 8);
         raw.West = size > size_t(kLocRecData) ? data[kLocRecData] : 0;
+        // An id is read from byte 9 up to a NUL inside the record, when it is spelled as ids are.
+        for (size_t i = kLocRecData + 1; i < std::min<size_t>(size, kLocRecLen); ++i) {
+            if (data[i] != 0) continue;
+            const QByteArray id = bytes.mid(kLocRecData + 1, qsizetype(i) - kLocRecData - 1);
+            bool spelled = !id.isEmpty() && std::isalpha(static_cast<unsigned char>(id[0]));
+            for (char c : id)
+                spelled = spelled && (std::isalnum(static_cast<unsigned char>(c)) || c == '/' || c == '_' || c == '-' || c == '+');
+            if (spelled) raw.Tz = id;
+            break;
+        }
         const qsizetype held = std::min<qsizetype>(bytes.size(), kLocRecData + 1);
         if (InRange(raw)) FUZZ_CHECK(Same(raw, *rec) && slot.left(held) == bytes.left(held));
         else FUZZ_CHECK(Same(ClampLocRec(raw), *rec));
