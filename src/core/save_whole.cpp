@@ -1,5 +1,6 @@
 #include "core/save_whole.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSaveFile>
 #include <cerrno>
@@ -52,4 +53,11 @@ bool SaveWholeFrom(const QString& path, const std::function<void(const ByteSink&
 bool SaveWhole(const QString& path, const QByteArray& bytes)
 {
     return SaveWholeFrom(path, [&](const ByteSink& put) { put(bytes); });
+}
+
+QString NotARegularFileMessage(const QString& path)
+{
+    return QStringLiteral("Файл «%1» не записан: под этим именем не обычный файл, а устройство, канал "
+                          "или папка.\rВыберите другое имя.")
+        .arg(QDir::toNativeSeparators(path));
 }

@@ -14,6 +14,9 @@ bool SaveWholeFrom(const QString& path, const std::function<void(const ByteSink&
 
 // Whether a save may go to path: nothing of that name is there, or a regular file is.
 bool SaveTargetAllowed(const QString& path);
+// What a dialog says when it is not: saving over a device or a FIFO would put a file in its
+// place, so nothing is written.
+QString NotARegularFileMessage(const QString& path);
 
 // A stand-in for a disk that fills up, for tests: how many bytes reach the temporary file
 // before writing fails; a negative value lets everything through. nullptr for none.

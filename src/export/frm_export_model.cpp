@@ -95,11 +95,7 @@ void FrmExportModel::FileChosen(const QString& path)
 {
     if (path.isEmpty()) return;
     if (!SaveTargetAllowed(path)) {
-        // Saving over a device or a FIFO would put a file in its place; nothing is written.
-        host.MsgBox(QStringLiteral("Файл «%1» не записан: под этим именем не обычный файл, а устройство, канал "
-                                   "или папка.\rВыберите другое имя.")
-                        .arg(QDir::toNativeSeparators(path)),
-                    caption, vbExclamation);
+        host.MsgBox(NotARegularFileMessage(path), caption, vbExclamation);
         return;
     }
     const bool ok = SaveWholeFrom(path, [&](const ByteSink& put) {

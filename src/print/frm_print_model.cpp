@@ -74,11 +74,7 @@ void FrmPrintModel::PdfFileChosen(const QString& path)
 {
     if (path.isEmpty()) return;
     if (!SaveTargetAllowed(path)) {
-        // Saving over a device or a FIFO would put a file in its place; nothing is written.
-        host.MsgBox(QStringLiteral("Файл «%1» не записан: под этим именем не обычный файл, а устройство, канал "
-                                   "или папка.\rВыберите другое имя.")
-                        .arg(QDir::toNativeSeparators(path)),
-                    caption, vbExclamation);
+        host.MsgBox(NotARegularFileMessage(path), caption, vbExclamation);
         return;
     }
     const QByteArray pdf = renderPdf ? renderPdf(Job()) : QByteArray();
