@@ -133,6 +133,13 @@ public:
         return out_;
     }
     void Put(const char* k, const QString& v) { Str(Key(k), v); }
+    // Members written before, as "a":1,"b":2.
+    void Members(const std::string& json)
+    {
+        if (!first_) out_ += ',';
+        first_ = false;
+        out_ += json;
+    }
     // A word of the program's own, which needs no escapes.
     void Word(const char* k, const char* v)
     {
@@ -451,9 +458,24 @@ void AppendJson(std::string& out, const DayView& v)
             h.Put("red", v.redMark);
         }
         o.Strings("eastern", v.eastern);
-        const int year = v.year.toInt();
-        PaschaMember(o, v.grid.paschaOrthodox, v.grid.paschaCatholic, year);
-        EasternMember(o, v.eastern, year);
+        // The days of a year share its Pascha and its Eastern year: read and written once.
+        static struct {
+            QString year, orthodox, catholic;
+            std::array<QString, 2> eastern;
+            std::string json;
+        } last;
+        if (last.json.empty() || last.year != v.year || last.orthodox != v.grid.paschaOrthodox ||
+            last.catholic != v.grid.paschaCatholic || last.eastern != v.eastern) {
+            last = {v.year, v.grid.paschaOrthodox, v.grid.paschaCatholic, v.eastern, {}};
+            const int year = v.year.toInt();
+            {
+                Obj members(last.json);
+                PaschaMember(members, v.grid.paschaOrthodox, v.grid.paschaCatholic, year);
+                EasternMember(members, v.eastern, year);
+            }
+            last.json = last.json.substr(1, last.json.size() - 2);  // without the braces
+        }
+        o.Members(last.json);
         // The days of a range share their month: its object is written once.
         static MonthView lastGrid;
         static std::string lastGridJson;

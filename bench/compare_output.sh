@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# The companion's output against another build's, byte for byte, over a table of commands in
+# two folders: one with empty holiday files and one with holidays, red days and a place.
+# Usage: bench/compare_output.sh OLD_CLI NEW_CLI [--long]   (--long adds every day and every
+# year of 1..3000 in both styles; prints the commands whose output differs, exit 1 if any)
+set -uo pipefail
+old="$(realpath "$1")" new="$(realpath "$2")" long="${3:-}"
+root="$(mktemp -d)"
+trap 'rm -rf "$root"' EXIT
+mkdir "$root/empty" "$root/holidays"
+python3 - "$root/holidays" <<'PY'
+import struct, sys, os
+d = sys.argv[1]
+def text(s): b = s.encode("cp1251"); return struct.pack("<H", len(b)) + b
+const = bytearray(366 * 128)
+for n, red, t in ((1, -1, "Новый год"), (60, 0, "Високосный день"), (68, -1, "Международный женский день"),
+                  (146, 0, "День города\r\nи второй строкой"), (366, 0, "Канун")):
+    rec = struct.pack("<hh", n, red) + text(t)
+    const[(n - 1) * 128:(n - 1) * 128 + len(rec)] = rec
+var = bytearray(12 * 2426)
+for m, items in ((5, ((4, 7, "День города"), (5, 1, "Последний понедельник"))), (2, ((1, 3, "Первая среда"),))):
+    rec = struct.pack("<h", m) + b"".join(bytes((w, wd)) + text(t) for w, wd, t in items)
+    var[(m - 1) * 2426:(m - 1) * 2426 + len(rec)] = rec
+open(os.path.join(d, "Constprz.dat"), "wb").write(const)
+open(os.path.join(d, "Varprz.dat"), "wb").write(var)
+PY
+printf '\x35\x00\x35\x1b\x22\x02\xff\xff' > "$root/holidays/Calendar.ini" && truncate -s 128 "$root/holidays/Calendar.ini"
+commands=(
+  "day 2002-03-08 --json" "day 2002-03-08" "day 2002-05-26 --json" "day 1900-02-29 --julian --json"
+  "day 2026-12-22 --json" "day 1-01-01 --json" "day 3000-12-31 --julian --json"
+  "day 1999-12-25 --to 2001-03-05 --json" "day 1899-12-01 --to 1901-03-31 --julian --json"
+  "day 1-01-01 --to 5-12-31 --json" "day 96-01-01 --to 104-12-31 --julian --json" "day 2002-02-20 --to 2002-06-01"
+  "month 2026 12" "month 2026 12 --json" "month 1 1 --to 30-12 --json" "month 1582 1 --to 1584-12 --julian --json"
+  "month 2002 1 --to 2003 12" "year 1 --to 3000 --json" "year 2002 --grid" "year 1899 --to 1901 --grid --julian"
+  "today --json" "sun 2026 --json" "search день --year 2002 --holidays" "search пост --year 2002 --json"
+  "ics 2002 --feasts --fasts --saints --holidays --moon -o -" "ics 1 --to 40 --feasts --holidays -o -"
+  "ics 1899 --to 1901 --fasts --moon --saints -o -"
+)
+if [ "$long" = --long ]; then
+  commands+=("day 1-01-01 --to 3000-12-31 --json" "day 1-01-01 --to 3000-12-31 --julian --json"
+             "ics 1 --to 3000 --feasts --fasts --saints --holidays --moon -o -" "month 1 1 --to 3000-12 --json")
+fi
+status=0
+for folder in empty holidays; do
+  cd "$root/$folder"
+  for c in "${commands[@]}"; do
+    # shellcheck disable=SC2086
+    a=$("$old" $c 2>&1 | md5sum; echo "${PIPESTATUS[0]}")
+    # shellcheck disable=SC2086
+    b=$("$new" $c 2>&1 | md5sum; echo "${PIPESTATUS[0]}")
+    if [ "$a" != "$b" ]; then echo "DIFFERS in $folder: $c"; status=1; fi
+  done
+done
+[ $status = 0 ] && echo "same output: ${#commands[@]} commands in 2 folders"
+exit $status
