@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The companion's output against another build's, byte for byte, over a table of commands in
-# two folders: one with empty holiday files and one with holidays, red days and a place.
+# two folders: one with empty holiday files and one with holidays, red days and a place. The
+# iCalendar stamp (the time of the export) is left out of the comparison.
 # Usage: bench/compare_output.sh OLD_CLI NEW_CLI [--long]   (--long adds every day and every
 # year of 1..3000 in both styles; prints the commands whose output differs, exit 1 if any)
 set -uo pipefail
@@ -33,21 +34,21 @@ commands=(
   "month 2026 12" "month 2026 12 --json" "month 1 1 --to 30-12 --json" "month 1582 1 --to 1584-12 --julian --json"
   "month 2002 1 --to 2003 12" "year 1 --to 3000 --json" "year 2002 --grid" "year 1899 --to 1901 --grid --julian"
   "today --json" "sun 2026 --json" "search день --year 2002 --holidays" "search пост --year 2002 --json"
-  "ics 2002 --feasts --fasts --saints --holidays --moon -o -" "ics 1 --to 40 --feasts --holidays -o -"
-  "ics 1899 --to 1901 --fasts --moon --saints -o -"
+  "ics 2002 --feasts --fasts --saints --holidays --moon" "ics 1 --to 40 --feasts --holidays"
+  "ics 1899 --to 1901 --fasts --moon --saints"
 )
 if [ "$long" = --long ]; then
   commands+=("day 1-01-01 --to 3000-12-31 --json" "day 1-01-01 --to 3000-12-31 --julian --json"
-             "ics 1 --to 3000 --feasts --fasts --saints --holidays --moon -o -" "month 1 1 --to 3000-12 --json")
+             "ics 1 --to 3000 --feasts --fasts --saints --holidays --moon" "month 1 1 --to 3000-12 --json")
 fi
 status=0
 for folder in empty holidays; do
   cd "$root/$folder"
   for c in "${commands[@]}"; do
     # shellcheck disable=SC2086
-    a=$("$old" $c 2>&1 | md5sum; echo "${PIPESTATUS[0]}")
+    a=$("$old" $c 2>&1 | sed '/^DTSTAMP:/d' | md5sum; echo "${PIPESTATUS[0]}")
     # shellcheck disable=SC2086
-    b=$("$new" $c 2>&1 | md5sum; echo "${PIPESTATUS[0]}")
+    b=$("$new" $c 2>&1 | sed '/^DTSTAMP:/d' | md5sum; echo "${PIPESTATUS[0]}")
     if [ "$a" != "$b" ]; then echo "DIFFERS in $folder: $c"; status=1; fi
   done
 done

@@ -1,5 +1,7 @@
 #include "cli/companion.h"
 
+#include <bitset>
+
 #include "church/church_texts.h"
 #include "core/style_shift.h"
 #include "holidays/holiday_records.h"
@@ -28,16 +30,31 @@ MonthView MonthViewOf(const FrmMainModel& f)
     v.monthName = f.cboMonth.items.value(CurMonth - 1);
     v.firstWeekday = FirstWeekday;
     v.monthLen = MonthLen[CurMonth];
+    std::bitset<37> filled;
     for (int i = 0; i < 37; ++i) {
         v.cells[i] = f.lblDay[i].caption;
-        if (!v.cells[i].isEmpty()) {
-            const DateValue day = ClickedDate(CurYear, CurMonth, i - FirstWeekday + 2);
-            const int stored = YearOf(day), year = stored - YearOffsetOf(stored, CurYear);
-            v.fast[i] = ChurchWeekLinesOf(DayNumber(year, MonthOf(day), DayOf(day))).fasting.fastDay;
-        }
+        filled[i] = !v.cells[i].isEmpty();
         v.tooltips[i] = f.lblDay[i].toolTip;
         v.red[i] = !f.lblDay[i].caption.isEmpty() && f.lblDay[i].foreColor == RedText;
     }
+    // The days of a range share their month's fast days: worked out once a month.
+    static struct {
+        bool julian = false;
+        int year = 0, month = 0, first = 0;
+        std::bitset<37> filled;
+        std::array<bool, 37> fast{};
+    } last;
+    if (last.year == 0 || last.julian != v.julian || last.year != v.year || last.month != v.month ||
+        last.first != v.firstWeekday || last.filled != filled) {
+        last = {v.julian, v.year, v.month, v.firstWeekday, filled, {}};
+        for (int i = 0; i < 37; ++i) {
+            if (!filled[i]) continue;
+            const DateValue day = ClickedDate(CurYear, CurMonth, i - FirstWeekday + 2);
+            const int stored = YearOf(day), year = stored - YearOffsetOf(stored, CurYear);
+            last.fast[i] = ChurchWeekLinesOf(DayNumber(year, MonthOf(day), DayOf(day))).fasting.fastDay;
+        }
+    }
+    v.fast = last.fast;
     for (int i = 0; i < 2; ++i) {
         v.newMoon[i] = f.lblNewMoon[i].caption;
         v.fullMoon[i] = f.lblFullMoon[i].caption;
@@ -138,6 +155,7 @@ Companion::~Companion()
 
 void Companion::Restore(const State& s)
 {
+    dayClicked_ = false;
     model_ = s.model;
     Calendar::Restore(s.calendar);
 }
@@ -147,6 +165,17 @@ void Companion::BeginView()
     // A second view would start from the first one's form instead of the fresh start.
     Q_ASSERT(keep_ || !viewed_);
     viewed_ = true;
+}
+
+bool Companion::DayOfKeptMonth(int y, int m) const
+{
+    if (!dayClicked_ || !month_ || monthY_ != y || monthM_ != m) return false;
+    const FrmMainModel& kept = month_->model;
+    const Calendar::Snapshot& c = month_->calendar;
+    return model_.cboYear.listIndex == kept.cboYear.listIndex && model_.cboYear.text == kept.cboYear.text &&
+           model_.cboMonth.listIndex == kept.cboMonth.listIndex && model_.cboMonth.text == kept.cboMonth.text &&
+           model_.AutoGrid == kept.AutoGrid && Calendar::CurYear == c.CurYear && Calendar::CurMonth == c.CurMonth &&
+           Calendar::GrigStyle == c.GrigStyle;
 }
 
 void Companion::ShowYear(int y)
@@ -186,6 +215,7 @@ void Companion::ShowMonth(int y, int m)
 MonthView Companion::Month(int y, int m)
 {
     BeginView();
+    dayClicked_ = false;
     ShowMonth(y, m);
     return MonthViewOf(model_);
 }
@@ -193,7 +223,11 @@ MonthView Companion::Month(int y, int m)
 DayView Companion::Day(int y, int m, int d)
 {
     BeginView();
-    ShowMonth(y, m);
+    // The next day of a range is clicked on the form the last day left: a click redraws all
+    // that a click shows, and copying the whole month's form back first took most of a day's
+    // time. Where the last click moved the boxes (the four-year device), the month comes back.
+    if (!DayOfKeptMonth(y, m)) ShowMonth(y, m);
+    dayClicked_ = keep_;
     const QString caption = QString::number(d);
     for (int i = 0; i < 37; ++i) {
         if (model_.lblDay[i].caption == caption) {
@@ -207,6 +241,7 @@ DayView Companion::Day(int y, int m, int d)
 YearView Companion::Year(int y)
 {
     BeginView();
+    dayClicked_ = false;
     ShowYear(y);
     return {!Calendar::GrigStyle, Calendar::CurYear, {model_.lblVost[0].caption, model_.lblVost[1].caption},
             model_.lblPaskhaPrav.caption, model_.lblPaskhaCat.caption};
@@ -215,6 +250,7 @@ YearView Companion::Year(int y)
 SunView Companion::Sun(int y)
 {
     BeginView();
+    dayClicked_ = false;
     ShowYear(y);
     return {Calendar::CurYear, place_, Calendar::SunTab};
 }
@@ -222,6 +258,7 @@ SunView Companion::Sun(int y)
 SearchView Companion::Search(const QString& text, int y, bool holidays)
 {
     BeginView();
+    dayClicked_ = false;
     ShowYear(y);
     model_.txtSearch.text = text;
     // The texts searched are the ones asked for, not those of the tab that start-up chose for

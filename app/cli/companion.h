@@ -120,6 +120,8 @@ private:
     void BeginView();
     void ShowYear(int y);
     void ShowMonth(int y, int m);
+    // The live form is the kept month with one of its days clicked, its boxes as they were.
+    bool DayOfKeptMonth(int y, int m) const;
 
     FormHost host_;
     FrmMainModel& model_ = host_.frmMain;
@@ -131,4 +133,5 @@ private:
     // coming back to a kept state is the same as choosing it again from the fresh start.
     std::unique_ptr<State> year_, month_;
     int yearY_ = 0, monthY_ = 0, monthM_ = 0;
+    bool dayClicked_ = false;
 };

@@ -87,6 +87,7 @@ int RunIcs(const QStringList& args)
             !fault.isEmpty())
             return Refuse(fault);
     OpenHolidayFiles(true);
+    const HolidayReading reading;  // each file read once
     DayViewChurch church;
     const ChurchSource source = [&](int64_t n) { return church(n); };
     bool ok = true;

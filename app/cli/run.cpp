@@ -2,6 +2,7 @@
 
 #include "cli/data_files.h"
 #include "cli/format.h"
+#include "holidays/holiday_records.h"
 
 #include <cstdio>
 #include <tuple>
@@ -64,6 +65,8 @@ int RunRequest(const Invocation& r, std::string& out, const std::function<void(s
         if (out.size() >= kDrainAt) drain(out);
     };
 
+    // The companion only reads: each holiday file is read once a run.
+    const HolidayReading reading;
     // A range and a year's grid come back to the states of the year and the month they share.
     const bool one = !r.to && !(r.command == Command::Year && r.grid);
     Companion c(r.julian, r.place, one ? Companion::Views::One : Companion::Views::Many);

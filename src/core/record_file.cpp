@@ -139,6 +139,16 @@ QByteArray ReadRecord(const RecordFile& rf, int n)
     return bytes;
 }
 
+QByteArray ReadRecords(const RecordFile& rf, int count)
+{
+    if (!IsOpen(rf) || count < 1) return {};
+    const int length = count * rf.recordLength;
+    const bool locked = Lock(Handle(rf), F_RDLCK, 0, length);
+    QByteArray bytes = rf.file->seek(0) ? rf.file->read(length) : QByteArray();
+    if (locked) Unlock(Handle(rf), 0, length);
+    return bytes;
+}
+
 namespace {
 
 // Writes the slot; false when the disk took less than all of it or could not flush.

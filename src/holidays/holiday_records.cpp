@@ -130,20 +130,74 @@ PrazVarRec EmptyVarRec(int m)
     return rec;
 }
 
-PrazConstRec ReadPrazConst(int n) { return ParseConst(ReadRecord(HolidayFiles::Const, n)); }
+namespace {
+
+int readings = 0;  // HolidayReading objects alive
+
+// One file's records as read while a HolidayReading lives, each parsed at its first use.
+template <typename Rec, int Records> struct Kept {
+    const QFile* file = nullptr;  // the opening they were read from; none: nothing kept
+    QByteArray bytes;
+    std::array<std::optional<Rec>, Records + 1> recs;
+
+    void Forget()
+    {
+        file = nullptr;
+        bytes.clear();
+        for (auto& r : recs) r.reset();
+    }
+    template <typename Parse> Rec Read(const RecordFile& rf, int n, Parse parse)
+    {
+        if (readings == 0 || n < 1 || n > Records || !IsOpen(rf)) return parse(ReadRecord(rf, n));
+        if (file != rf.file.get()) {
+            Forget();
+            bytes = ReadRecords(rf, Records);
+            file = rf.file.get();
+        }
+        std::optional<Rec>& r = recs[n];
+        if (!r) r = parse(bytes.mid(qsizetype(n - 1) * rf.recordLength, rf.recordLength));
+        return *r;
+    }
+    // After a store, whether it was written or not: the file says what it holds now.
+    void Stored() { Forget(); }
+};
+
+Kept<PrazConstRec, kConstRecords> keptConst;
+Kept<PrazVarRec, kVarRecords> keptVar;
+
+void ForgetKept()
+{
+    keptConst.Forget();
+    keptVar.Forget();
+}
+
+}  // namespace
+
+HolidayReading::HolidayReading() { ++readings; }
+
+HolidayReading::~HolidayReading()
+{
+    if (--readings == 0) ForgetKept();
+}
+
+PrazConstRec ReadPrazConst(int n) { return keptConst.Read(HolidayFiles::Const, n, ParseConst); }
 
 bool WritePrazConstRec(int n, const PrazConstRec& rec)
 {
     const auto slot = SerializeConst(rec);
-    return slot && WriteRecord(HolidayFiles::Const, n, *slot);
+    const bool ok = slot && WriteRecord(HolidayFiles::Const, n, *slot);
+    keptConst.Stored();
+    return ok;
 }
 
-PrazVarRec ReadPrazVar(int m) { return ParseVar(ReadRecord(HolidayFiles::Var, m)); }
+PrazVarRec ReadPrazVar(int m) { return keptVar.Read(HolidayFiles::Var, m, ParseVar); }
 
 bool WritePrazVarRec(int m, const PrazVarRec& rec)
 {
     const auto slot = SerializeVar(rec);
-    return slot && WriteRecord(HolidayFiles::Var, m, *slot);
+    const bool ok = slot && WriteRecord(HolidayFiles::Var, m, *slot);
+    keptVar.Stored();
+    return ok;
 }
 
 namespace {
@@ -172,12 +226,16 @@ StoreOutcome Update(RecordFile& rf, int n, const std::function<bool(Rec&)>& chan
 
 StoreOutcome UpdatePrazConst(int n, const std::function<bool(PrazConstRec&)>& change)
 {
-    return Update(HolidayFiles::Const, n, change, ParseConst, SerializeConst);
+    const StoreOutcome r = Update(HolidayFiles::Const, n, change, ParseConst, SerializeConst);
+    keptConst.Stored();
+    return r;
 }
 
 StoreOutcome UpdatePrazVar(int m, const std::function<bool(PrazVarRec&)>& change)
 {
-    return Update(HolidayFiles::Var, m, change, ParseVar, SerializeVar);
+    const StoreOutcome r = Update(HolidayFiles::Var, m, change, ParseVar, SerializeVar);
+    keptVar.Stored();
+    return r;
 }
 
 namespace {
@@ -219,6 +277,7 @@ namespace {
 template <typename Complete>
 bool OpenHolidayFile(RecordFile& rf, const QString& name, int recordLength, bool readOnly, Complete complete)
 {
+    ForgetKept();
     // Reading alone, a missing file reads as empty records.
     if (readOnly) return OpenRecordFile(rf, name, recordLength, true) || rf.failure == OpenFailure::Missing;
     return OpenRecordFile(rf, name, recordLength) && complete(rf);
@@ -245,6 +304,7 @@ bool OpenHolidayFiles(bool readOnly)
 
 void CloseHolidayFiles()
 {
+    ForgetKept();
     CloseRecordFile(HolidayFiles::Const);
     CloseRecordFile(HolidayFiles::Var);
 }

@@ -60,6 +60,19 @@ inline RecordFile Const;  // Constprz.dat
 inline RecordFile Var;    // Varprz.dat
 }
 
+// While one of these lives, each holiday file is read once, at the first use of one of its
+// records, and what was read is kept; a store of this program keeps what it wrote, and every
+// store still goes to the file at once. The companion holds one for its whole run and the
+// window one for each event, so that what another window stored is read at the next event.
+// Outside of all of them, every record is read from its file when it is asked for.
+class HolidayReading {
+public:
+    HolidayReading();
+    ~HolidayReading();
+    HolidayReading(const HolidayReading&) = delete;
+    HolidayReading& operator=(const HolidayReading&) = delete;
+};
+
 PrazConstRec ReadPrazConst(int n);
 bool WritePrazConstRec(int n, const PrazConstRec& rec);
 PrazVarRec ReadPrazVar(int m);

@@ -4,6 +4,7 @@
 #include "export/frm_export_model.h"
 #include "print/frm_print_model.h"
 #include "settings/frm_options_model.h"
+#include "holidays/holiday_records.h"
 
 FormHost::FormHost() { frmMain.host = this; }
 
@@ -11,6 +12,8 @@ FormHost::~FormHost() = default;
 
 void FormHost::Run(const std::function<void()>& handler)
 {
+    // One event reads each holiday file once; the next one reads what other windows stored since.
+    const HolidayReading reading;
     handler();
     Settle();
 }

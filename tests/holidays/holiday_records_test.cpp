@@ -206,6 +206,75 @@ TEST_F(HolidayFilesTest, StoresWriteWholeRecordsAndRefuseWhatDoesNotFit)
     EXPECT_EQ(ReadWholeFile("Varprz.dat").mid(4 * 2426, 2426), *SerializeVar(EmptyVarRec(5)));
 }
 
+// While a reading lives, a record comes from the one read of its file: another program's store
+// is seen by the next reading, this program's own at once, and every store is on disk at once.
+TEST_F(HolidayFilesTest, AReadingReadsEachFileOnceAndSeesItsOwnStores)
+{
+    ASSERT_TRUE(OpenHolidayFiles());
+    ASSERT_TRUE(WritePrazConstRec(61, {61, True, QStringLiteral("до чтения")}));
+    RecordFile other;  // another window's opening of the same files
+    ASSERT_TRUE(OpenRecordFile(other, QStringLiteral("Constprz.dat"), kConstRecLen));
+    RecordFile otherVar;
+    ASSERT_TRUE(OpenRecordFile(otherVar, QStringLiteral("Varprz.dat"), kVarRecLen));
+    PrazVarRec may = EmptyVarRec(5);
+    may.Item[0] = {5, 1, QStringLiteral("другое окно")};
+    {
+        const HolidayReading reading;
+        EXPECT_EQ(ReadPrazConst(61).Text, QStringLiteral("до чтения"));
+        EXPECT_EQ(ReadPrazVar(5).Item[0].Text, QString());
+        ASSERT_TRUE(WriteRecord(other, 61, *SerializeConst({61, False, QStringLiteral("другое окно")})));
+        ASSERT_TRUE(WriteRecord(otherVar, 5, *SerializeVar(may)));
+        EXPECT_EQ(ReadPrazConst(61).Text, QStringLiteral("до чтения"));
+        EXPECT_EQ(ReadPrazConst(61).RedDay, True);
+        EXPECT_EQ(ReadPrazVar(5).Item[0].Text, QString());
+        {
+            const HolidayReading inner;  // an event inside an event keeps the outer reading
+            EXPECT_EQ(ReadPrazConst(61).Text, QStringLiteral("до чтения"));
+        }
+        EXPECT_EQ(ReadPrazConst(61).Text, QStringLiteral("до чтения"));
+
+        ASSERT_TRUE(WritePrazConstRec(62, {62, False, QStringLiteral("своё")}));
+        EXPECT_EQ(ParseConst(ReadWholeFile("Constprz.dat").mid(61 * kConstRecLen, kConstRecLen)).Text, QStringLiteral("своё"));
+        EXPECT_EQ(ReadPrazConst(62).Text, QStringLiteral("своё"));
+        EXPECT_EQ(ReadPrazConst(61).Text, QStringLiteral("другое окно"));  // the store read the file again
+        EXPECT_EQ(ReadPrazVar(5).Item[0].Text, QString());                 // the other file was not stored to
+        EXPECT_EQ(UpdatePrazVar(5, [](PrazVarRec& r) { r.Item[1] = {1, 1, QStringLiteral("своё")}; return true; }),
+                  StoreOutcome::Stored);
+        EXPECT_EQ(ReadPrazVar(5).Item[0].Text, QStringLiteral("другое окно"));
+        EXPECT_EQ(ReadPrazVar(5).Item[1].Text, QStringLiteral("своё"));
+    }
+    ASSERT_TRUE(WriteRecord(other, 61, *SerializeConst({61, False, QStringLiteral("после чтения")})));
+    EXPECT_EQ(ReadPrazConst(61).Text, QStringLiteral("после чтения"));  // outside a reading: the file
+    ASSERT_TRUE(WriteRecord(other, 61, *SerializeConst({61, False, QStringLiteral("к следующему")})));
+    {
+        const HolidayReading next;
+        EXPECT_EQ(ReadPrazConst(61).Text, QStringLiteral("к следующему"));
+    }
+    CloseRecordFile(other);
+    CloseRecordFile(otherVar);
+}
+
+// A file shorter than its records, or none at all, reads in a reading as it does outside one.
+TEST_F(HolidayFilesTest, AReadingOfAShortOrMissingFileReadsAsWithout)
+{
+    QByteArray head = *SerializeConst({1, True, QStringLiteral("Новый год")});
+    head += SerializeConst({2, False, QStringLiteral("второе")})->left(40);
+    ASSERT_TRUE(WriteWholeFile("Constprz.dat", head));
+    ASSERT_TRUE(OpenHolidayFiles(true));
+    std::vector<PrazConstRec> outside;
+    for (int n = 0; n <= 367; ++n) outside.push_back(ReadPrazConst(n));
+    const PrazVarRec var = ReadPrazVar(3);
+    const HolidayReading reading;
+    for (int n = 0; n <= 367; ++n) {
+        const PrazConstRec r = ReadPrazConst(n);
+        ASSERT_EQ(r.DayNo, outside[n].DayNo) << n;
+        ASSERT_EQ(r.RedDay, outside[n].RedDay) << n;
+        ASSERT_EQ(r.Text, outside[n].Text) << n;
+    }
+    EXPECT_EQ(ReadPrazConst(1).Text, QStringLiteral("Новый год"));
+    EXPECT_EQ(ReadPrazVar(3).Month, var.Month);
+}
+
 TEST_F(HolidayFilesTest, FailedWritesAreReported)
 {
     // A device that refuses every write: even root cannot store there.

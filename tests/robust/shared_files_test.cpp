@@ -68,6 +68,29 @@ TEST_F(SharedFolder, AMarkKeepsTheTextAnotherWindowStored)
     EXPECT_EQ(ReadPrazConst(344).Text, QStringLiteral("Из другого окна"));
 }
 
+// Each event reads the files anew: what another window stored between two events is shown by
+// the second, both in the grid's red days and in the holiday box.
+TEST_F(SharedFolder, TheNextEventShowsWhatAnotherWindowStored)
+{
+    Start(2002, 12, 1);
+    RecordFile other;
+    ASSERT_TRUE(OpenRecordFile(other, kConst, kConstRecLen));
+    const int cell = CellOf(10);
+    ASSERT_NE(model->lblDay[cell].foreColor, RedText);
+    ASSERT_TRUE(WriteRecord(other, 345, *SerializeConst({345, True, QStringLiteral("Из другого окна")})));
+    host->Run([&] { model->cboMonth.select(10); });
+    host->Run([&] { model->cboMonth.select(11); });
+    EXPECT_EQ(model->lblDay[CellOf(10)].foreColor, RedText);
+    host->Run([&] { model->lblPrazDay_Click(); });
+    Click(10);
+    EXPECT_EQ(model->txtPrazdnik.text, QStringLiteral("Из другого окна"));
+    ASSERT_TRUE(WriteRecord(other, 345, *SerializeConst({345, True, QStringLiteral("Ещё раз")})));
+    Click(11);
+    Click(10);
+    EXPECT_EQ(model->txtPrazdnik.text, QStringLiteral("Ещё раз"));
+    CloseRecordFile(other);
+}
+
 struct Busy {
     const char* name;
     QString file;
