@@ -1,7 +1,10 @@
 #include "export/ics.h"
 
 #include <QCryptographicHash>
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <string>
 #include <tuple>
 #include <QStringList>
 #include <vector>
@@ -40,17 +43,33 @@ const char16_t* const kGenitive[] = {u"",        u"января", u"феврал
                                      u"мая",     u"июня",   u"июля",     u"августа", u"сентября",
                                      u"октября", u"ноября", u"декабря"};
 
-QString DateWords(const Ymd& v)
+// "5 мая 2002 г.", put together without a format string: a million events write two each.
+void AppendDateWords(QString& s, const Ymd& v)
 {
-    return QStringLiteral("%1 %2 %3 г.").arg(v.d).arg(QString::fromUtf16(kGenitive[v.m])).arg(v.y);
+    char digits[24];
+    auto number = [&](int64_t x) {
+        const auto r = std::to_chars(digits, digits + sizeof digits, x);
+        for (const char* c = digits; c < r.ptr; ++c) s += QLatin1Char(*c);
+    };
+    number(v.d);
+    s += u' ';
+    s += QStringView(kGenitive[v.m]);
+    s += u' ';
+    number(v.y);
+    s += QStringView(u" г.");
 }
 
 // The day in the style the user reads first, then in the other one.
 QString BothStyles(int64_t n, bool julianFirst)
 {
-    const QString g = DateWords(GregorianOf(n)) + QStringLiteral(" по новому стилю");
-    const QString j = DateWords(JulianDateOf(n)) + QStringLiteral(" по старому стилю");
-    return julianFirst ? j + QStringLiteral(" (") + g + u')' : g + QStringLiteral(" (") + j + u')';
+    const Ymd g = GregorianOf(n), j = JulianDateOf(n);
+    QString s;
+    s.reserve(96);
+    AppendDateWords(s, julianFirst ? j : g);
+    s += julianFirst ? QStringView(u" по старому стилю (") : QStringView(u" по новому стилю (");
+    AppendDateWords(s, julianFirst ? g : j);
+    s += julianFirst ? QStringView(u" по новому стилю)") : QStringView(u" по старому стилю)");
+    return s;
 }
 
 QStringList LinesOf(const QString& text)
@@ -97,44 +116,82 @@ QByteArray ShortHash(const QString& text)
 
 const char* const kByDay[] = {"", "MO", "TU", "WE", "TH", "FR", "SA", "SU"};
 
+// Appends the content line name:value, value already in UTF-8, folded as IcsLine folds it.
+void AppendFolded(QByteArray& out, QByteArrayView name, QByteArrayView value)
+{
+    // The line in one piece, in a buffer kept from line to line.
+    static std::string line;
+    line.assign(name.data(), size_t(name.size()));
+    line += ':';
+    line.append(value.data(), size_t(value.size()));
+    const qsizetype size = qsizetype(line.size());
+    const qsizetype at = out.size();
+    out.resize(at + size + (size / 74 + 1) * 3 + 2);  // each fold adds three bytes
+    char* o = out.data() + at;
+    qsizetype start = 0, room = 75;
+    while (size - start > room) {
+        qsizetype cut = start + room;
+        while (cut > start && (uchar(line[size_t(cut)]) & 0xC0) == 0x80) --cut;  // not inside a character
+        o = std::copy(line.data() + start, line.data() + cut, o);
+        *o++ = '\r';
+        *o++ = '\n';
+        *o++ = ' ';
+        start = cut;
+        room = 74;  // the leading space of a continuation counts
+    }
+    o = std::copy(line.data() + start, line.data() + size, o);
+    *o++ = '\r';
+    *o++ = '\n';
+    out.resize(o - out.data());
+}
+
 class Writer {
 public:
-    Writer(const IcsOptions& o, const std::function<void(const QByteArray&)>& sink) : o_(o), sink_(sink) {}
+    Writer(const IcsOptions& o, const std::function<void(const QByteArray&)>& sink)
+        : o_(o), sink_(sink), stamp_(o.stamp.toUtf8())
+    {
+    }
     ~Writer() { Flush(); }
 
     void Line(const QByteArray& name, const QString& value, bool escape = true)
     {
-        buf_ += IcsLine(name, value, escape);
+        Raw(name, (escape ? IcsEscape(value) : value).toUtf8());
+    }
+    // A line whose value is written as it is, in UTF-8.
+    void Raw(QByteArrayView name, QByteArrayView value)
+    {
+        AppendFolded(buf_, name, value);
         if (buf_.size() > (1 << 20)) Flush();
     }
     // An all-day event from day first to day last, both included.
     void Event(const QByteArray& uid, int64_t first, int64_t last, const QString& summary, const QString& description,
                const QStringList& categories, const QByteArray& rrule = {})
     {
-        Line("BEGIN", QStringLiteral("VEVENT"), false);
-        Line("UID", QString::fromLatin1(uid + "@dirirezud"), false);
-        Line("DTSTAMP", o_.stamp, false);
-        Line("DTSTART;VALUE=DATE", QString::fromLatin1(IcsDate(first)), false);
-        Line("DTEND;VALUE=DATE", QString::fromLatin1(IcsDate(last + 1)), false);
-        if (!rrule.isEmpty()) Line("RRULE", QString::fromLatin1(rrule), false);
+        Raw("BEGIN", "VEVENT");
+        Raw("UID", uid + "@dirirezud");
+        Raw("DTSTAMP", stamp_);
+        Raw("DTSTART;VALUE=DATE", IcsDate(first));
+        Raw("DTEND;VALUE=DATE", IcsDate(last + 1));
+        if (!rrule.isEmpty()) Raw("RRULE", rrule);
         Line("SUMMARY", summary);
         if (!description.isEmpty()) Line("DESCRIPTION", description);
         // Each value escaped on its own: the commas between them separate values.
         QStringList values;
         for (const QString& c : categories) values << IcsEscape(c);
         Line("CATEGORIES", values.join(u','), false);
-        Line("TRANSP", QStringLiteral("TRANSPARENT"), false);
-        Line("END", QStringLiteral("VEVENT"), false);
+        Raw("TRANSP", "TRANSPARENT");
+        Raw("END", "VEVENT");
     }
     void Flush()
     {
         if (!buf_.isEmpty()) sink_(buf_);
-        buf_.clear();
+        buf_.resize(0);  // its memory kept for the next megabyte
     }
 
 private:
     const IcsOptions& o_;
     const std::function<void(const QByteArray&)>& sink_;
+    const QByteArray stamp_;
     QByteArray buf_;
 };
 
@@ -214,43 +271,45 @@ void WriteHolidays(Writer& w, const IcsOptions& o)
 
 QString IcsEscape(const QString& text)
 {
-    QString out;
-    out.reserve(text.size());
-    for (QChar c : text) {
-        switch (c.unicode()) {
-        case '\\': out += QStringLiteral("\\\\"); break;
-        case ';': out += QStringLiteral("\\;"); break;
-        case ',': out += QStringLiteral("\\,"); break;
-        case '\n': out += QStringLiteral("\\n"); break;
-        case '\r': break;
-        default: out += c;
+    auto special = [](char16_t c) { return c == u'\\' || c == u';' || c == u',' || c == u'\n' || c == u'\r'; };
+    const char16_t* const begin = reinterpret_cast<const char16_t*>(text.constData());
+    const char16_t* const end = begin + text.size();
+    const char16_t* p = std::find_if(begin, end, special);
+    if (p == end) return text;  // most texts: nothing to escape, nothing copied
+    // Written in place: a unit takes at most two.
+    QString out(text.size() * 2, Qt::Uninitialized);
+    char16_t* o = std::copy(begin, p, reinterpret_cast<char16_t*>(out.data()));
+    for (; p < end; ++p) {
+        switch (*p) {
+        case u'\\': *o++ = u'\\'; *o++ = u'\\'; break;
+        case u';': *o++ = u'\\'; *o++ = u';'; break;
+        case u',': *o++ = u'\\'; *o++ = u','; break;
+        case u'\n': *o++ = u'\\'; *o++ = u'n'; break;
+        case u'\r': break;
+        default: *o++ = *p;
         }
     }
+    out.truncate(o - reinterpret_cast<char16_t*>(out.data()));
     return out;
 }
 
 QByteArray IcsLine(const QByteArray& name, const QString& value, bool escape)
 {
-    const QByteArray line = name + ':' + (escape ? IcsEscape(value) : value).toUtf8();
     QByteArray out;
-    out.reserve(line.size() + line.size() / 70 * 3 + 2);
-    int start = 0, room = 75;
-    while (line.size() - start > room) {
-        int cut = start + room;
-        while (cut > start && (uchar(line[cut]) & 0xC0) == 0x80) --cut;  // not inside a character
-        out += line.mid(start, cut - start);
-        out += "\r\n ";
-        start = cut;
-        room = 74;  // the leading space of a continuation counts
-    }
-    out += line.mid(start);
-    out += "\r\n";
+    AppendFolded(out, name, (escape ? IcsEscape(value) : value).toUtf8());
     return out;
 }
 
 QByteArray IcsDate(int64_t n)
 {
     const Ymd v = GregorianOf(n);
+    if (v.y >= 0 && v.y <= 9999) {
+        const int digits[] = {int(v.y / 1000), int(v.y / 100 % 10), int(v.y / 10 % 10), int(v.y % 10),
+                              v.m / 10, v.m % 10, v.d / 10, v.d % 10};
+        QByteArray out(8, Qt::Uninitialized);
+        for (int i = 0; i < 8; ++i) out[i] = char('0' + digits[i]);
+        return out;
+    }
     return QStringLiteral("%1%2%3")
         .arg(v.y, 4, 10, QLatin1Char('0'))
         .arg(v.m, 2, 10, QLatin1Char('0'))
