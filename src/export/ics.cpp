@@ -74,13 +74,16 @@ QString BothStyles(int64_t n, bool julianFirst)
 
 QStringList LinesOf(const QString& text)
 {
-    QString t = text;
-    t.replace(QStringLiteral("\r\n"), QStringLiteral("\r"));
-    t.replace(u'\n', u'\r');
     QStringList out;
-    for (const QString& l : t.split(u'\r')) {
-        const QString s = l.trimmed();
-        if (s.isEmpty()) continue;
+    // CR LF, CR and LF each end a line; the empty lines between two of them are dropped below.
+    const QStringView t(text);
+    for (qsizetype from = 0; from <= t.size();) {
+        qsizetype to = from;
+        while (to < t.size() && t[to] != u'\r' && t[to] != u'\n') ++to;
+        const QStringView line = t.mid(from, to - from).trimmed();
+        from = to + 1;
+        if (line.isEmpty()) continue;
+        const QString s = line.toString();
         // "(Масленая)" under "Неделя Мясопустная": a line in brackets belongs to the one above.
         if (s.startsWith(u'(') && !out.isEmpty()) out.last() += u' ' + s;
         else out << s;
@@ -176,9 +179,13 @@ public:
         Line("SUMMARY", summary);
         if (!description.isEmpty()) Line("DESCRIPTION", description);
         // Each value escaped on its own: the commas between them separate values.
-        QStringList values;
-        for (const QString& c : categories) values << IcsEscape(c);
-        Line("CATEGORIES", values.join(u','), false);
+        if (categories.size() == 1) {
+            Line("CATEGORIES", IcsEscape(categories.first()), false);
+        } else {
+            QStringList values;
+            for (const QString& c : categories) values << IcsEscape(c);
+            Line("CATEGORIES", values.join(u','), false);
+        }
         Raw("TRANSP", "TRANSPARENT");
         Raw("END", "VEVENT");
     }
