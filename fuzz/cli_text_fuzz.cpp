@@ -51,8 +51,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     v.feastsLength = any.size() / 2;
     v.fasts = any;
     v.eastern = {any, fixed.Text};
-    v.grid.monthName = QStringLiteral("Январь");
-    v.grid.tooltips.fill(any);
+    MonthView grid;
+    grid.monthName = QStringLiteral("Январь");
+    grid.tooltips.fill(any);
+    v.grid = std::make_shared<const MonthView>(grid);
 
     std::string text;
     AppendText(text, v);

@@ -71,7 +71,8 @@ DateFields PanelDate(const FrmMainModel& f)
             f.lblShowDay.caption.toInt()};
 }
 
-DayView DayViewOf(const FrmMainModel& f)
+// grid: the month's grid when it is known to be the form's, else read from the form.
+DayView DayViewOf(const FrmMainModel& f, std::shared_ptr<const MonthView> grid)
 {
     using namespace Calendar;
     DayView v;
@@ -112,7 +113,7 @@ DayView DayViewOf(const FrmMainModel& f)
     v.redMark = fixed.RedDay != 0;
     v.movableHoliday = MovableHolidayOf(ReadPrazVar(MonthOf(CurDate)), TrueDate(CurDate));
     v.eastern = {f.lblVost[0].caption, f.lblVost[1].caption};
-    v.grid = MonthViewOf(f);
+    v.grid = grid ? std::move(grid) : std::make_shared<const MonthView>(MonthViewOf(f));
     return v;
 }
 
@@ -226,7 +227,8 @@ DayView Companion::Day(int y, int m, int d)
     // The next day of a range is clicked on the form the last day left: a click redraws all
     // that a click shows, and copying the whole month's form back first took most of a day's
     // time. Where the last click moved the boxes (the four-year device), the month comes back.
-    if (!DayOfKeptMonth(y, m)) ShowMonth(y, m);
+    const bool kept = DayOfKeptMonth(y, m);
+    if (!kept) ShowMonth(y, m);
     dayClicked_ = keep_;
     const QString caption = QString::number(d);
     for (int i = 0; i < 37; ++i) {
@@ -235,7 +237,10 @@ DayView Companion::Day(int y, int m, int d)
             break;
         }
     }
-    return DayViewOf(model_);
+    // A click leaves the grid as it was: the kept month's next days share the one read.
+    DayView v = DayViewOf(model_, kept ? grid_ : nullptr);
+    if (keep_) grid_ = v.grid;
+    return v;
 }
 
 YearView Companion::Year(int y)

@@ -51,7 +51,8 @@ struct DayView {
     QString fixedHoliday, movableHoliday;
     bool redMark = false;
     std::array<QString, 2> eastern;
-    MonthView grid;
+    // The month as the grid shows it; the days of a range share it.
+    std::shared_ptr<const MonthView> grid;
 };
 
 struct YearView {
@@ -134,4 +135,6 @@ private:
     std::unique_ptr<State> year_, month_;
     int yearY_ = 0, monthY_ = 0, monthM_ = 0;
     bool dayClicked_ = false;
+    // The grid read after the first day clicked in the kept month, for its next days.
+    std::shared_ptr<const MonthView> grid_;
 };

@@ -457,33 +457,37 @@ void AppendJson(std::string& out, const DayView& v)
             h.Put("movable", v.movableHoliday);
             h.Put("red", v.redMark);
         }
-        o.Strings("eastern", v.eastern);
-        // The days of a year share its Pascha and its Eastern year: read and written once.
+        // The days of a year share its Eastern texts, its Pascha and its Eastern year: read and
+        // written once.
         static struct {
             QString year, orthodox, catholic;
             std::array<QString, 2> eastern;
             std::string json;
         } last;
-        if (last.json.empty() || last.year != v.year || last.orthodox != v.grid.paschaOrthodox ||
-            last.catholic != v.grid.paschaCatholic || last.eastern != v.eastern) {
-            last = {v.year, v.grid.paschaOrthodox, v.grid.paschaCatholic, v.eastern, {}};
+        const MonthView& grid = *v.grid;
+        if (last.json.empty() || last.year != v.year || last.orthodox != grid.paschaOrthodox ||
+            last.catholic != grid.paschaCatholic || last.eastern != v.eastern) {
+            last = {v.year, grid.paschaOrthodox, grid.paschaCatholic, v.eastern, {}};
             const int year = v.year.toInt();
             {
                 Obj members(last.json);
-                PaschaMember(members, v.grid.paschaOrthodox, v.grid.paschaCatholic, year);
+                members.Strings("eastern", v.eastern);
+                PaschaMember(members, grid.paschaOrthodox, grid.paschaCatholic, year);
                 EasternMember(members, v.eastern, year);
             }
             last.json = last.json.substr(1, last.json.size() - 2);  // without the braces
         }
         o.Members(last.json);
         // The days of a range share their month: its object is written once.
-        static MonthView lastGrid;
+        static std::shared_ptr<const MonthView> lastGrid;
         static std::string lastGridJson;
-        if (lastGridJson.empty() || !(v.grid == lastGrid)) {
+        if (lastGrid != v.grid) {
+            if (!lastGrid || !(*lastGrid == grid)) {
+                lastGridJson.clear();
+                Obj g(lastGridJson);
+                MonthMembers(g, lastGridJson, grid);
+            }
             lastGrid = v.grid;
-            lastGridJson.clear();
-            Obj g(lastGridJson);
-            MonthMembers(g, lastGridJson, v.grid);
         }
         o.Key("grid") += lastGridJson;
     }

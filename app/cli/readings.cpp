@@ -93,13 +93,21 @@ SunReading SunOfTooltip(const QString& cellTooltip)
 std::optional<int> MoonQuarter(const QString& caption)
 {
     if (caption == QStringLiteral(u"Новолуние") || caption == QStringLiteral(u"Полнолуние")) return 0;
-    // The numerals mix the Cyrillic І with the Latin I and V.
-    QString numeral = caption.section(u' ', 0, 0);
-    numeral.replace(QChar(0x0406), u'I');
-    const QStringList numerals = {QStringLiteral("I"), QStringLiteral("II"), QStringLiteral("III"), QStringLiteral("IV")};
-    const qsizetype q = numerals.indexOf(numeral);
-    if (q < 0 || caption.section(u' ', 1) != QStringLiteral(u"четверть")) return std::nullopt;
-    return int(q) + 1;
+    // The numeral, then the word after the first blank. The numerals mix the Cyrillic І with
+    // the Latin I and V.
+    const QStringView t(caption);
+    const qsizetype blank = t.indexOf(u' ');
+    if (blank < 0 || t.mid(blank + 1) != QStringView(u"четверть")) return std::nullopt;
+    const QStringView numeral = t.left(blank);
+    const char16_t* const numerals[] = {u"I", u"II", u"III", u"IV"};
+    for (int q = 0; q < 4; ++q) {
+        const QStringView n(numerals[q]);
+        if (n.size() != numeral.size()) continue;
+        bool same = true;
+        for (qsizetype i = 0; i < n.size() && same; ++i) same = (numeral[i] == QChar(0x0406) ? u'I' : numeral[i]) == n[i];
+        if (same) return q + 1;
+    }
+    return std::nullopt;
 }
 
 std::optional<DateFields> PaschaOfCaption(const QString& caption, int year)
