@@ -300,7 +300,30 @@ ChurchDayTexts ChurchTextsOfDay(DateValue g)
     return {p.feasts + p.saints, p.fasts};
 }
 
+namespace {
+ChurchDayParts PartsOfDay(DateValue g);
+}
+
 ChurchDayParts ChurchPartsOfDay(DateValue g)
+{
+    // The day view and the companion ask for the same day in turn: the last day is kept, with
+    // the displayed year and the style that are all it reads besides.
+    static struct {
+        bool filled = false;
+        DateValue g = 0;
+        int32_t year = 0;
+        Boolean style = False;
+        ChurchDayParts parts;
+    } last;
+    if (last.filled && last.g == g && last.year == Calendar::CurYear && last.style == Calendar::GrigStyle)
+        return last.parts;
+    last = {true, g, Calendar::CurYear, Calendar::GrigStyle, PartsOfDay(g)};
+    return last.parts;
+}
+
+namespace {
+
+ChurchDayParts PartsOfDay(DateValue g)
 {
     // The day view's century flag: the year of the day as the style shows it.
     DateValue copy = g;
@@ -322,6 +345,8 @@ ChurchDayParts ChurchPartsOfDay(DateValue g)
     const uint8_t f = moved ? 1 : 0;
     return {FeastOfDay(j, f), SaintsOfDay(j, f), FastOfDay(j, f)};
 }
+
+}  // namespace
 
 namespace {
 

@@ -1,5 +1,8 @@
 #include "church/church_week.h"
 
+#include <optional>
+#include <utility>
+
 #include "church/pascha.h"
 #include "core/calendar_state.h"
 #include "core/style_shift.h"
@@ -209,6 +212,9 @@ JulianYmd JulianOfDayNumber(int64_t dayNumber)
 
 ChurchWeekLines ChurchWeekLinesOf(int64_t dayNumber)
 {
+    // The day view and the companion ask for the same day in turn: the last one is kept.
+    static std::optional<std::pair<int64_t, ChurchWeekLines>> last;
+    if (last && last->first == dayNumber) return last->second;
     const JulianYmd j = JulianOfDayNumber(dayNumber);
     const int weekday = int(((dayNumber % 7 + 7) % 7 + 5) % 7) + 1;  // day 0 was a Saturday
     auto paschaOf = [](int year) {
@@ -216,7 +222,8 @@ ChurchWeekLines ChurchWeekLinesOf(int64_t dayNumber)
         return JulianYmd{year, MonthOf(p), DayOf(p)};
     };
     const JulianYmd p = paschaOf(j.year);
-    return {WeekOf(j, weekday, p, paschaOf(j.year - 1)), FastingOf(j, weekday, p)};
+    last.emplace(dayNumber, ChurchWeekLines{WeekOf(j, weekday, p, paschaOf(j.year - 1)), FastingOf(j, weekday, p)});
+    return last->second;
 }
 
 ChurchWeekLines ChurchWeekLinesOfDay(double day)

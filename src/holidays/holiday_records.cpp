@@ -316,13 +316,14 @@ int16_t DayOfLeapYear(DateValue d)
 
 bool VarItemMatches(const PrazVarItem& slot, DateValue d)
 {
-    return VarItemMatchesIn(slot, d, Calendar::MonthLen[MonthOf(d)]);
+    return slot.WeekDay == WeekdayOf(d) && VarItemMatchesIn(slot, d, Calendar::MonthLen[MonthOf(d)]);
 }
 
 bool VarItemMatchesIn(const PrazVarItem& slot, DateValue d, int n)
 {
-    const int day = DayOf(d);
+    // The weekday first: most slots, the unused ones among them (weekday 0), end there.
     if (slot.WeekDay != WeekdayOf(d)) return false;
+    const int day = DayOf(d);
     return slot.WeekNo == (day - 1) / 7 + 1 || (slot.WeekNo == 5 && day + 7 > n);
 }
 

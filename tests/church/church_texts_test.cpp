@@ -223,6 +223,31 @@ TEST_F(ChurchTextsTest, EarlyJanuaryOfTheFirstCenturiesInTheOldStyle)
     }
 }
 
+// A day asked for again reads as the displayed year and the style are now, not as they were.
+TEST_F(ChurchTextsTest, ADayAskedForAgainReadsForTheYearAndStyleShownNow)
+{
+    const DateValue g = MakeDate(2002, 5, 5);  // Pascha of 2002; that of 2003 fell on 27 April
+    const std::pair<int, Boolean> states[] = {{2002, True}, {2003, True}, {2003, False}, {2002, False}, {2002, True}};
+    auto set = [](const std::pair<int, Boolean>& s) {
+        Calendar::CurYear = s.first;
+        Calendar::GrigStyle = s.second;
+    };
+    std::set<QString> seen;
+    for (size_t i = 1; i < std::size(states); ++i) {
+        set(states[i - 1]);
+        ChurchPartsOfDay(g);
+        set(states[i]);
+        const ChurchDayParts again = ChurchPartsOfDay(g);
+        ChurchPartsOfDay(g + 1);  // another day between: read afresh
+        const ChurchDayParts fresh = ChurchPartsOfDay(g);
+        EXPECT_EQ(again.feasts, fresh.feasts) << i;
+        EXPECT_EQ(again.saints, fresh.saints) << i;
+        EXPECT_EQ(again.fasts, fresh.fasts) << i;
+        seen.insert(fresh.feasts + fresh.fasts);
+    }
+    EXPECT_GE(seen.size(), 2u);  // the year read changes what the day shows
+}
+
 TEST_F(ChurchTextsTest, MovableRowsCountFromThePaschaOfTheDisplayedYear)
 {
     Calendar::CurYear = 2002;
