@@ -12,6 +12,15 @@ QIcon AppIcon()
     return icon;
 }
 
+QIcon WindowIcon()
+{
+    // Each size decoded is kept by the window and sent to the X server whole: the larger ones
+    // cost more than half a megabyte just after the first paint.
+    QIcon icon;
+    for (const char* size : {"16", "32", "48"}) icon.addFile(QStringLiteral(":/dirirezud/icons/%1.png").arg(QLatin1String(size)));
+    return icon;
+}
+
 QString AppId()
 {
     return QStringLiteral(DIRIREZUD_APP_ID);

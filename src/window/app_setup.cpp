@@ -27,7 +27,7 @@ void SetUpApplication(QApplication& app)
 
 void SetApplicationIcon(QApplication& app)
 {
-    app.setWindowIcon(AppIcon());
+    app.setWindowIcon(WindowIcon());
 }
 
 QString FaceOf(const QString& family)

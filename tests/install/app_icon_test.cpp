@@ -1,4 +1,5 @@
-// The window's icon is the menu entry's: every rendered size, set for the whole application.
+// The window's icon is the menu entry's: every rendered size for the dialogs, and for the whole
+// application the sizes a window manager asks for, each as rendered.
 #include <QApplication>
 #include <QTest>
 
@@ -26,7 +27,11 @@ private slots:
         QVERIFY(app);
         SetUpApplication(*app);
         SetApplicationIcon(*app);
-        QCOMPARE(QApplication::windowIcon().availableSizes(), AppIcon().availableSizes());
+        const QIcon window = QApplication::windowIcon();
+        QCOMPARE(window.availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {48, 48}}));
+        const auto pm = [](const QImage& i) { return i.convertToFormat(QImage::Format_ARGB32_Premultiplied); };
+        for (const int s : {16, 32, 48})
+            QCOMPARE(pm(window.pixmap(QSize(s, s)).toImage()), pm(QImage(QStringLiteral(":/dirirezud/icons/%1.png").arg(s))));
         QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("io.github.dirirezud.Dirirezud"));
     }
 };
