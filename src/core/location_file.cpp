@@ -56,7 +56,7 @@ bool LoadLocation(bool readOnly)
 {
     RecordFile rf;
     if (!OpenRecordFile(rf, "Calendar.ini", kLocRecLen, readOnly)) {
-        Calendar::LocRec = FirstStartPlace(QTimeZone::systemTimeZoneId(), ZoneCities(), QDateTime::currentDateTimeUtc());
+        Calendar::LocRec = FirstStartPlace(QTimeZone::systemTimeZoneId(), QDateTime::currentDateTimeUtc());
         return readOnly && rf.failure == OpenFailure::Missing;
     }
     const auto rec = ParseLocRec(ReadRecord(rf, 1));
@@ -64,7 +64,7 @@ bool LoadLocation(bool readOnly)
     if (rec) {
         Calendar::LocRec = *rec;
     } else {
-        Calendar::LocRec = FirstStartPlace(QTimeZone::systemTimeZoneId(), ZoneCities(), QDateTime::currentDateTimeUtc());
+        Calendar::LocRec = FirstStartPlace(QTimeZone::systemTimeZoneId(), QDateTime::currentDateTimeUtc());
         // Looked at again under the lock: another program may have stored a place meanwhile.
         if (!readOnly) {
             const UpdateResult r = UpdateRecord(rf, 1, [](const QByteArray& now) -> std::optional<QByteArray> {

@@ -158,6 +158,37 @@ icu::UnicodeString CanonicalZone(const QByteArray& id)
 
 }  // namespace
 
+LocRecord FirstStartPlace(const QByteArray& systemZoneId, const QDateTime& now)
+{
+    QFile f(ZoneTabPath);
+    if (!f.open(QIODevice::ReadOnly)) return FirstStartPlace(systemZoneId, {}, now);
+    const QByteArray text = f.readAll();
+    // Most desktops name a zone of the table: its first line of that id is read alone, the
+    // city the named and sorted table finds first too.
+    for (qsizetype at = systemZoneId.isEmpty() ? -1 : text.indexOf(systemZoneId); at >= 0;
+         at = text.indexOf(systemZoneId, at + 1)) {
+        const qsizetype start = text.lastIndexOf('\n', at) + 1, end = text.indexOf('\n', at);
+        const std::vector<ZoneCity> line = ParseZoneTab(text.mid(start, end < 0 ? -1 : end - start));
+        if (const ZoneCity* city = FindZoneCity(line, systemZoneId)) return FirstStartPlace(systemZoneId, {*city}, now);
+    }
+    const std::vector<ZoneCity> cities = ParseZoneTab(text);
+    // Under another name of the zone: the city found is the last of the sorted table with that
+    // zone, so the order matters only where two cities have it.
+    int sameZone = 0;
+    const ZoneCity* found = nullptr;
+    if (ZoneIdWellFormed(systemZoneId)) {
+        const icu::UnicodeString canonical = CanonicalZone(systemZoneId);
+        for (const ZoneCity& c : cities) {
+            if (!canonical.isEmpty() && CanonicalZone(c.id) == canonical) {
+                ++sameZone;
+                found = &c;
+            }
+        }
+    }
+    if (sameZone > 1) return FirstStartPlace(systemZoneId, ZoneCities(), now);
+    return FirstStartPlace(systemZoneId, found ? std::vector<ZoneCity>{*found} : std::vector<ZoneCity>{}, now);
+}
+
 LocRecord FirstStartPlace(const QByteArray& systemZoneId, const std::vector<ZoneCity>& cities, const QDateTime& now)
 {
     const ZoneCity* city = FindZoneCity(cities, systemZoneId);

@@ -48,3 +48,6 @@ LocRecord PlaceOfCity(const ZoneCity& city, const QTimeZone& zone, const QDateTi
 // a newer name of the zone), else the defaults.
 LocRecord FirstStartPlace(const QByteArray& systemZoneId, const std::vector<ZoneCity>& cities,
                           const QDateTime& now);
+// The same with the table at ZoneTabPath: the cities are named and sorted only where more than
+// one of them could be the desktop's zone (naming them all takes longer than all else a start does).
+LocRecord FirstStartPlace(const QByteArray& systemZoneId, const QDateTime& now);

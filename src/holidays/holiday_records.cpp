@@ -142,6 +142,7 @@ template <typename Rec, int Records> struct Kept {
 
     void Forget()
     {
+        if (!file) return;  // nothing was read: the records need not even be touched
         file = nullptr;
         bytes.clear();
         for (auto& r : recs) r.reset();

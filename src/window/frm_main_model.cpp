@@ -1,6 +1,7 @@
 #include "window/frm_main_model.h"
 
 #include <QDir>
+#include <array>
 
 #include "core/location_file.h"
 #include "holidays/holiday_records.h"
@@ -10,20 +11,26 @@ namespace {
 
 Geometry G(int left, int top, int width, int height) { return {left, top, width, height}; }
 
-// The years 1..3000 of the year box, built once: every entry points into one buffer of digits,
-// so that no entry needs memory or number formatting of its own.
+// The digits of the years 1..3000, each four places wide with its unused places in front.
+constexpr std::array<char16_t, 4 * 3000> YearDigits()
+{
+    std::array<char16_t, 4 * 3000> t{};
+    for (int y = 1; y <= 3000; ++y)
+        for (int i = 3, v = y; i >= 0; --i, v /= 10) t[size_t(4 * (y - 1) + i)] = char16_t(u'0' + v % 10);
+    return t;
+}
+constexpr auto kYearDigits = YearDigits();
+
+// The years 1..3000 of the year box, built once: every entry points into the table of digits
+// made by the compiler, so that no entry needs memory or number formatting of its own.
 const QStringList& YearNumbers()
 {
-    static char16_t digits[5 * 3000];
     static const QStringList years = [] {
-        QStringList l;
-        l.reserve(3000);
-        char16_t* p = digits;
+        QStringList l(3000);
+        QString* p = l.data();
         for (int y = 1; y <= 3000; ++y) {
-            const char16_t* start = p;
-            for (int d = y >= 1000 ? 1000 : y >= 100 ? 100 : y >= 10 ? 10 : 1; d; d /= 10) *p++ = char16_t(u'0' + y / d % 10);
-            l.append(QString::fromRawData(reinterpret_cast<const QChar*>(start), p - start));
-            *p++ = 0;
+            const int n = y >= 1000 ? 4 : y >= 100 ? 3 : y >= 10 ? 2 : 1;
+            p[y - 1] = QString::fromRawData(reinterpret_cast<const QChar*>(kYearDigits.data() + 4 * y - n), n);
         }
         return l;
     }();

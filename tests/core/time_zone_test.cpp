@@ -94,6 +94,32 @@ TEST(TimeZone, FirstStartTakesTheDesktopsZoneWhenTheTableHasIt)
     EXPECT_EQ(FirstStartPlace("Europe/Kiev", kyiv, kJune2026).Tz, "Europe/Kyiv");
 }
 
+// Read from the file, a first start finds the city the named and sorted table finds: the
+// installed table and a small one with a comment, a bad line and an old name.
+TEST(TimeZone, AFirstStartFromTheFileFindsWhatTheNamedTableFinds)
+{
+    ScopedTempCwd cwd;
+    ASSERT_TRUE(WriteWholeFile(QStringLiteral("zone.tab"), "# Europe/Moscow named in a comment\n"
+                                                           "JP\t+3539+13944x\tAsia/Tokyo\n"
+                                                           "JP\t+353916+1394441\tAsia/Tokyo\tthe good line\n"
+                                                           "UA\t+5026+03031\tEurope/Kyiv\n"
+                                                           "RU\t+554521+0373704\tEurope/Moscow\r\n"
+                                                           "RU\t+5443+02030\tEurope/Kaliningrad"));
+    const QString old = ZoneTabPath;
+    for (const QString& path : {QStringLiteral("zone.tab"), old}) {
+        ZoneTabPath = path;
+        for (const char* id : {"Europe/Moscow", "Asia/Tokyo", "Europe/Kaliningrad", "Europe/Kiev", "Europe/Kyiv",
+                               "W-SU", "Asia/Calcutta", "US/Eastern", "Etc/UTC", "UTC", "Europe", "Moscow", ""}) {
+            const LocRecord fromFile = FirstStartPlace(id, kJune2026);
+            EXPECT_EQ(fromFile, FirstStartPlace(id, ZoneCities(), kJune2026)) << id << " in " << path.toStdString();
+        }
+    }
+    ZoneTabPath = QStringLiteral("zone.tab");
+    EXPECT_EQ(FirstStartPlace("Asia/Tokyo", kJune2026).Shyr_Gr, 35);
+    EXPECT_EQ(FirstStartPlace("Europe/Kaliningrad", kJune2026).Tz, "Europe/Kaliningrad");  // the last line, no line feed
+    ZoneTabPath = old;
+}
+
 TEST(TimeZone, TheDesktopsZoneAtAFirstStart)
 {
     // The process's own time zone, as the desktop sets it.
