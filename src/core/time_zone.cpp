@@ -171,18 +171,19 @@ LocRecord FirstStartPlace(const QByteArray& systemZoneId, const QDateTime& now)
         const std::vector<ZoneCity> line = ParseZoneTab(text.mid(start, end < 0 ? -1 : end - start));
         if (const ZoneCity* city = FindZoneCity(line, systemZoneId)) return FirstStartPlace(systemZoneId, {*city}, now);
     }
-    const std::vector<ZoneCity> cities = ParseZoneTab(text);
     // Under another name of the zone: the city found is the last of the sorted table with that
-    // zone, so the order matters only where two cities have it.
+    // zone, so the order matters only where two cities have it. A zone of no place ("Etc/UTC",
+    // which "UTC" is another name of) is no city's other name.
+    if (!ZoneIdWellFormed(systemZoneId) || systemZoneId.startsWith("Etc/")) return LocRecord{};
+    const icu::UnicodeString canonical = CanonicalZone(systemZoneId);
+    if (canonical.isEmpty() || canonical.startsWith(icu::UnicodeString(u"Etc/"))) return LocRecord{};
+    const std::vector<ZoneCity> cities = ParseZoneTab(text);
     int sameZone = 0;
     const ZoneCity* found = nullptr;
-    if (ZoneIdWellFormed(systemZoneId)) {
-        const icu::UnicodeString canonical = CanonicalZone(systemZoneId);
-        for (const ZoneCity& c : cities) {
-            if (!canonical.isEmpty() && CanonicalZone(c.id) == canonical) {
-                ++sameZone;
-                found = &c;
-            }
+    for (const ZoneCity& c : cities) {
+        if (CanonicalZone(c.id) == canonical) {
+            ++sameZone;
+            found = &c;
         }
     }
     if (sameZone > 1) return FirstStartPlace(systemZoneId, ZoneCities(), now);

@@ -109,7 +109,8 @@ TEST(TimeZone, AFirstStartFromTheFileFindsWhatTheNamedTableFinds)
     for (const QString& path : {QStringLiteral("zone.tab"), old}) {
         ZoneTabPath = path;
         for (const char* id : {"Europe/Moscow", "Asia/Tokyo", "Europe/Kaliningrad", "Europe/Kiev", "Europe/Kyiv",
-                               "W-SU", "Asia/Calcutta", "US/Eastern", "Etc/UTC", "UTC", "Europe", "Moscow", ""}) {
+                               "W-SU", "Asia/Calcutta", "US/Eastern", "Etc/UTC", "UTC", "Etc/GMT+3", "Etc/Foo",
+                               "Europe", "Moscow", ""}) {
             const LocRecord fromFile = FirstStartPlace(id, kJune2026);
             EXPECT_EQ(fromFile, FirstStartPlace(id, ZoneCities(), kJune2026)) << id << " in " << path.toStdString();
         }
