@@ -21,10 +21,12 @@ bool IsPolar(DateValue v) { return YearOf(v) == 700; }
 // that carries escape sequences.
 template <bool json, bool raw = false> void Utf8(std::string& out, QStringView s)
 {
-    // Written in place: a UTF-16 unit takes at most six bytes (an escape).
-    const size_t at = out.size();
-    out.resize(at + size_t(s.size()) * 6);
-    char* o = out.data() + at;
+    // Written into a buffer kept from text to text, then appended: a UTF-16 unit takes at most
+    // six bytes (an escape), and making room in out would first fill all six with zeros.
+    static std::string buffer;
+    if (buffer.size() < size_t(s.size()) * 6) buffer.resize(size_t(s.size()) * 6);
+    char* const start = buffer.data();
+    char* o = start;
     const char16_t* p = s.utf16();
     const char16_t* const end = p + s.size();
     while (p < end) {
@@ -72,7 +74,7 @@ template <bool json, bool raw = false> void Utf8(std::string& out, QStringView s
             *o++ = '?';
         }
     }
-    out.resize(size_t(o - out.data()));
+    out.append(start, size_t(o - start));
 }
 
 // A number as QByteArray::number writes it, zeros before it up to width.
@@ -125,11 +127,10 @@ public:
     ~Obj() { out_ += '}'; }
     std::string& Key(const char* k)
     {
-        if (!first_) out_ += ',';
+        out_.append(first_ ? "\"" : ",\"", first_ ? 1 : 2);
         first_ = false;
-        out_ += '"';
         out_ += k;
-        out_ += "\":";
+        out_.append("\":", 2);
         return out_;
     }
     void Put(const char* k, const QString& v) { Str(Key(k), v); }
