@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Whole-process wall time of the companion in a Release build: each command is started
 # again and again in a folder holding the three files, and the mean time of one run printed;
-# then the throughput of long ranges. Usage: bench/cli_bench.sh [build-dir] [runs]
+# then long ranges once each, with the output's size and the process's peak RSS (GNU time),
+# which stays flat however long the range. Usage: bench/cli_bench.sh [build-dir] [runs]
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${1:-$here/build-cli-release}"
@@ -31,13 +32,14 @@ mean() {
     awk -v ns=$((end - start)) -v n="$runs" 'BEGIN { printf "%8.2f ms", ns / n / 1e6 }'
 }
 
-# Seconds and output size of one long run.
+# Seconds, output size and peak RSS of one long run.
 once() {
     local start end bytes
     start=$(now)
-    bytes=$("$cli" "$@" | wc -c)
+    bytes=$(/usr/bin/time -f %M -o rss.txt "$cli" "$@" | wc -c)
     end=$(now)
-    awk -v ns=$((end - start)) -v b="$bytes" 'BEGIN { printf "%8.2f s  %10.1f MB", ns / 1e9, b / 1e6 }'
+    awk -v ns=$((end - start)) -v b="$bytes" -v kb="$(cat rss.txt)" \
+      'BEGIN { printf "%8.2f s  %10.1f MB  peak RSS %5.1f MiB", ns / 1e9, b / 1e6, kb / 1024 }'
 }
 
 printf '%-52s %s\n' "day 2027-03-15" "$(mean day 2027-03-15)"
@@ -48,6 +50,4 @@ printf '%-52s %s\n' "month 2027 3 --json" "$(mean month 2027 3 --json)"
 printf '%-52s %s\n' "day 2027-01-01 --to 2027-12-31 --json" "$(once day 2027-01-01 --to 2027-12-31 --json)"
 printf '%-52s %s\n' "month 1 1 --to 3000-12 --json" "$(once month 1 1 --to 3000-12 --json)"
 printf '%-52s %s\n' "year 1 --to 3000 --json" "$(once year 1 --to 3000 --json)"
-if [ "${DIRIREZUD_BENCH_ALL_DAYS:-0}" = 1 ]; then
-    printf '%-52s %s\n' "day 1-1-1 --to 3000-12-31 --json" "$(once day 1-1-1 --to 3000-12-31 --json)"
-fi
+printf '%-52s %s\n' "day 1-1-1 --to 3000-12-31 --json" "$(once day 1-1-1 --to 3000-12-31 --json)"

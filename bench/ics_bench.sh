@@ -9,8 +9,9 @@ cmake --build "$build" --target dirirezud-cli >/dev/null
 folder="$(mktemp -d)"
 trap 'rm -rf "$folder"' EXIT
 cd "$folder"
+# Whole process, written to a file of the folder; peak RSS from GNU time.
 start=$(date +%s%N)
-"$build/app/dirirezud-cli" ics 1 --to 3000 --feasts --fasts --saints --holidays --moon -o all.ics
+/usr/bin/time -f %M -o rss.txt "$build/app/dirirezud-cli" ics 1 --to 3000 --feasts --fasts --saints --holidays --moon -o all.ics
 end=$(date +%s%N)
-awk -v ns=$((end - start)) -v b="$(stat -c %s all.ics)" -v e="$(grep -c '^BEGIN:VEVENT' all.ics)" \
-  'BEGIN { printf "ics 1 --to 3000, every kind: %.2f s, %.1f MB, %d events\n", ns / 1e9, b / 1e6, e }'
+awk -v ns=$((end - start)) -v b="$(stat -c %s all.ics)" -v e="$(grep -c '^BEGIN:VEVENT' all.ics)" -v kb="$(cat rss.txt)" \
+  'BEGIN { printf "ics 1 --to 3000, every kind: %.2f s, %.1f MB, %d events, peak RSS %.1f MiB\n", ns / 1e9, b / 1e6, e, kb / 1024 }'

@@ -6,7 +6,8 @@
 # the least window that draws the same faces (floor --faces): the line facesfloor, column A/this
 # (the median over rounds of the calendar's time over the floor's), repeated last with the RSS.
 # Companion: whole-process time and peak RSS (GNU time) of `month` and `day --json` in turns with
-# clifloor, the least QtCore command, and ncal for the record.
+# clifloor, the least QtCore command, and ncal for the record; in an empty folder and in one with
+# the data files.
 # Usage: bench/startup.sh [runs]   (Debian's xvfb, dbus, libxcb-damage0-dev and ncal are needed)
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -35,5 +36,14 @@ f = rows["facesfloor"]
 print(f"start to painted: calendar/facesfloor {f['paint']['ratio']:.3f} (goal <= 1.05), "
       f"peak RSS calendar-facesfloor {f['rss']['diff']:+.1f} MiB (goal <= +2)")
 PY
-echo "== companion against clifloor (goal this/clifloor <= 1.10)"
+echo "== companion against clifloor (goal this/clifloor <= 1.10), in an empty folder (no place stored:"
+echo "   the desktop's zone is looked up as at a first start)"
+mkdir "$folder/empty" && cd "$folder/empty"
+python3 "$here/bench/companion_against.py" "$runs" "$rel/app/dirirezud-cli" "$floor/clifloor"
+echo "== the same in a folder holding the three files as the window leaves them (the default place)"
+mkdir "$folder/files" && cd "$folder/files"
+printf '\x35\x00\x35\x1b\x22\x02\xff\xff' > Calendar.ini
+truncate -s 128 Calendar.ini
+truncate -s $((366 * 128)) Constprz.dat
+truncate -s $((12 * 2426)) Varprz.dat
 python3 "$here/bench/companion_against.py" "$runs" "$rel/app/dirirezud-cli" "$floor/clifloor"
