@@ -177,6 +177,24 @@ public:
         Number(o, t->minute, 2);
         o += '"';
     }
+    // The non-empty lines of a text, as TextLines parts them.
+    void Lines(const char* k, QStringView text)
+    {
+        std::string& o = Key(k);
+        o += '[';
+        bool first = true;
+        qsizetype from = 0;
+        for (qsizetype i = 0; i <= text.size(); ++i) {
+            if (i < text.size() && text[i] != u'\r' && text[i] != u'\n') continue;
+            if (i > from) {
+                if (!first) o += ',';
+                first = false;
+                Str(o, text.mid(from, i - from));
+            }
+            from = i + 1;
+        }
+        o += ']';
+    }
     template <typename Seq> void Strings(const char* k, const Seq& seq)
     {
         std::string& o = Key(k);
@@ -440,9 +458,9 @@ void AppendJson(std::string& out, const DayView& v)
             Obj c(o.Key("church"));
             c.Put("feasts_saints", v.feastsSaints);
             c.Put("fasts", v.fasts);
-            c.Strings("feast_lines", TextLines(v.feastsSaints.left(v.feastsLength)));
-            c.Strings("saint_lines", TextLines(v.feastsSaints.mid(v.feastsLength)));
-            c.Strings("fast_lines", TextLines(v.fasts));
+            c.Lines("feast_lines", QStringView(v.feastsSaints).left(v.feastsLength));
+            c.Lines("saint_lines", QStringView(v.feastsSaints).mid(v.feastsLength));
+            c.Lines("fast_lines", v.fasts);
             c.Put("week", v.week);
             if (v.tone) c.Put("tone", v.tone);
             else c.Null("tone");
