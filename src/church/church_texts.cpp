@@ -7,6 +7,7 @@
 #include <utility>
 #include <cmath>
 
+#include "church/church_tables.h"
 #include "church/menology.h"
 #include "church/pascha.h"
 #include "core/calendar_state.h"
@@ -16,184 +17,18 @@ namespace {
 
 constexpr QChar kCr = u'\r';
 
-// The lines of one entry; unused places stay null.
-using Texts = std::array<const char16_t*, 3>;
-
-struct FixedFeast {
-    int month, day;
-    Texts lines;
-};
-
-// Months and days of the Julian calendar.
-const FixedFeast kFixedFeasts[] = {
-    {1, 1, {u"ОБРЕЗАНИЕ ГОСПОДНЕ"}},
-    {1, 5, {u"Н а в е ч е р и е  Б о г о я в л е н и я", u"(Крещенский сочельник)"}},
-    {1, 6, {u"СВЯТОЕ БОГОЯВЛЕНИЕ, КРЕЩЕНИЕ ГОСПОДНЕ"}},
-    {1, 7, {u"Попразднство Богоявления"}},
-    {1, 14, {u"Отдание праздника Богоявления"}},
-    {2, 1, {u"Предпразднство Сретения Господня"}},
-    {2, 2, {u"СРЕТЕНИЕ ГОСПОДА НАШЕГО ИИСУСА ХРИСТА"}},
-    {2, 3, {u"Попразднство Сретения Господня"}},
-    {2, 9, {u"Отдание праздника Сретения Господня"}},
-    {3, 24, {u"Предпразднство Благовещения Пресвятой Богородицы"}},
-    {3, 25, {u"БЛАГОВЕЩЕНИЕ ПРЕСВЯТОЙ БОГОРОДИЦЫ"}},
-    {5, 7, {u"Воспоминание явления на небе знамения Креста Господня в Иерусалиме"}},
-    {6, 24, {u"Рождество честного славного Пророка, Предтечи и Крестителя Господня Иоанна", u"(КУПАЛА)"}},
-    {6, 29, {u"СЛАВНЫХ И ВСЕХВАЛЬНЫХ ПЕРВОВЕРХОВНЫХ АПОСТОЛОВ ПЕТРА И ПАВЛА"}},
-    {6, 30, {u"Собор славных и всехвальных 12 апостолов"}},
-    {7, 31, {u"Предпразднство Происхождения Честных Древ"}},
-    {8, 1, {u"Происхождение (изнесение) Честных Древ Животворящего креста Господня", u"Празднество Всемилостивому Спасу и Пресвятой Богородице", u"(Медовый спас)"}},
-    {8, 5, {u"Предпразднство Преображения Господня"}},
-    {8, 6, {u"ПРЕОБРАЖЕНИЕ ГОСПОДА БОГА И СПАСА НАШЕГО ИИСУСА ХРИСТА", u"После литургии освящение плодов", u"(Яблочный спас)"}},
-    {8, 13, {u"Отдание праздника Преображения Господня"}},
-    {8, 15, {u"УСПЕНИЕ ПРЕСВЯТОЙ ВЛАДЫЧИЦЫ НАШЕЙ БОГОРОДИЦЫ И ПРИСНОДЕВЫ МАРИИ"}},
-    {8, 16, {u"Перенесение из Едессы в Константинополь Нерукотворного Образа Господня", u"(Хлебный спас)", u"Попразднство Успения Пресвятой Богородицы"}},
-    {8, 23, {u"Отдание праздника Успения Пресвятой Богородицы"}},
-    {8, 29, {u"Усекновение главы Пророка, Предтечи и Крестителя Господня Иоанна"}},
-    {8, 31, {u"Положение Честного Пояса Пресвятой Богородицы"}},
-    {9, 1, {u"Церковное новолетие — начало индикта"}},
-    {9, 6, {u"Воспоминание чуда Архистратига Михаила, бывшего в Хонех (Колоссах)"}},
-    {9, 7, {u"Предпразднство Рождества Пресвятой Богородицы"}},
-    {9, 8, {u"РОЖДЕСТВО ПРЕСВЯТОЙ БОГОРОДИЦЫ"}},
-    {9, 9, {u"Попразднство Рождества Пресвятой Богородицы"}},
-    {9, 12, {u"Отдание праздника Рождества Пресвятой Богородицы"}},
-    {9, 13, {u"Память Обновления (освящения) храма Воскресения Христова в Иерусалиме (Воскресение словущее)", u"Предпразднство Воздвижения Честного и Животворящего Креста Господня"}},
-    {9, 14, {u"ВОЗДВИЖЕНИЕ ЧЕСТНОГО И ЖИВОТВОРЯЩЕГО КРЕСТА ГОСПОДНЯ"}},
-    {9, 21, {u"Отдание праздника Воздвижения Честного и Животворящего Креста Господня"}},
-    {10, 1, {u"ПОКРОВ ПРЕСВЯТОЙ БОГОРОДИЦЫ"}},
-    {11, 20, {u"Предпразднство Введения во храм Пресвятой Богородицы"}},
-    {11, 21, {u"ВВЕДЕНИЕ ВО ХРАМ ПРЕСВЯТОЙ ВЛАДЫЧИЦЫ НАШЕЙ БОГОРОДИЦЫ И ПРИСНОДЕВЫ МАРИИ"}},
-    {11, 25, {u"Отдание праздника Введения во храм Пресвятой Богородицы"}},
-    {12, 9, {u"Зачатие прав. Анною Пресвятой Богородицы"}},
-    {12, 20, {u"Предпразднество Рождества Христова"}},
-    {12, 24, {u"Н а в е ч е р и е  Р о ж д е с т в а  Х р и с т о в а", u"(Рождественский сочельник)"}},
-    {12, 25, {u"РОЖДЕСТВО ГОСПОДА БОГА И СПАСА НАШЕГО ИИСУСА ХРИСТА"}},
-    {12, 26, {u"Попразднство Рождества Христова", u"Собор Пресвятой Богородицы"}},
-    {12, 31, {u"Отдание праздника Рождества Христова"}},
-};
-
-enum class Placed { After, Before };  // behind the fixed feast's lines, or in front of them
-
-struct MovableFeast {
-    int from, to;  // days from Pascha, both included
-    Placed placed;
-    Texts lines;
-};
-
-// Tried in this order; the first match ends the search.
-const MovableFeast kMovableFeasts[] = {
-    {-57, -57, Placed::After, {u"Вселенская родительская суббота"}},
-    {-49, -49, Placed::After, {u"Прощеное воскресенье"}},
-    {-42, -42, Placed::After, {u"Торжество православия"}},
-    {-36, -36, Placed::After, {u"Поминовение усопших"}},
-    {-29, -29, Placed::After, {u"Поминовение усопших"}},
-    {-22, -22, Placed::After, {u"Поминовение усопших"}},
-    {-15, -15, Placed::After, {u"Похвала Пресвятой Богородицы (Суббота Акафиста)"}},
-    {-8, -8, Placed::After, {u"Лазарева суббота"}},
-    {-7, -7, Placed::After, {u"ВХОД ГОСПОДЕНЬ В ИЕРУСАЛИМ", u"(Вербное воскресенье)"}},
-    {-6, -6, Placed::Before, {u"Страстная седмица. Великий понедельник"}},
-    {-5, -5, Placed::Before, {u"Великий вторник"}},
-    {-4, -4, Placed::Before, {u"Великая среда"}},
-    {-3, -3, Placed::Before, {u"Великий четверток"}},
-    {-2, -2, Placed::Before, {u"Великий пяток", u"(Страстная пятница)"}},
-    {-1, -1, Placed::Before, {u"Великая суббота"}},
-    {0, 0, Placed::Before, {u"СВЕТЛОЕ ХРИСТОВО ВОСКРЕСЕНИЕ ПАСХА"}},
-    {1, 6, Placed::Before, {u"Светлая седмица"}},
-    {7, 7, Placed::Before, {u"АНТИПАСХА"}},
-    {9, 9, Placed::Before, {u"РАДОНИЦА"}},
-    {14, 14, Placed::Before, {u"Святых жен-мироносиц"}},
-    {24, 24, Placed::After, {u"Преполовение Пятидесятницы"}},
-    {31, 31, Placed::After, {u"Отдание праздника Преполовения Пятидесятницы"}},
-    {38, 38, Placed::After, {u"Отдание праздника Пасхи"}},
-    {39, 39, Placed::Before, {u"ВОЗНЕСЕНИЕ ГОСПОДНЕ"}},
-    {47, 47, Placed::After, {u"Отдание праздника Вознесения Господня"}},
-    {48, 48, Placed::Before, {u"ТРОИЦКАЯ РОДИТЕЛЬСКАЯ СУББОТА", u"Поминовение усопших"}},
-    {49, 49, Placed::Before, {u"ДЕНЬ СВЯТОЙ ТРОИЦЫ", u"ПЯТИДЕСЯТНИЦА"}},
-    {50, 50, Placed::Before, {u"ДЕНЬ СВЯТОГО ДУХА"}},
-    {55, 55, Placed::Before, {u"Отдание праздника Пятидесятницы"}},
-    {56, 56, Placed::Before, {u"ВСЕХ СВЯТЫХ"}},
-    {63, 63, Placed::Before, {u"Всех святых в Земле Российской просиявших"}},
-};
-
-struct FixedFast {
-    int month, from, to;
-    Texts lines;
-};
-
-const FixedFast kFixedFasts[] = {
-    {1, 1, 3, {u"Рождественские Святки"}},
-    {1, 4, 4, {u"Окончание Рождественских Святок"}},
-    {1, 5, 5, {u"Строгий пост"}},
-    {1, 6, 6, {u"Великое освящение воды"}},
-    {7, 31, 31, {u"Заговенье на Успенский пост"}},
-    {8, 1, 14, {u"Успенский пост"}},
-    {8, 29, 29, {u"Строгий пост"}},
-    {9, 14, 14, {u"Строгий пост"}},
-    {11, 14, 14, {u"Заговенье на Рождественский пост"}},
-    {11, 15, 30, {u"Рождественский пост"}},
-    {12, 1, 23, {u"Рождественский пост"}},
-    {12, 24, 24, {u"Строгий пост"}},
-    {12, 25, 30, {u"Рождественские Святки"}},
-    {12, 31, 31, {u"Рождественские Святки", u"Васильев вечер"}},
-};
-
-constexpr int kToPetrovEnd = 1000;  // the row runs to 28 June of the Julian calendar, the eve of the feast
-
-struct MovableFast {
-    int from, to;
-    Texts lines;
-};
-
-const MovableFast kMovableFasts[] = {
-    {-70, -70, {u"Неделя о мытаре и фарисее"}},
-    {-63, -63, {u"Неделя о блудном сыне"}},
-    {-56, -56, {u"Неделя Мясопустная", u"(Масленая)"}},
-    {-55, -50, {u"Масленица"}},
-    {-49, -49, {u"Сыропустная неделя", u"Заговенье на Великий пост"}},
-    {-48, -7, {u"Великий пост"}},
-    {-6, -3, {u"Пост в честь страданий Спасителя"}},
-    {-2, -2, {u"Вынос плащаницы", u"Строгий пост"}},
-    {-1, -1, {u"Строгий пост"}},
-    {6, 6, {u"Раздача артоса"}},
-    {24, 24, {u"Малое освящение воды", u"Поминовение усопших воинов"}},
-    {56, 56, {u"Заговенье на Петров пост"}},
-    {57, kToPetrovEnd, {u"Петров пост"}},
-};
-
-struct Lenten {
-    int offset;
-    const char16_t* entry;
-};
-
-const Lenten kLenten[] = {
-    {-35, u"Память свт. Григория Паламы"},
-    {-21, u"Память прп. Иоанна Лествичника"},
-    {-17, u"Стояние Св. Марии Египетской"},
-};
-
 // Every line followed by a carriage return.
-QString Lines(const Texts& lines)
+QString Lines(const QStringList& lines)
 {
     QString s;
-    for (const char16_t* l : lines) {
-        if (!l) break;
-        s += QString::fromUtf16(l);
+    for (const QString& l : lines) {
+        s += l;
         s += kCr;
     }
     return s;
 }
 
-// Lines separated by a carriage return, none after the last.
-QString Joined(const Texts& lines)
-{
-    QString s;
-    for (const char16_t* l : lines) {
-        if (!l) break;
-        if (!s.isEmpty()) s += kCr;
-        s += QString::fromUtf16(l);
-    }
-    return s;
-}
+const ChurchTables& Tables() { return LoadedChurchTables(); }
 
 int64_t Whole(DateValue d) { return int64_t(std::floor(d)); }
 
@@ -201,7 +36,7 @@ const QString& FixedFeastText(int month, int day)
 {
     static const std::array<QString, 13 * 32> table = [] {
         std::array<QString, 13 * 32> t;
-        for (const FixedFeast& f : kFixedFeasts) t[f.month * 32 + f.day] = Lines(f.lines);
+        for (const FixedFeastRow& f : Tables().fixedFeasts) t[f.month * 32 + f.day] = Lines(f.lines);
         return t;
     }();
     return table[month * 32 + day];
@@ -216,42 +51,60 @@ DateValue SaturdayOnOrBefore(int year, int month, int day, int yearsMoved)
     return MakeDate(year + yearsMoved, month, day - (w + 1) % 7);
 }
 
+const MovableFeastRow* MovableFeastAt(int64_t fromPascha)
+{
+    for (const MovableFeastRow& m : Tables().movableFeasts)
+        if (fromPascha >= m.from && fromPascha <= m.to) return &m;
+    return nullptr;
+}
+
+const FixedFastRow* FixedFastOn(int month, int day)
+{
+    for (const FixedFastRow& f : Tables().fixedFasts)
+        if (f.month == month && day >= f.from && day <= f.to) return &f;
+    return nullptr;
+}
+
+// pascha, year and yearsMoved place a row that ends on a day of the year.
+const MovableFastRow* MovableFastAt(int64_t fromPascha, DateValue pascha, int year, int yearsMoved)
+{
+    for (const MovableFastRow& m : Tables().movableFasts) {
+        const int64_t to = m.toMonth ? Whole(MakeDate(year + yearsMoved, m.toMonth, m.toDay)) - Whole(pascha) : m.to;
+        if (fromPascha >= m.from && fromPascha <= to) return &m;
+    }
+    return nullptr;
+}
+
+const QString* LentenAt(int64_t fromPascha)
+{
+    for (const LentenRow& l : Tables().lenten)
+        if (fromPascha == l.offset) return &l.line;
+    return nullptr;
+}
+
 }  // namespace
 
 QString FeastOf(DateValue day, DateValue pascha, int year, int yearsMoved)
 {
     const QString fixed = FixedFeastText(MonthOf(day), DayOf(day));
-    const int64_t k = Whole(day) - Whole(pascha);
-    for (const MovableFeast& m : kMovableFeasts) {
-        if (k < m.from || k > m.to) continue;
-        return m.placed == Placed::After ? fixed + Lines(m.lines) : Lines(m.lines) + fixed;
+    if (const MovableFeastRow* m = MovableFeastAt(Whole(day) - Whole(pascha)))
+        return m->place == FeastPlace::After ? fixed + Lines(m->lines) : Lines(m->lines) + fixed;
+    for (const AutumnSaturdayRow& a : Tables().autumnSaturdays) {
+        DateValue saturday = SaturdayOnOrBefore(year, a.month, a.day, yearsMoved);
+        // A memorial Saturday never falls on the feast of the Kazan icon: it goes a week earlier.
+        if (MonthOf(saturday) == 10 && DayOf(saturday) == 22) saturday = AddDays(saturday, -7);
+        if (Whole(saturday) == Whole(day))
+            return a.place == FeastPlace::After ? fixed + Lines(a.lines) : Lines(a.lines) + fixed;
     }
-    static const QString beforeExaltation = QStringLiteral(u"Суббота перед Воздвижением") + kCr;
-    static const QString dimitry = Lines({u"Димитриевская родительская суббота", u"(ДЗЯДЫ)"});
-    // Both Saturdays fall strictly before their feasts, the Exaltation and St Demetrius.
-    if (Whole(SaturdayOnOrBefore(year, 9, 13, yearsMoved)) == Whole(day)) return fixed + beforeExaltation;
-    DateValue dimitrySaturday = SaturdayOnOrBefore(year, 10, 25, yearsMoved);
-    // A memorial Saturday never falls on the feast of the Kazan icon: it goes a week earlier.
-    if (DayOf(dimitrySaturday) == 22) dimitrySaturday = AddDays(dimitrySaturday, -7);
-    if (Whole(dimitrySaturday) == Whole(day)) return dimitry + fixed;
     return fixed;
 }
 
 QString FastOf(DateValue day, DateValue pascha, int year, int yearsMoved)
 {
-    const int month = MonthOf(day), dd = DayOf(day);
-    QString result;
-    for (const FixedFast& f : kFixedFasts)
-        if (f.month == month && dd >= f.from && dd <= f.to) {
-            result = Lines(f.lines);
-            break;
-        }
-    const int64_t k = Whole(day) - Whole(pascha);
-    const int64_t petrovEnd = Whole(MakeDate(year + yearsMoved, 6, 28)) - Whole(pascha);
-    for (const MovableFast& m : kMovableFasts) {
-        const int64_t to = m.to == kToPetrovEnd ? petrovEnd : m.to;
-        if (k >= m.from && k <= to) return result + Joined(m.lines);
-    }
+    const FixedFastRow* fixed = FixedFastOn(MonthOf(day), DayOf(day));
+    const QString result = fixed ? Lines(fixed->lines) : QString();
+    if (const MovableFastRow* m = MovableFastAt(Whole(day) - Whole(pascha), pascha, year, yearsMoved))
+        return result + m->lines.join(kCr);
     return result;
 }
 
@@ -260,9 +113,7 @@ QString SaintsOf(DateValue day, DateValue pascha)
     const int y = YearOf(day), m = MonthOf(day), d = DayOf(day);
     QString t = MenologyRow(m, d);
     if (m == 2 && d == 28 && y % 4 != 0) t += kCr + MenologyRow(2, 29);
-    const int64_t k = Whole(day) - Whole(pascha);
-    for (const Lenten& l : kLenten)
-        if (k == l.offset) return QString::fromUtf16(l.entry) + kCr + t;
+    if (const QString* lenten = LentenAt(Whole(day) - Whole(pascha))) return *lenten + kCr + t;
     return t;
 }
 

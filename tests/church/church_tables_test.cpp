@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "calendar_oracle.h"
+#include "church/church_tables.h"
+#include "church/church_texts.h"
+#include "church/pascha.h"
+#include "core/datevalue.h"
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace {
+
+QString Lines(const QStringList& lines) { return lines.join(u'\r') + u'\r'; }
+
+TEST(ChurchTables, TheCompiledInFileReadsWhole)
+{
+    const ParsedChurchTables parsed = ParseChurchTables(ChurchTablesText());
+    ASSERT_TRUE(parsed.tables) << parsed.error;
+    const ChurchTables& t = *parsed.tables;
+    // Counted from the church calendar the rows were written from.
+    EXPECT_EQ(t.fixedFeasts.size(), 44u);
+    EXPECT_EQ(t.movableFeasts.size(), 31u);
+    EXPECT_EQ(t.autumnSaturdays.size(), 2u);
+    EXPECT_EQ(t.fixedFasts.size(), 14u);
+    EXPECT_EQ(t.movableFasts.size(), 13u);
+    EXPECT_EQ(t.lenten.size(), 3u);
+    EXPECT_EQ(LoadedChurchTables().fixedFeasts.size(), t.fixedFeasts.size());
+}
+
+// Each row shows on every day it names, in its place: no row is hidden behind another one
+// and none is lost between the file and the day's texts.
+TEST(ChurchTables, EveryRowShowsOnItsDays)
+{
+    const ChurchTables& t = LoadedChurchTables();
+    const int year = 2004;  // a leap year, so that 29 February is a day
+    const DateValue pascha = PaschaOf(year, true);
+    const auto fromPascha = [&](int k) { return AddDays(pascha, k); };
+
+    for (const FixedFeastRow& r : t.fixedFeasts)
+        EXPECT_TRUE(FeastOf(MakeDate(year, r.month, r.day), pascha, year).contains(Lines(r.lines)))
+            << r.month << "-" << r.day;
+    for (const MovableFeastRow& r : t.movableFeasts)
+        for (int k = r.from; k <= r.to; ++k) {
+            const QString feast = FeastOf(fromPascha(k), pascha, year);
+            if (r.place == FeastPlace::Before) EXPECT_TRUE(feast.startsWith(Lines(r.lines))) << k << ": " << feast.toStdString();
+            else EXPECT_TRUE(feast.endsWith(Lines(r.lines))) << k << ": " << feast.toStdString();
+        }
+    for (const FixedFastRow& r : t.fixedFasts)
+        for (int d = r.from; d <= r.to; ++d)
+            EXPECT_TRUE(FastOf(MakeDate(year, r.month, d), pascha, year).startsWith(Lines(r.lines)))
+                << r.month << "-" << d;
+    for (const MovableFastRow& r : t.movableFasts) {
+        const int last = r.toMonth ? int(MakeDate(year, r.toMonth, r.toDay) - pascha) : r.to;
+        for (int k = r.from; k <= last; ++k)
+            EXPECT_TRUE(FastOf(fromPascha(k), pascha, year).endsWith(r.lines.join(u'\r'))) << k;
+        EXPECT_FALSE(FastOf(fromPascha(last + 1), pascha, year).contains(r.lines.join(u'\r'))) << last + 1;
+    }
+    for (const LentenRow& r : t.lenten)
+        EXPECT_TRUE(SaintsOf(fromPascha(r.offset), pascha).startsWith(r.line + u'\r')) << r.offset;
+
+    // An autumn Saturday: once a year, a true Saturday within the two weeks up to its day.
+    for (const AutumnSaturdayRow& r : t.autumnSaturdays)
+        for (int y = 2001; y <= 2030; ++y) {
+            const DateValue p = PaschaOf(y, true);
+            std::vector<int> days;
+            for (int back = 0; back < 14; ++back) {
+                const DateValue d = AddDays(MakeDate(y, r.month, r.day), -back);
+                const QString feast = FeastOf(d, p, y);
+                const bool placed = r.place == FeastPlace::Before ? feast.startsWith(Lines(r.lines))
+                                                                  : feast.endsWith(Lines(r.lines));
+                if (!placed) continue;
+                days.push_back(DayOf(d));
+                EXPECT_EQ(oracle::Weekday(true, y, MonthOf(d), DayOf(d)), 6) << y;
+            }
+            EXPECT_EQ(days.size(), 1u) << r.month << "-" << r.day << " in " << y;
+        }
+}
+
+TEST(ChurchTables, AMalformedRowIsRefusedWithItsLine)
+{
+    const std::vector<std::string> good = {
+        "# a note",           "== fixed feasts",  "01-01 A | B",        "== movable feasts",
+        "0 before C",         "== autumn saturdays", "09-13 after D",   "== fixed fasts",
+        "01-01..01-03 E",     "== movable fasts", "57..06-28 F",        "== lenten memorials",
+        "-35 G",
+    };
+    const auto text = [&](std::size_t at, const std::string& row) {
+        std::string s;
+        for (std::size_t i = 0; i < good.size(); ++i) s += (i == at ? row : good[i]) + "\n";
+        return s;
+    };
+    ASSERT_TRUE(ParseChurchTables(text(99, {})).tables) << ParseChurchTables(text(99, {})).error;
+
+    const struct {
+        std::size_t at;
+        std::string row;
+        int line;  // the line the error names
+    } cases[] = {
+        {2, "02-30 A", 3},                      // no such day
+        {2, "13-01 A", 3},                      // no such month
+        {2, "1-01 A", 3},                       // not MM-DD
+        {2, "01-01", 3},                        // no lines
+        {2, "01-01 A |  | B", 3},               // an empty line
+        {2, "01-01 A ", 3},                     // a trailing blank
+        {2, "01-01 A\n01-01 B", 4},             // the same day twice
+        {2, "01-02 A\n01-01 B", 4},             // out of the order of the year
+        {2, "01-01..01-02 A", 3},               // a feast on two days
+        {4, "5..3 before C", 5},                // a range that ends before it starts
+        {4, "0..6 before C\n3 after X", 6},     // overlapping offsets
+        {4, "0 beside C", 5},                   // neither after nor before
+        {4, "1a before C", 5},                  // not a number
+        {4, "900 before C", 5},                 // beyond a year
+        {8, "01-30..02-02 E", 9},               // a fast across two months
+        {8, "01-01..01-03 E\n01-03 X", 10},     // overlapping days
+        {10, "57..06-28 F\n60 X", 12},          // a row after the one that ends on a day
+        {12, "-35 G | H", 13},                  // a memorial of two lines
+        {12, "-35 G\n-40 H", 14},               // out of order
+        {1, "== fixed feast", 2},               // no such section
+        {3, "== fixed feasts", 4},              // a section twice
+        {0, "01-01 A", 1},                      // a row before any section
+    };
+    for (const auto& c : cases) {
+        const ParsedChurchTables parsed = ParseChurchTables(text(c.at, c.row));
+        EXPECT_FALSE(parsed.tables) << c.row;
+        const std::string where = "line " + std::to_string(c.line) + ":";
+        EXPECT_EQ(parsed.error.rfind(where, 0), 0u) << c.row << " -> " << parsed.error;
+    }
+    std::string missing;
+    for (std::size_t i = 0; i + 2 < good.size(); ++i) missing += good[i] + "\n";
+    const ParsedChurchTables parsed = ParseChurchTables(missing);
+    EXPECT_FALSE(parsed.tables);
+    EXPECT_EQ(parsed.error, "no section lenten memorials");
+}
+
+}  // namespace
