@@ -4,15 +4,11 @@
 
 namespace {
 
-const char16_t* const kGenitive[12] = {u"января", u"февраля", u"марта", u"апреля", u"мая", u"июня",
-                                       u"июля", u"августа", u"сентября", u"октября", u"ноября", u"декабря"};
-const char16_t* const kNominative[12] = {u"январь", u"февраль", u"март", u"апрель", u"май", u"июнь",
-                                         u"июль", u"август", u"сентябрь", u"октябрь", u"ноябрь", u"декабрь"};
 
 int GenitiveIndex(QStringView word)
 {
     for (int i = 0; i < 12; ++i)
-        if (word == QStringView(kGenitive[i])) return i + 1;
+        if (word == kGenitiveMonths[i]) return i + 1;
     return 0;
 }
 
@@ -188,15 +184,6 @@ QStringList TextLines(const QString& text)
     return lines;
 }
 
-QString GenitiveMonth(int m) { return m >= 1 && m <= 12 ? QString::fromUtf16(kGenitive[m - 1]) : QString(); }
-
-QString NominativeMonth(int m)
-{
-    if (m < 1 || m > 12) return {};
-    const QString n = QString::fromUtf16(kNominative[m - 1]);
-    return n.left(1).toUpper() + n.mid(1);
-}
-
 std::optional<int> MonthOfName(const QString& text)
 {
     QString t = text.toLower();
@@ -204,7 +191,7 @@ std::optional<int> MonthOfName(const QString& text)
     if (t.size() < 3) return std::nullopt;
     for (int i = 0; i < 12; ++i) {
         // An abbreviation is a beginning of the name; the full genitive ("мая") counts too.
-        if (QStringView(kNominative[i]).startsWith(t) || t == QStringView(kGenitive[i])) return i + 1;
+        if (NominativeMonth(i + 1).toLower().startsWith(t) || t == kGenitiveMonths[i]) return i + 1;
     }
     return std::nullopt;
 }

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "cli/companion.h"
+#include "core/month_names.h"
 
 struct ClockTime {
     int hour = 0, minute = 0;
@@ -38,9 +39,6 @@ std::optional<EasternYear> EasternYearOf(const std::array<QString, 2>& texts, in
 // The lines of a text parted by carriage returns or line feeds, empty lines left out.
 QStringList TextLines(const QString& text);
 
-// Month names: "января", ...; "Январь", ...
-QString GenitiveMonth(int m);
-QString NominativeMonth(int m);
 // 1..12 for a Russian month name, its genitive or an abbreviation of at least three letters
 // (with or without a full stop), in any letter case.
 std::optional<int> MonthOfName(const QString& text);

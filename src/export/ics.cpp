@@ -13,6 +13,7 @@
 #include "church/church_texts.h"
 #include "church/church_week.h"
 #include "core/calendar_state.h"
+#include "core/month_names.h"
 #include "core/style_shift.h"
 #include "holidays/holiday_records.h"
 
@@ -39,10 +40,6 @@ Ymd JulianDateOf(int64_t n)
     return {d - 4800 + m / 10, int(m + 3 - 12 * (m / 10)), int(e - (153 * m + 2) / 5 + 1)};
 }
 
-const char16_t* const kGenitive[] = {u"",        u"января", u"февраля",  u"марта",   u"апреля",
-                                     u"мая",     u"июня",   u"июля",     u"августа", u"сентября",
-                                     u"октября", u"ноября", u"декабря"};
-
 // "5 мая 2002 г.", put together without a format string: a million events write two each.
 void AppendDateWords(QString& s, const Ymd& v)
 {
@@ -53,7 +50,7 @@ void AppendDateWords(QString& s, const Ymd& v)
     };
     number(v.d);
     s += u' ';
-    s += QStringView(kGenitive[v.m]);
+    if (v.m >= 1 && v.m <= 12) s += kGenitiveMonths[v.m - 1];
     s += u' ';
     number(v.y);
     s += QStringView(u" г.");

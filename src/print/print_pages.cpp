@@ -5,18 +5,12 @@
 #include "church/church_texts.h"
 #include "church/church_week.h"
 #include "core/calendar_state.h"
+#include "core/month_names.h"
 #include "window/frm_main_model.h"
 
 using namespace Calendar;
 
 namespace {
-
-QString Genitive(int month)
-{
-    static const char16_t* names[] = {u"января", u"февраля", u"марта",    u"апреля",  u"мая",    u"июня",
-                                      u"июля",   u"августа", u"сентября", u"октября", u"ноября", u"декабря"};
-    return month >= 1 && month <= 12 ? QString::fromUtf16(names[month - 1]) : QString();
-}
 
 // The program's texts break lines with a lone carriage return; paper takes line feeds, and
 // a text typed with blank lines around it keeps none of them.
@@ -127,8 +121,8 @@ MonthPage MonthPageOf(const FrmMainModel& shown, int year, int month)
     p.julian = !GrigStyle;
     p.style = StyleOnPaper(p.julian);
     for (int i = 0; i < 2; ++i) {
-        if (!f.lblNewMoon[i].caption.isEmpty()) p.newMoons << f.lblNewMoon[i].caption + u' ' + Genitive(month);
-        if (!f.lblFullMoon[i].caption.isEmpty()) p.fullMoons << f.lblFullMoon[i].caption + u' ' + Genitive(month);
+        if (!f.lblNewMoon[i].caption.isEmpty()) p.newMoons << f.lblNewMoon[i].caption + u' ' + GenitiveMonth(month);
+        if (!f.lblFullMoon[i].caption.isEmpty()) p.fullMoons << f.lblFullMoon[i].caption + u' ' + GenitiveMonth(month);
     }
     p.paschaOrthodox = f.lblPaskhaPrav.caption;
     p.paschaCatholic = f.lblPaskhaCat.caption;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/month_names.h"
 #include "core/number_text.h"
 #include "window/frm_main_model.h"
 
@@ -10,8 +11,6 @@ using namespace Calendar;
 
 namespace {
 
-const char16_t* const MonthsOf[] = {u"января", u"февраля", u"марта",    u"апреля",  u"мая",    u"июня",
-                                    u"июля",   u"августа", u"сентября", u"октября", u"ноября", u"декабря"};
 const char16_t* const Weekdays[] = {u"понедельник", u"вторник", u"среда",      u"четверг",
                                     u"пятница",     u"суббота", u"воскресенье"};
 
@@ -40,7 +39,7 @@ QString DatePhrase(int year, int month, int day, int weekday)
     phrase.reserve(40);
     AppendNumber(phrase, day);
     phrase += u' ';
-    phrase += QStringView(MonthsOf[month - 1]);
+    phrase += kGenitiveMonths[month - 1];
     phrase += u' ';
     AppendNumber(phrase, year);
     phrase += QStringView(u" года, ");
@@ -98,7 +97,7 @@ void FrmMainModel::DescribeControls()
     const QString date = lblShowWeekDay.caption.isEmpty() || shownMonth < 0
                              ? QString()
                              : QStringLiteral("%1 %2 %3 года, %4")
-                                   .arg(lblShowDay.caption, QString::fromUtf16(MonthsOf[shownMonth]), lblShowYear.caption,
+                                   .arg(lblShowDay.caption, GenitiveMonth(shownMonth + 1), lblShowYear.caption,
                                         lblShowWeekDay.caption.toLower());
     Set(lblShowDay.access, QStringLiteral("Выбранный день"), date);
     Set(lblShowMonth.access, QStringLiteral("Месяц выбранного дня"), lblShowMonth.caption);
@@ -149,7 +148,7 @@ void FrmMainModel::DescribeControls()
     Set(Shape3.access, QStringLiteral("Рамка лунных дней"));
     Set(Shape2[0].access, QStringLiteral("Новолуние"));
     Set(Shape2[1].access, QStringLiteral("Полнолуние"));
-    const QString month = CurMonth >= 1 && CurMonth <= 12 ? QString::fromUtf16(MonthsOf[CurMonth - 1]) : QString();
+    const QString month = GenitiveMonth(CurMonth);
     for (int i = 0; i < 2; ++i) {
         auto moonDay = [&](const Label& l) { return l.caption.isEmpty() ? QString() : l.caption + u' ' + month; };
         Set(lblNewMoon[i].access, i == 0 ? QStringLiteral("Новолуние") : QStringLiteral("Второе новолуние"), moonDay(lblNewMoon[i]));

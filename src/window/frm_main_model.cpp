@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/location_file.h"
+#include "core/month_names.h"
 #include "holidays/holiday_records.h"
 #include "window/form_host.h"
 
@@ -71,10 +72,7 @@ void FrmMainModel::LayOut()
     cboYear.g = G(120, 60, 1095, 315);
     cboMonth.toolTip = QStringLiteral("Месяц");
     cboMonth.g = G(1290, 60, 1590, 315);
-    cboMonth.items = {QStringLiteral("Январь"), QStringLiteral("Февраль"), QStringLiteral("Март"),
-                      QStringLiteral("Апрель"), QStringLiteral("Май"), QStringLiteral("Июнь"),
-                      QStringLiteral("Июль"), QStringLiteral("Август"), QStringLiteral("Сентябрь"),
-                      QStringLiteral("Октябрь"), QStringLiteral("Ноябрь"), QStringLiteral("Декабрь")};
+    for (QStringView name : kNominativeMonths) cboMonth.items << name.toString();
     cmdToday.caption = QStringLiteral("&Сегодня");
     cmdToday.toolTip = QStringLiteral("Показать сегодняшний день");
     cmdToday.g = G(2985, 45, 1410, 345);
