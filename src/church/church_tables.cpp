@@ -1,6 +1,7 @@
 #include "church/church_tables.h"
 
 #include <QStringDecoder>
+#include <QtGlobal>
 #include <array>
 
 extern const char kChurchTablesText[];
@@ -199,6 +200,10 @@ std::string_view ChurchTablesText() { return {kChurchTablesText, kChurchTablesTe
 
 const ChurchTables& LoadedChurchTables()
 {
-    static const ChurchTables tables = ParseChurchTables(ChurchTablesText()).tables.value_or(ChurchTables{});
+    static const ChurchTables tables = [] {
+        ParsedChurchTables parsed = ParseChurchTables(ChurchTablesText());
+        if (!parsed.tables) qWarning("church_tables.txt: %s", parsed.error.c_str());
+        return std::move(parsed.tables).value_or(ChurchTables{});
+    }();
     return tables;
 }

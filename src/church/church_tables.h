@@ -36,7 +36,7 @@ struct FixedFastRow {
 
 struct MovableFastRow {
     int from, to;
-    // When set, the row ends on this day of the year instead of at the offset to.
+    // When set, the row ends on this day of the year instead, and to lies past every offset.
     int toMonth = 0, toDay = 0;
     QStringList lines;
 };

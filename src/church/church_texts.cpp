@@ -42,13 +42,13 @@ const QString& FixedFeastText(int month, int day)
     return table[month * 32 + day];
 }
 
-// The Saturday on or before a Julian month and day of the year, by the weekday of the true
-// day (the years 30..99 are stored 1900 years on, where the weekdays differ); then read in the
-// frame of the day, moved like it.
-DateValue SaturdayOnOrBefore(int year, int month, int day, int yearsMoved)
+// The day of the month of the Saturday on or before a Julian month and day of the year, by
+// the weekday of the true day (the years 30..99 are stored 1900 years on, where the weekdays
+// differ).
+int SaturdayOnOrBefore(int year, int month, int day)
 {
     const int w = WeekdayOf(DateValue(DayNumber(year, month, day) + JulianLag(year)));
-    return MakeDate(year + yearsMoved, month, day - (w + 1) % 7);
+    return day - (w + 1) % 7;
 }
 
 const MovableFeastRow* MovableFeastAt(int64_t fromPascha)
@@ -90,10 +90,11 @@ QString FeastOf(DateValue day, DateValue pascha, int year, int yearsMoved)
     if (const MovableFeastRow* m = MovableFeastAt(Whole(day) - Whole(pascha)))
         return m->place == FeastPlace::After ? fixed + Lines(m->lines) : Lines(m->lines) + fixed;
     for (const AutumnSaturdayRow& a : Tables().autumnSaturdays) {
-        DateValue saturday = SaturdayOnOrBefore(year, a.month, a.day, yearsMoved);
+        int saturday = SaturdayOnOrBefore(year, a.month, a.day);
         // A memorial Saturday never falls on the feast of the Kazan icon: it goes a week earlier.
-        if (MonthOf(saturday) == 10 && DayOf(saturday) == 22) saturday = AddDays(saturday, -7);
-        if (Whole(saturday) == Whole(day))
+        if (a.month == 10 && saturday == 22) saturday -= 7;
+        // Read in the frame of the day, moved like it.
+        if (Whole(MakeDate(year + yearsMoved, a.month, saturday)) == Whole(day))
             return a.place == FeastPlace::After ? fixed + Lines(a.lines) : Lines(a.lines) + fixed;
     }
     return fixed;
