@@ -2,8 +2,8 @@
 #include <fontconfig/fontconfig.h>
 #include <thread>
 
-#include "window/app_setup.h"
-#include "window/frm_main.h"
+#include "ui/app_setup.h"
+#include "ui/frm_main.h"
 
 int main(int argc, char** argv)
 {

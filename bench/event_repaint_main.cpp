@@ -9,8 +9,8 @@
 #include <QtTest>
 #include <memory>
 
-#include "window/app_setup.h"
-#include "window/frm_main.h"
+#include "ui/app_setup.h"
+#include "ui/frm_main.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
-#include "print/page_painter.h"
-#include "print/print_pages.h"
-#include "window/form_host.h"
+#include "ui/page_painter.h"
+#include "forms/print_pages.h"
+#include "forms/form_host.h"
 
 namespace {
 

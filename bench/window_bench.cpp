@@ -4,7 +4,7 @@
 #include <QTemporaryDir>
 
 #include "core/style_shift.h"
-#include "window/frm_main_model.h"
+#include "forms/main/frm_main_model.h"
 
 namespace {
 

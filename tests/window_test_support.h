@@ -7,7 +7,7 @@
 
 #include "core/calendar_state.h"
 #include "test_support.h"
-#include "window/app_setup.h"
+#include "ui/app_setup.h"
 
 class FreshStart {
 public:

@@ -10,7 +10,7 @@
 
 #include "church/church_week.h"
 #include "cli/place.h"
-#include "window/form_host.h"
+#include "forms/form_host.h"
 
 struct MonthView {
     bool julian = false;

@@ -4,8 +4,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "window/form_host.h"
-
 namespace {
 
 QString programFolderOverride, dataFolderOverride;
@@ -28,11 +26,6 @@ QString DataFolder()
 
 QString HomePageUrl() { return QString::fromUtf8(DIRIREZUD_HOME_PAGE_URL); }
 QString ContactEmail() { return QString::fromUtf8(DIRIREZUD_CONTACT_EMAIL); }
-
-void OpenUrl(FormHost& host, const QString& target)
-{
-    host.OpenAddress(target == QLatin1String("brevital") ? HomePageUrl() : target);
-}
 
 QString HelpPagePath()
 {

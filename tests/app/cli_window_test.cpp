@@ -10,9 +10,9 @@
 #include "cli_support.h"
 #include "day_table.h"
 #include "core/style_shift.h"
-#include "window/app_setup.h"
-#include "window/frm_main.h"
-#include "window/widgets.h"
+#include "ui/app_setup.h"
+#include "ui/frm_main.h"
+#include "ui/widgets.h"
 #include "window_test_support.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <QRegularExpression>
 
 #include "cli_support.h"
-#include "window/form_host.h"
+#include "forms/form_host.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <QFileInfo>
 #include <sys/stat.h>
 
-#include "export/frm_export_model.h"
+#include "forms/frm_export_model.h"
 #include "test_support.h"
-#include "window/form_host.h"
+#include "forms/form_host.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <QtTest>
 
 #include "test_support.h"
-#include "window/app_setup.h"
-#include "window/frm_main.h"
+#include "ui/app_setup.h"
+#include "ui/frm_main.h"
 #include "window_test_support.h"
 
 class ExportWindowTest : public QObject {

@@ -13,7 +13,7 @@
 #include "export/ics.h"
 #include "holidays/holiday_records.h"
 #include "core/style_shift.h"
-#include "window/form_host.h"
+#include "forms/form_host.h"
 #include "test_support.h"
 
 namespace {

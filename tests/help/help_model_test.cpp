@@ -5,7 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "help/frm_about_model.h"
+#include "forms/frm_about_model.h"
 #include "help/open_url.h"
 #include "window/model_fixture.h"
 

@@ -14,8 +14,8 @@
 
 #include "help/open_url.h"
 #include "test_support.h"
-#include "window/app_setup.h"
-#include "window/frm_main.h"
+#include "ui/app_setup.h"
+#include "ui/frm_main.h"
 #include "window_test_support.h"
 
 // Stands in for the desktop's default browser and mail program.

@@ -14,9 +14,9 @@
 #include "app/cli_support.h"
 #include "core/record_file.h"
 #include "holidays/holiday_records.h"
-#include "window/app_setup.h"
-#include "window/frm_main.h"
-#include "window/widgets.h"
+#include "ui/app_setup.h"
+#include "ui/frm_main.h"
+#include "ui/widgets.h"
 #include "window_test_support.h"
 
 namespace {

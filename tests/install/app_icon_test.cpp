@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QTest>
 
-#include "window/app_icon.h"
-#include "window/app_setup.h"
+#include "ui/app_icon.h"
+#include "ui/app_setup.h"
 
 class AppIconTest : public QObject {
     Q_OBJECT

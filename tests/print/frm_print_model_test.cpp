@@ -4,7 +4,7 @@
 #include <QFileInfo>
 #include <sys/stat.h>
 
-#include "print/frm_print_model.h"
+#include "forms/frm_print_model.h"
 #include "core/save_whole.h"
 #include "print_fixture.h"
 #include "window/model_fixture.h"

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "print/print_pages.h"
+#include "forms/print_pages.h"
 #include "print_fixture.h"
 #include "window/model_fixture.h"
 

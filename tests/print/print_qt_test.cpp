@@ -15,15 +15,15 @@
 #include <map>
 #include <QtTest>
 
-#include "print/frm_print_model.h"
-#include "print/page_painter.h"
-#include "print/print_pages.h"
+#include "forms/frm_print_model.h"
+#include "ui/page_painter.h"
+#include "forms/print_pages.h"
 #include "core/save_whole.h"
 #include "print_fixture.h"
 #include "test_support.h"
-#include "window/app_setup.h"
-#include "window/form_host.h"
-#include "window/frm_main.h"
+#include "ui/app_setup.h"
+#include "forms/form_host.h"
+#include "ui/frm_main.h"
 #include "window_test_support.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "core/location_file.h"
 #include "holidays/holiday_records.h"
 #include "robust_support.h"
-#include "settings/frm_options_model.h"
+#include "forms/frm_options_model.h"
 
 namespace {
 

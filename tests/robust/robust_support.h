@@ -9,7 +9,7 @@
 
 #include "core/record_file.h"
 #include "test_support.h"
-#include "window/form_host.h"
+#include "forms/form_host.h"
 
 // The records (from 1) in which two contents of one file differ, a record missing from one
 // counting as different.

@@ -27,8 +27,8 @@
 
 #include "core/location_file.h"
 #include "holidays/holiday_records.h"
-#include "settings/frm_options_model.h"
-#include "window/form_host.h"
+#include "forms/frm_options_model.h"
+#include "forms/form_host.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "holidays/holiday_records.h"
 #include "test_support.h"
-#include "window/form_host.h"
+#include "forms/form_host.h"
 #include <gtest/gtest.h>
 
 namespace {

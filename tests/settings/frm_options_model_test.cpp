@@ -2,7 +2,7 @@
 
 #include "core/location_file.h"
 #include "core/record_file.h"
-#include "settings/frm_options_model.h"
+#include "forms/frm_options_model.h"
 #include "window/model_fixture.h"
 
 namespace {

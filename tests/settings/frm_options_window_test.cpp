@@ -9,10 +9,10 @@
 #include <QtTest>
 
 #include "core/location_file.h"
-#include "settings/frm_options_model.h"
+#include "forms/frm_options_model.h"
 #include "test_support.h"
-#include "window/app_setup.h"
-#include "window/frm_main.h"
+#include "ui/app_setup.h"
+#include "ui/frm_main.h"
 #include "window_test_support.h"
 
 class FrmOptionsWindowTest : public QObject {

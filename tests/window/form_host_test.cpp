@@ -3,7 +3,7 @@
 
 #include "core/record_file.h"
 #include "test_support.h"
-#include "window/form_host.h"
+#include "forms/form_host.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "core/style_shift.h"
 #include "holidays/holiday_records.h"
 #include "test_support.h"
-#include "window/frm_main_model.h"
+#include "forms/main/frm_main_model.h"
 
 namespace {
 

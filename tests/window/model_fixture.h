@@ -5,7 +5,7 @@
 #include "core/style_shift.h"
 #include "holidays/holiday_records.h"
 #include "test_support.h"
-#include "window/form_host.h"
+#include "forms/form_host.h"
 
 class StartedModel : public ::testing::Test {
 protected:

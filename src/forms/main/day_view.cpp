@@ -1,0 +1,117 @@
+// The day view of the main window: DaySet with its moon and sun lines and the Eastern texts.
+#include <cmath>
+
+#include "astro/moon.h"
+#include "astro/sun.h"
+#include "astro/sun_texts.h"
+#include "church/pascha.h"
+#include "core/style_shift.h"
+#include "eastern/vost.h"
+#include "holidays/holiday_records.h"
+#include "forms/main/frm_main_model.h"
+#include "forms/main/moon_caption.h"
+#include "core/typed_number.h"
+
+using namespace Calendar;
+
+void FrmMainModel::DaySet(bool SetCombos, bool ShowDate)
+{
+    DateValue cur = CurDate;
+    const int s = StyleShift(False, cur);
+    const int y = YearOf(AddDays(CurDate, -s));
+    CenturyFlag = ToBoolean(y % 100 == 0 && y % 400 != 0);
+    fourYearsMoved = false;
+    unmovedCurDate = CurDate;
+
+    if (ShowDate) {
+        if (SetCombos) {
+            AutoGrid = False;
+            daySetMovesBoxes = true;
+            cboYear.select(YearOf(Shown()) - 1 - YearOffset());
+            cboMonth.select(MonthOf(Shown()) - 1);
+            daySetMovesBoxes = false;
+            AutoGrid = True;
+        }
+        lblShowWeekDay.caption = DayNames[WeekdayOf(TrueDate(CurDate))];
+        lblShowDay.caption = QString::number(DayOf(Shown()));
+        if (CenturyFlag) {
+            CurDate = FourYearsOn(CurDate);
+            fourYearsMoved = true;
+            daySetMovesBoxes = true;
+            cboMonth.select(MonthOf(Shown()) - 1);
+            daySetMovesBoxes = false;
+            // The grid already marks the day read this way (MonthSet goes through ShownDay),
+            // so the mark needs no moving here.
+            lblShowDay.caption = QString::number(DayOf(Shown()));
+        }
+        lblShowMonth.caption = cboMonth.text;
+        lblShowYear.caption = cboYear.text;
+        const PrazConstRec rec = ReadPrazConst(DayOfLeapYear(CurDate));
+        const Rgb color = (lblShowWeekDay.caption == DayNames[7] || rec.RedDay) ? RedText : SystemButtonText;
+        for (Label* l : {&lblShowYear, &lblShowDay, &lblShowWeekDay, &lblShowMonth}) l->foreColor = color;
+        ShowMoonPhase();
+    }
+    ShowSunLines();
+    ShowChurchTexts();
+    if (fourYearsMoved) {
+        CurDate = unmovedCurDate;
+        fourYearsMoved = false;
+    }
+    ShowHolidayText();
+}
+
+void FrmMainModel::ShowMoonPhase()
+{
+    for (int i = 0; i < 2; ++i) {
+        NewMoon[i] = std::trunc(NewMoon[i]);
+        FullMoon[i] = std::trunc(FullMoon[i]);
+    }
+    const int d = DayOf(Shown());
+    const int nm0 = int(NewMoon[0]), nm1 = int(NewMoon[1]), fm0 = int(FullMoon[0]), fm1 = int(FullMoon[1]);
+    int a = d - nm0;
+    if (d == nm1) a = 0;
+    int g;
+    if (a == 0) {
+        g = 1;
+    } else if (a < 0) {
+        g = a + 29;
+        if (d != fm0 && g == 15) g = 16;
+        if (d == fm0) g = 15;
+        if (g <= 14) g = g + 1;
+        if (d != fm0 && g == 15) g = 14;
+        if (g == 1) g = 2;
+    } else {
+        g = a + 1;
+        if (d != fm0 && d != fm1 && g == 15) g = 14;
+        if (d == fm0) g = 15;
+        if (g >= 16) {
+            g = g - 2;
+            if (fm0 - nm0 == 14) g = g + 1;
+            if (g == 15) g = 16;
+            if (g == 29) g = 2;
+        }
+        if (d == fm1) g = 15;
+    }
+    // The rule runs out past the month's second new moon: count the age from that one.
+    if (g < 1 || g > 28) g = (nm1 <= d) ? std::clamp(d - nm1 + 1, 1, 28) : std::clamp(g, 1, 28);
+    imgMoon[0].picture = imgMoon[g].picture;
+    lblMoon.caption = MoonCaption(g, d, fm0, nm0);
+}
+
+void FrmMainModel::ShowSunLines()
+{
+    // The true day's entry, also while the four-year device has moved CurDate.
+    const DateValue day = fourYearsMoved ? unmovedCurDate : CurDate;
+    const SunLines lines = SunLinesOf(SunEntryOf(TrueDate(day)));
+    lblSunRise.caption = lines.rise;
+    lblSunSet.caption = lines.set;
+    lblDol.caption = lines.length;
+}
+
+void FrmMainModel::ShowVostTexts()
+{
+    const VostTexts t = ::ShowVostTexts();
+    lblVost[0].caption = t.line0;
+    lblVost[1].caption = t.line1;
+}
+

@@ -1,0 +1,144 @@
+// The Orthodox page of the main window: the church texts of the day and the Orthodox tab.
+#include <algorithm>
+
+#include "church/church_texts.h"
+#include "church/church_week.h"
+#include "core/style_shift.h"
+#include "forms/main/frm_main_model.h"
+
+using namespace Calendar;
+
+namespace {
+
+constexpr int kLineTwips = 225;  // one line of the 9-point font; one step of the scroll bar
+constexpr int kCharTwips = 87;   // the average character of that font
+
+// Without a screen to measure on, the label is taken as one line per carriage return; a line
+// longer than the width is taken to wrap once.
+int EstimatedLines(const QString& caption)
+{
+    qsizetype lines = caption.count(u'\r') + 1;
+    if (caption.endsWith(u'\r')) --lines;
+    return int(std::max<qsizetype>(lines, 1));
+}
+
+int EstimatedCalHeight(const QString& caption, int width)
+{
+    int extra = 0;
+    const QString walk = caption + u'\r';
+    // Positions counted from 1, with prev starting at 1: the first line counts one short.
+    qsizetype prev = 1;
+    for (qsizetype p = walk.indexOf(u'\r') + 1; p > 0; p = walk.indexOf(u'\r', p) + 1) {
+        if ((p - prev - 1) * kCharTwips > width) ++extra;
+        prev = p;
+    }
+    return (EstimatedLines(caption) + extra) * kLineTwips;
+}
+
+int EstimatedSvHeight(const QString& caption, int width)
+{
+    qsizetype longest = 0;
+    for (const QString& line : caption.split(u'\r')) longest = std::max(longest, line.size());
+    return EstimatedLines(caption) * kLineTwips + (longest * kCharTwips > width ? kLineTwips : 0);
+}
+
+}  // namespace
+
+void FrmMainModel::ShowChurchTexts()
+{
+    const int width = fraPrav.g.width - 70;
+    // Read as when the date panel is redrawn, four-year device included, also when it is not
+    // (a change of place): the same day always shows the same texts.
+    const DateValue day = fourYearsMoved ? unmovedCurDate : CurDate;
+    const ChurchDayTexts t = ChurchTextsOfDay(day);
+    const ChurchWeekLines w = ChurchWeekLinesOfDay(day);
+    // A line of its own above the feasts and one below the fasts; none where the day has none.
+    auto fitLine = [&](Label& l, const QString& text, bool italic) {
+        l.caption = MarkSearch(text, txtSearch.text);
+        l.g.left = 40;
+        l.g.width = width;
+        l.g.height = l.caption.isEmpty() ? 0
+                     : churchTextHeight ? churchTextHeight(l.caption, italic, width)
+                                        : EstimatedSvHeight(l.caption, width);
+    };
+    fitLine(lblPravWeek, WeekLine(w.week), false);
+    fitLine(lblPravFood, w.fasting.text, true);
+
+    lblPravCal.caption = MarkSearch(t.feastsSaints, txtSearch.text);
+    lblPravCal.g.left = 40;
+    lblPravCal.g.height = churchTextHeight ? churchTextHeight(lblPravCal.caption, false, width)
+                                           : EstimatedCalHeight(lblPravCal.caption, width);
+    lblPravCal.g.width = width;
+
+    lblPravSv.caption = MarkSearch(t.fasts, txtSearch.text);
+    if (!lblPravSv.caption.isEmpty()) {
+        lblPravSv.g.left = 40;
+        lblPravSv.g.height = churchTextHeight ? churchTextHeight(lblPravSv.caption, true, width)
+                                              : EstimatedSvHeight(lblPravSv.caption, width);
+        lblPravSv.g.width = width;
+        lblPravSv.g.top = lblPravCal.g.top + lblPravCal.g.height;
+    } else {
+        lblPravSv.g.height = 0;
+    }
+
+    const int h = lblPravWeek.g.height + lblPravCal.g.height + lblPravSv.g.height + lblPravFood.g.height;
+    Vscroll1.visible = h > fraPrav.g.height;
+    Vscroll1.max = (h - fraPrav.g.height) / churchLineTwips + 1;
+    // A scroll position the new day's text no longer reaches would leave the page blank, with
+    // no scroll bar to bring the text back: the position follows the new maximum.
+    const int value = std::clamp(Vscroll1.value, Vscroll1.min, std::max(Vscroll1.min, Vscroll1.max));
+    // Placed again in any case: the lines above and below change height from day to day.
+    Vscroll1_Change(Vscroll1.visible ? value : 0);
+}
+
+void FrmMainModel::menuPrav_Click() { lblPrav_Click(); }
+
+void FrmMainModel::lblPrav_Click()
+{
+    if (PanelTab != 0) return;
+    // A refused store keeps the holiday page, its text and its mode.
+    if (!StorePendingEdit()) return;
+    fraPravMain.backColor = lblPrav.backColor;
+    fraPrav.visible = true;
+    PanelTab = 1;
+    // Each change runs the button's Click, which stores the holiday text being edited.
+    chkPrazConst.set(false);
+    chkPrazVar.set(false);
+    chkPrazConst.enabled = false;
+    chkPrazVar.enabled = false;
+    txtPrazdnik.visible = false;
+    for (Geometry* g : {&lblPrazDay.g, &chkPrazConst.g, &chkPrazVar.g}) {
+        g->height -= 30;
+        g->top += 30;
+    }
+    lblPrav.g.height += 30;
+    lblPrav.g.top -= 30;
+}
+
+void FrmMainModel::Vscroll1_Change(int value)
+{
+    Vscroll1.value = value;
+    lblPravWeek.g.top = int16_t(-churchLineTwips * value);
+    lblPravCal.g.top = lblPravWeek.g.top + lblPravWeek.g.height;
+    lblPravSv.g.top = lblPravCal.g.top + lblPravCal.g.height;
+    lblPravFood.g.top = lblPravSv.g.top + lblPravSv.g.height;
+}
+
+void FrmMainModel::ChooseStartTab()
+{
+    PanelTab = 1;
+    const QString feast = FeastOfDay(JulianOf(CurDate), 0);
+    if (feast.isEmpty() && !txtPrazdnik.text.isEmpty()) {
+        lblPrazDay_Click();
+        return;
+    }
+    // Laid out as if the holiday page were in front, so that the Orthodox tab's Click acts.
+    PanelTab = 0;
+    for (Geometry* g : {&lblPrazDay.g, &chkPrazConst.g, &chkPrazVar.g}) {
+        g->height += 30;
+        g->top -= 30;
+    }
+    lblPrav.g.height -= 30;
+    lblPrav.g.top += 30;
+    lblPrav_Click();
+}

@@ -1,0 +1,9 @@
+#pragma once
+#include <memory>
+
+#include "ui/form_window.h"
+
+class FormHost;
+
+// The Qt dialog of frmExport, made when the host loads the form.
+std::unique_ptr<FormWindow> MakeFrmExportWindow(FormHost& host, EventRunner run, QWidget* parent);

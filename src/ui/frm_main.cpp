@@ -1,0 +1,994 @@
+#include "ui/frm_main.h"
+
+#include <QAbstractListModel>
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QDialog>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPainter>
+#include <QPainterPath>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QUrl>
+#include <algorithm>
+#include <optional>
+
+#include "ui/frm_export.h"
+#include "ui/frm_about.h"
+#include "ui/frm_print.h"
+#include "ui/app_setup.h"
+#include "ui/frm_options.h"
+#include "ui/widgets.h"
+
+namespace {
+
+void Name(QObject* o, const char* name, int index)
+{
+    o->setObjectName(QString::fromLatin1(name));
+    if (index >= 0) o->setProperty("index", index);
+}
+
+QFont Font(const char* family, double points, bool bold = false, bool italic = false)
+{
+    QFont f(FaceOf(QString::fromLatin1(family)));
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    f.setItalic(italic);
+    return f;
+}
+
+// Text on a background; behind: what shows through a transparent widget.
+void SetColors(QWidget* w, Rgb fore, Rgb back, std::optional<Rgb> behind, bool fill)
+{
+    QPalette pal = w->palette();
+    const QPalette base = QGuiApplication::palette();
+    const QColor bg = ToQColor(back, base);
+    const QColor fg = TextColorOn(fore, behind ? ToQColor(*behind, base) : bg, base);
+    pal.setColor(QPalette::WindowText, fg);
+    pal.setColor(QPalette::Text, fg);
+    pal.setColor(QPalette::Window, bg);
+    // Even an equal palette is resolved again, for every label after every event.
+    if (pal != w->palette() || pal.resolveMask() != w->palette().resolveMask()) w->setPalette(pal);
+    w->setAutoFillBackground(fill);
+}
+
+// A container's own background only: its children's text roles stay the desktop's, for the
+// boxes and buttons that are drawn in the desktop's colours.
+void SetBackground(QWidget* w, Rgb back)
+{
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, ToQColor(back, QGuiApplication::palette()));
+    w->setPalette(pal);
+    w->setAutoFillBackground(true);
+}
+
+// Texts of the program break lines with a lone carriage return; Qt breaks on line feeds.
+QString DisplayText(const QString& caption)
+{
+    QString t = caption;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(u'\r', u'\n');
+    return t;
+}
+
+// Set only on a change: each change is an event for a screen reader.
+void MirrorAccess(QWidget* w, const Accessible& a)
+{
+    if (w->accessibleName() != a.name) w->setAccessibleName(a.name);
+    if (w->accessibleDescription() != a.description) w->setAccessibleDescription(a.description);
+}
+
+void MirrorLabel(QLabel* w, const Label& m, std::optional<Rgb> behind = {})
+{
+    MirrorAccess(w, m.access);
+    const QString text = DisplayText(m.caption);
+    // Captions are never markup: the search marks "<" and ">" must show as they are.
+    w->setTextFormat(Qt::PlainText);
+    if (w->text() != text) w->setText(text);
+    if (w->toolTip() != m.toolTip) w->setToolTip(m.toolTip);
+    w->setGeometry(Px(m.g));
+    SetColors(w, m.foreColor, m.backColor, m.transparent ? behind : std::nullopt, !m.transparent);
+    // Setting the frame repaints the label, also when it stays as it was.
+    const QFrame::Shape frame = m.border ? QFrame::Box : QFrame::NoFrame;
+    if (w->frameShape() != frame) w->setFrameShape(frame);
+    w->setVisible(m.visible);
+}
+
+// A text box draws on its Base colour.
+void MirrorTextColors(QPlainTextEdit* w, Rgb fore, Rgb back)
+{
+    const QPalette base = QGuiApplication::palette();
+    const QColor fg = ToQColor(fore, base);
+    const QColor bg = BackColorFor(back, fg, base);
+    for (QWidget* t : {static_cast<QWidget*>(w), w->viewport()}) {
+        QPalette pal = t->palette();
+        pal.setColor(QPalette::Base, bg);
+        pal.setColor(QPalette::Window, bg);
+        pal.setColor(QPalette::Text, TextColorOn(fore, bg, base));
+        t->setPalette(pal);
+    }
+}
+
+// The holiday box takes in only what the model lets in: typing stops where the record is full,
+// a paste is cut there.
+class HolidayBox : public QPlainTextEdit {
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+    std::function<QString(const QString& rest, const QString& inserted, bool pasted)> fit;
+
+protected:
+    QString Rest() const
+    {
+        const QTextCursor c = textCursor();
+        return toPlainText().remove(c.selectionStart(), c.selectionEnd() - c.selectionStart());
+    }
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+        const QString t = enter ? QStringLiteral("\n") : e->text();
+        const bool typed = !t.isEmpty() && std::all_of(t.begin(), t.end(), [](QChar c) { return c.isPrint() || c == u'\t' || c == u'\n'; });
+        if (!fit || isReadOnly() || !typed || (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            QPlainTextEdit::keyPressEvent(e);
+            return;
+        }
+        const QString ok = DisplayText(fit(Rest(), t, false));
+        if (ok == t) QPlainTextEdit::keyPressEvent(e);
+        else if (!ok.isEmpty()) insertPlainText(ok);
+        e->accept();
+    }
+    void insertFromMimeData(const QMimeData* source) override
+    {
+        if (!fit || isReadOnly() || !source->hasText()) {
+            QPlainTextEdit::insertFromMimeData(source);
+            return;
+        }
+        const QString ok = DisplayText(fit(Rest(), source->text(), true));
+        if (!ok.isEmpty()) insertPlainText(ok);
+    }
+    void inputMethodEvent(QInputMethodEvent* e) override
+    {
+        if (!fit || isReadOnly() || e->commitString().isEmpty()) {
+            QPlainTextEdit::inputMethodEvent(e);
+            return;
+        }
+        QInputMethodEvent cut(e->preeditString(), e->attributes());
+        cut.setCommitString(DisplayText(fit(Rest(), e->commitString(), false)), e->replacementStart(),
+                            e->replacementLength());
+        QPlainTextEdit::inputMethodEvent(&cut);
+    }
+};
+
+// The glyphs of the two edit buttons: a calendar leaf with a pin (a holiday kept to its date)
+// and one with a curved arrow (a holiday that moves with the weekday).
+QIcon HolidayGlyph(bool movable, qreal dpr)
+{
+    const QSize size(16, 11);
+    QPixmap pm(size * dpr);
+    pm.setDevicePixelRatio(dpr);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor ink(0x40, 0x20, 0x20);
+    p.setPen(QPen(ink, 1));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(1.5, 1.5, 8, 8));
+    p.fillRect(QRectF(1.5, 1.5, 8, 2.5), QColor(0xC0, 0, 0));
+    if (!movable) {
+        p.setBrush(QColor(0xC0, 0, 0));
+        p.drawEllipse(QPointF(12.5, 5.5), 2, 2);
+        p.drawLine(QPointF(12.5, 7.5), QPointF(12.5, 10));
+    } else {
+        QPainterPath arc;
+        arc.moveTo(11, 8.5);
+        arc.quadTo(15.5, 8.5, 14.5, 2.5);
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(arc);
+        p.setBrush(ink);
+        p.drawPolygon(QPolygonF({QPointF(12.5, 3.5), QPointF(14.5, 0.5), QPointF(16, 4)}));
+    }
+    p.end();
+    return QIcon(pm);
+}
+
+// The year box shows the form's own list of 3000 entries: no item of its own for each, and rows
+// of one height, so that its list opens without laying out every row.
+class EntriesModel : public QAbstractListModel {
+public:
+    EntriesModel(const QStringList& entries, QObject* parent) : QAbstractListModel(parent), entries(entries) {}
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(rows); }
+    QVariant data(const QModelIndex& i, int role) const override
+    {
+        if (!i.isValid() || i.row() >= rows || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
+        return entries.at(i.row());
+    }
+    // After a procedure filled the list anew.
+    void Refill()
+    {
+        beginResetModel();
+        rows = entries.size();
+        endResetModel();
+    }
+
+private:
+    const QStringList& entries;
+    qsizetype rows = 0;
+};
+
+void MirrorButton(QPushButton* w, const Button& m)
+{
+    MirrorAccess(w, m.access);
+    if (w->text() != m.caption) w->setText(m.caption);
+    if (w->toolTip() != m.toolTip) w->setToolTip(m.toolTip);
+    w->setGeometry(Px(m.g));
+    w->setEnabled(m.enabled);
+    w->setVisible(m.visible);
+    w->setDefault(m.isDefault);
+}
+
+void MirrorShape(ShapeWidget* w, const Shape& m)
+{
+    // Only a change of what it draws repaints a shape, and with it every label over it.
+    const Shape& was = w->shape;
+    const bool redraw = was.fillColor != m.fillColor || was.borderColor != m.borderColor ||
+                        was.filled != m.filled || was.round != m.round;
+    w->shape = m;
+    MirrorAccess(w, m.access);
+    w->setGeometry(Px(m.g));
+    w->setVisible(m.visible);
+    if (redraw) w->update();
+}
+
+}  // namespace
+
+FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent), model(host.frmMain)
+{
+    setObjectName("frmMain");
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    BuildMenus();
+    BuildControls();
+    SetUpKeyboard();
+    // What start-up asks of the screen waits until the window is there (showEvent).
+    host.Run([this] { model.Form_Load(); });
+    Mirror();
+    KeepGridFocus();
+    // Centred on the screen at start.
+    if (QScreen* s = QGuiApplication::primaryScreen()) {
+        adjustSize();
+        const QRect a = s->availableGeometry();
+        move(a.center() - QPoint(width() / 2, height() / 2));
+    }
+}
+
+FrmMain::~FrmMain()
+{
+    if (!unloaded) model.Form_Unload();
+}
+
+void FrmMain::Handle(const std::function<void()>& f)
+{
+    if (mirroring) return;
+    host.Run(f);
+    Mirror();
+    for (auto& [name, w] : forms) w->Mirror();
+    KeepGridFocus();
+    CarryOut();
+}
+
+FormWindow* FrmMain::Form(const QString& name) const
+{
+    const auto it = forms.find(name);
+    return it == forms.end() ? nullptr : it->second.get();
+}
+
+void FrmMain::CarryOut()
+{
+    const EventRunner run = [this](const std::function<void()>& f) { Handle(f); };
+    for (Request& r : host.TakeRequests()) {
+        switch (r.kind) {
+        case Request::MessageBox:
+            boxes.push_back(std::move(r));
+            break;
+        case Request::OpenAddress: {
+            const QUrl url = r.text.contains(u':') && !QDir::isAbsolutePath(r.text)
+                                 ? QUrl(r.text)
+                                 : QUrl::fromLocalFile(r.text);
+            if (!QDesktopServices::openUrl(url)) {
+                const QString address = r.text;
+                Handle([this, address] {
+                    host.MsgBox(QStringLiteral("Не удалось открыть адрес:\r%1").arg(address), model.caption,
+                                vbExclamation);
+                });
+            }
+            break;
+        }
+        case Request::ShowForm: {
+            std::unique_ptr<FormWindow> w;
+            if (r.text == QLatin1String("frmOptions")) w = MakeFrmOptionsWindow(host, run, this);
+            else if (r.text == QLatin1String("frmAbout")) w = MakeFrmAboutWindow(host, run, this);
+            else if (r.text == QLatin1String("frmPrint")) w = MakeFrmPrintWindow(host, run, this);
+            else if (r.text == QLatin1String("frmExport")) w = MakeFrmExportWindow(host, run, this);
+            if (!w) break;
+            FormWindow* shown = w.get();
+            forms[r.text] = std::move(w);
+            shown->Mirror();
+            if (auto* d = qobject_cast<QDialog*>(shown->widget())) d->open();
+            else shown->widget()->show();
+            break;
+        }
+        case Request::UnloadForm: {
+            const auto it = forms.find(r.text);
+            if (it == forms.end()) break;
+            QWidget* w = it->second->widget();
+            w->hide();
+            w->deleteLater();  // the widget may be inside its own event
+            it->second.release();
+            forms.erase(it);
+            break;
+        }
+        case Request::Focus:
+            if (r.caption == QLatin1String("frmMain")) {
+                if (auto* w = findChild<QWidget*>(r.text)) w->setFocus();
+            } else if (FormWindow* f = Form(r.caption)) {
+                f->FocusControl(r.text);
+            }
+            break;
+        case Request::Close:
+            close();
+            break;
+        }
+    }
+    ShowNextBox();
+}
+
+void FrmMain::ShowNextBox()
+{
+    if (boxOpen || boxes.empty()) return;
+    Request r = std::move(boxes.front());
+    boxes.pop_front();
+    const int icon = r.style & 0x70;
+    const QMessageBox::Icon qicon = icon == vbCritical      ? QMessageBox::Critical
+                                    : icon == vbQuestion    ? QMessageBox::Question
+                                    : icon == vbExclamation ? QMessageBox::Warning
+                                    : icon == vbInformation ? QMessageBox::Information
+                                                            : QMessageBox::NoIcon;
+    const int buttons = r.style & 0x0F;
+    QMessageBox::StandardButtons qbuttons = buttons == vbOKCancel ? QMessageBox::Ok | QMessageBox::Cancel
+                                            : buttons == vbYesNo  ? QMessageBox::Yes | QMessageBox::No
+                                                                  : QMessageBox::StandardButtons(QMessageBox::Ok);
+    QWidget* parent = this;
+    for (auto& [name, w] : forms)
+        if (w->widget()->isVisible()) parent = w->widget();
+    auto* box = new QMessageBox(qicon, r.caption, DisplayText(r.text), qbuttons, parent);
+    box->setObjectName("MsgBox");
+    box->setTextFormat(Qt::PlainText);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    boxOpen = true;
+    auto answered = r.answered;
+    connect(box, &QMessageBox::finished, this, [this, box, answered](int) {
+        const QAbstractButton* b = box->clickedButton();
+        const QMessageBox::StandardButton sb = b ? box->standardButton(const_cast<QAbstractButton*>(b)) : QMessageBox::NoButton;
+        const int answer = sb == QMessageBox::Cancel ? vbCancel
+                           : sb == QMessageBox::Yes  ? vbYes
+                           : sb == QMessageBox::No   ? vbNo
+                                                     : vbOK;
+        boxOpen = false;
+        if (answered) Handle([answered, answer] { answered(answer); });
+        else ShowNextBox();
+        if (closeAfterBoxes && !boxOpen) QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+    });
+    box->open();
+}
+
+void FrmMain::showEvent(QShowEvent* e)
+{
+    QMainWindow::showEvent(e);
+    if (!shownOnce) {
+        shownOnce = true;
+        QMetaObject::invokeMethod(this, [this] { CarryOut(); }, Qt::QueuedConnection);
+    }
+}
+
+void FrmMain::closeEvent(QCloseEvent* e)
+{
+    if (!unloaded) {
+        bool leave = true;
+        Handle([&] { leave = model.Form_QueryUnload(); });
+        if (!leave) {
+            e->ignore();
+            return;
+        }
+        unloaded = true;
+        Handle([this] { model.Form_Unload(); });
+    }
+    // A message of the closing (a holiday that could not be stored) is read before the window goes.
+    if (boxOpen) {
+        closeAfterBoxes = true;
+        e->ignore();
+        return;
+    }
+    e->accept();
+}
+
+bool FrmMain::eventFilter(QObject* obj, QEvent* e)
+{
+    if (obj == central && e->type() == QEvent::Paint && !paintedOnce) {
+        paintedOnce = true;
+        // Queued: it runs after this picture has been flushed to the screen.
+        QMetaObject::invokeMethod(this, &FrmMain::firstPainted, Qt::QueuedConnection);
+    }
+    if (obj == cboYear && e->type() == QEvent::FocusOut) Handle([this] { model.cboYear_LostFocus(); });
+    if (obj == fraPrav || obj == Label2 || obj == lblPravCal || obj == lblPravSv || obj == lblPravWeek ||
+        obj == lblPravFood) {
+        if (e->type() == QEvent::Wheel) {
+            if (Vscroll1->isVisible()) QApplication::sendEvent(Vscroll1, e);
+            return true;
+        }
+        if (obj == fraPrav && e->type() == QEvent::KeyPress && PageKey(static_cast<QKeyEvent*>(e))) return true;
+        if (obj == fraPrav && (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut))
+            fraPrav->setFrameShape(e->type() == QEvent::FocusIn ? QFrame::Box : QFrame::NoFrame);
+    }
+    if (e->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        const auto cell = std::find(lblDay.begin(), lblDay.end(), obj);
+        if (cell != lblDay.end()) return GridKey(int(cell - lblDay.begin()), k);
+        // Enter presses the focused button as Space does, as in a dialog.
+        auto* b = qobject_cast<QPushButton*>(obj);
+        if (b && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
+            (k->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            if (!k->isAutoRepeat()) b->click();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(obj, e);
+}
+
+void FrmMain::SetUpKeyboard()
+{
+    // Not the keyboard, but set up once as well: when the desktop's colours change, the
+    // system colours of the controls resolve anew.
+    new ApplicationEventWatcher(QEvent::ApplicationPaletteChange, [this] {
+        if (!mirroring) Mirror();
+    }, this);
+    for (ClickLabel* c : lblDay) c->installEventFilter(this);
+    for (QPushButton* b : findChildren<QPushButton*>()) b->installEventFilter(this);
+    // The edit buttons are reached by Tab (a click still leaves the keyboard in the text), and
+    // Tab leaves the holiday text instead of typing into it.
+    chkPrazConst->setFocusPolicy(Qt::TabFocus);
+    chkPrazVar->setFocusPolicy(Qt::TabFocus);
+    txtPrazdnik->setTabChangesFocus(true);
+}
+
+// The cell the keyboard reaches the grid at: the selected day, else day 1.
+int FrmMain::FocusCell() const { return Calendar::SelCell != 37 ? Calendar::SelCell : model.CellOfDay(1); }
+
+bool FrmMain::GridKey(int cell, const QKeyEvent* e)
+{
+    const Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
+    std::function<void()> move;
+    if (mods == Qt::NoModifier) {
+        switch (e->key()) {
+        // Rows are weekdays and columns weeks.
+        case Qt::Key_Up: move = [this] { model.MoveSelectedDay(-1); }; break;
+        case Qt::Key_Down: move = [this] { model.MoveSelectedDay(1); }; break;
+        case Qt::Key_Left: move = [this] { model.MoveSelectedDay(-7); }; break;
+        case Qt::Key_Right: move = [this] { model.MoveSelectedDay(7); }; break;
+        case Qt::Key_PageUp: move = [this] { model.MoveSelectedMonth(-1); }; break;
+        case Qt::Key_PageDown: move = [this] { model.MoveSelectedMonth(1); }; break;
+        case Qt::Key_Home: move = [this] { model.cmdToday_Click(); }; break;
+        // In the fixed-holiday mode, as the right button does: marks or unmarks a red day.
+        case Qt::Key_Space:
+        case Qt::Key_Menu:
+            if (model.chkPrazConst.value) move = [this, cell] { model.lblDay_MouseDown(cell, 2); };
+            break;
+        default: break;
+        }
+    } else if (mods == Qt::ControlModifier) {
+        if (e->key() == Qt::Key_PageUp) move = [this] { model.MoveSelectedMonth(-12); };
+        if (e->key() == Qt::Key_PageDown) move = [this] { model.MoveSelectedMonth(12); };
+    }
+    if (!move) return false;
+    Handle(move);
+    return true;
+}
+
+// Up and Down scroll the Orthodox page by a line, PageUp and PageDown by what it shows less a
+// line, Home and End to either end.
+bool FrmMain::PageKey(const QKeyEvent* e)
+{
+    if ((e->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+    const ScrollBar& bar = model.Vscroll1;
+    const int page = std::max(1, model.fraPrav.g.height / model.churchLineTwips - 1);
+    int to = bar.value;
+    switch (e->key()) {
+    case Qt::Key_Up: to -= 1; break;
+    case Qt::Key_Down: to += 1; break;
+    case Qt::Key_PageUp: to -= page; break;
+    case Qt::Key_PageDown: to += page; break;
+    case Qt::Key_Home: to = bar.min; break;
+    case Qt::Key_End: to = bar.max; break;
+    default: return false;
+    }
+    if (!bar.visible) return true;
+    to = std::clamp(to, bar.min, bar.max);
+    if (to != bar.value) Handle([this, to] { model.Vscroll1_Change(to); });
+    return true;
+}
+
+// After a click on a day the keyboard is on the grid, unless the holiday text being edited
+// asked for it.
+void FrmMain::FocusGridAfterClick()
+{
+    const int at = FocusCell();
+    if (at < 0 || (QApplication::focusWidget() == txtPrazdnik && !txtPrazdnik->isReadOnly())) return;
+    lblDay[at]->setFocus(Qt::MouseFocusReason);
+}
+
+void FrmMain::KeepGridFocus()
+{
+    const int at = FocusCell();
+    // One cell at a time in the tab chain. A press on a cell takes no focus, so that a year
+    // still being typed is accepted by the click itself, not by the year box losing the focus
+    // first (and a focusable label lays out its text as a document, 37 times an event).
+    for (int i = 0; i < 37; ++i) {
+        const Qt::FocusPolicy p = i == at ? Qt::TabFocus : Qt::NoFocus;
+        if (lblDay[i]->focusPolicy() != p) lblDay[i]->setFocusPolicy(p);
+    }
+    QWidget* f = QApplication::focusWidget();
+    if (at >= 0 && f != lblDay[at] && std::find(lblDay.begin(), lblDay.end(), f) != lblDay.end())
+        lblDay[at]->setFocus(Qt::OtherFocusReason);
+}
+
+void FrmMain::BuildMenus()
+{
+    auto add = [this](QMenu* menu, QAction*& a, const MenuEntry& m, const char* name, auto handler) {
+        a = menu->addAction(m.caption);
+        a->setObjectName(QString::fromLatin1(name));
+        if (!m.shortcut.isEmpty()) a->setShortcut(QKeySequence(m.shortcut));
+        a->setCheckable(true);
+        FrmMainModel* f = &model;
+        connect(a, &QAction::triggered, this, [this, f, handler] { Handle([f, handler] { (f->*handler)(); }); });
+    };
+    QMenu* cal = menuBar()->addMenu(model.menuCal.caption);
+    cal->setObjectName("menuCal");
+    add(cal, menuJuly, model.menuJuly, "menuJuly", &FrmMainModel::menuJuly_Click);
+    add(cal, menuGrig, model.menuGrig, "menuGrig", &FrmMainModel::menuGrig_Click);
+    cal->addSeparator();
+    add(cal, menuPrav, model.menuPrav, "menuPrav", &FrmMainModel::menuPrav_Click);
+    add(cal, menuPraz, model.menuPraz, "menuPraz", &FrmMainModel::menuPraz_Click);
+    cal->addSeparator();
+    add(cal, menuVost, model.menuVost, "menuVost", &FrmMainModel::menuVost_Click);
+    cal->addSeparator();
+    add(cal, menuPrint, model.menuPrint, "menuPrint", &FrmMainModel::menuPrint_Click);
+    cal->addSeparator();
+    add(cal, menuExit, model.menuExit, "menuExit", &FrmMainModel::menuExit_Click);
+    QMenu* tool = menuBar()->addMenu(model.menuTool.caption);
+    tool->setObjectName("menuTool");
+    add(tool, MenuOption, model.MenuOption, "MenuOption", &FrmMainModel::MenuOption_Click);
+    tool->addSeparator();
+    add(tool, menuHollday, model.menuHollday, "menuHollday", &FrmMainModel::menuHollday_Click);
+    tool->addSeparator();
+    add(tool, menuExport, model.menuExport, "menuExport", &FrmMainModel::menuExport_Click);
+    QMenu* help = menuBar()->addMenu(model.menuSpravka.caption);
+    help->setObjectName("menuSpravka");
+    add(help, menuHelp, model.menuHelp, "menuHelp", &FrmMainModel::menuHelp_Click);
+    help->addSeparator();
+    add(help, menuUpdate, model.menuUpdate, "menuUpdate", &FrmMainModel::menuUpdate_Click);
+    help->addSeparator();
+    add(help, menuAbout, model.menuAbout, "menuAbout", &FrmMainModel::menuAbout_Click);
+    // Only the entries that carry a check mark show one.
+    for (QAction* a : {menuPrav, menuPraz, menuPrint, menuExit, MenuOption, menuHollday, menuExport, menuHelp, menuUpdate,
+                       menuAbout})
+        a->setCheckable(false);
+}
+
+ClickLabel* FrmMain::MakeLabel(QWidget* parent, const char* name, int index)
+{
+    auto* l = new ClickLabel(parent);
+    Name(l, name, index);
+    // A framed caption starts at its frame; the captions carry their own leading blank.
+    l->setIndent(0);
+    l->setFont(Font("Arial", 8.25));
+    return l;
+}
+
+ShapeWidget* FrmMain::MakeShape(QWidget* parent, const char* name, int index)
+{
+    auto* s = new ShapeWidget(parent);
+    Name(s, name, index);
+    s->setAttribute(Qt::WA_TransparentForMouseEvents);
+    SetDecoration(s);
+    return s;
+}
+
+void FrmMain::BuildControls()
+{
+    central = new QWidget(this);
+    central->setObjectName("frmMainClient");
+    central->installEventFilter(this);
+    setCentralWidget(central);
+
+    // Decoration first, so that it stays behind the controls.
+    shaDurMonth = MakeShape(central, "shaDurMonth");
+    Shape4 = MakeShape(central, "Shape4");
+    Shape6 = MakeShape(central, "Shape6");
+    Shape5 = MakeShape(central, "Shape5");
+    Shape7 = MakeShape(central, "Shape7");
+    for (int i = 0; i < 3; ++i) shaCal[i] = MakeShape(central, "shaCal", i);
+    Line1 = new LineWidget(central);
+    Line1->setObjectName("Line1");
+    Line1->setAccessibleName(QStringLiteral("Разделитель"));
+    SetDecoration(Line1);
+    ListOnlyWhatSpeaks(central);
+
+    cboYear = new QComboBox(central);
+    cboYear->setObjectName("cboYear");
+    cboYear->setModel(new EntriesModel(model.cboYear.items, cboYear));
+    cboYear->setEditable(true);
+    if (auto* list = qobject_cast<QListView*>(cboYear->view())) list->setUniformItemSizes(true);
+    cboYear->setInsertPolicy(QComboBox::NoInsert);
+    // Every beginning of a year is itself a year listed before any longer one, so a completion
+    // would add nothing; it would only search the 3000 rows at every key.
+    cboYear->setCompleter(nullptr);
+    cboYear->setMaxVisibleItems(20);
+    cboYear->installEventFilter(this);
+    cboYear->setFont(Font("Arial", 8.25));
+    connect(cboYear, &QComboBox::activated, this, [this](int i) { Handle([this, i] { model.cboYear.select(i); }); });
+    connect(cboYear, &QComboBox::editTextChanged, this, [this](const QString& t) {
+        Handle([this, t] { model.cboYear.type(t); });
+    });
+    connect(cboYear->lineEdit(), &QLineEdit::returnPressed, this, [this] { Handle([this] { model.cboYear_LostFocus(); }); });
+
+    cboMonth = new QComboBox(central);
+    cboMonth->setObjectName("cboMonth");
+    cboMonth->setFont(Font("Arial", 8.25));
+    cboMonth->setMaxVisibleItems(12);
+    connect(cboMonth, &QComboBox::activated, this, [this](int i) { Handle([this, i] { model.cboMonth.select(i); }); });
+
+    cmdToday = new QPushButton(central);
+    cmdToday->setObjectName("cmdToday");
+    cmdToday->setFont(Font("Arial", 8.25));
+    connect(cmdToday, &QPushButton::clicked, this, [this] { Handle([this] { model.cmdToday_Click(); }); });
+
+    for (int i = 0; i < 7; ++i) {
+        Label1[i] = MakeLabel(central, "Label1", i);
+        Label1[i]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    for (int i = 0; i < 37; ++i) {
+        ClickLabel* c = MakeLabel(central, "lblDay", i);
+        c->setFont(Font("Times New Roman", 9.75));
+        c->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        c->setCursor(Qt::PointingHandCursor);
+        KeepPlaceWhenEmpty(c);
+        connect(c, &ClickLabel::clicked, this, [this, i] {
+            Handle([this, i] { model.lblDay_Click(i); });
+            FocusGridAfterClick();
+        });
+        connect(c, &ClickLabel::pressed, this, [this, i](Qt::MouseButton b) {
+            Handle([this, i, b] { model.lblDay_MouseDown(i, b == Qt::RightButton ? 2 : b == Qt::LeftButton ? 1 : 4); });
+        });
+        lblDay[i] = c;
+    }
+
+    lblShowDay = MakeLabel(central, "lblShowDay");
+    lblShowDay->setFont(Font("Times New Roman", 15.75, true));
+    lblShowMonth = MakeLabel(central, "lblShowMonth");
+    lblShowWeekDay = MakeLabel(central, "lblShowWeekDay");
+    lblShowYear = MakeLabel(central, "lblShowYear");
+    for (QLabel* l : {lblShowDay, lblShowMonth, lblShowWeekDay, lblShowYear}) l->setAlignment(Qt::AlignCenter);
+    lblStyle = MakeLabel(central, "lblStyle");
+    lblStyle->setAlignment(Qt::AlignCenter);
+    lblStyle->setCursor(Qt::PointingHandCursor);
+    connect(lblStyle, &ClickLabel::clicked, this, [this] { Handle([this] { model.lblStyle_Click(); }); });
+
+    imgMoon = new MoonWidget(central);
+    Name(imgMoon, "imgMoon", 0);
+    lblMoon = MakeLabel(central, "lblMoon");
+    lblMoon->setAlignment(Qt::AlignCenter);
+    Label3 = MakeLabel(central, "Label3");
+    lblSunRise = MakeLabel(central, "lblSunRise");
+    lblSunSet = MakeLabel(central, "lblSunSet");
+    lblDol = MakeLabel(central, "lblDol");
+    for (QLabel* l : {lblSunRise, lblSunSet, lblDol}) l->setFont(Font("Arial", 7));
+
+    lblPrav = MakeLabel(central, "lblPrav");
+    lblPrav->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    connect(lblPrav, &ClickLabel::clicked, this, [this] { Handle([this] { model.lblPrav_Click(); }); });
+    lblPrazDay = MakeLabel(central, "lblPrazDay");
+    lblPrazDay->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    connect(lblPrazDay, &ClickLabel::clicked, this, [this] { Handle([this] { model.lblPrazDay_Click(); }); });
+    // The two pages' tabs: reached by Tab, turned by Enter or Space, announced as tabs.
+    for (ClickLabel* tab : {lblPrav, lblPrazDay}) {
+        tab->setFocusPolicy(Qt::TabFocus);
+        tab->keyClicks = true;
+        SetAccessibleRole(tab, QAccessible::PageTab);
+    }
+    auto toggle = [this](const char* name, CheckBox FrmMainModel::*field) {
+        auto* b = new QPushButton(central);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setCheckable(true);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setIcon(HolidayGlyph(field == &FrmMainModel::chkPrazVar, devicePixelRatioF()));
+        b->setIconSize(QSize(16, 11));
+        connect(b, &QPushButton::toggled, this, [this, field](bool on) { Handle([this, field, on] { (model.*field).set(on); }); });
+        return b;
+    };
+    chkPrazConst = toggle("chkPrazConst", &FrmMainModel::chkPrazConst);
+    chkPrazVar = toggle("chkPrazVar", &FrmMainModel::chkPrazVar);
+
+    fraPravMain = new QFrame(central);
+    fraPravMain->setObjectName("fraPravMain");
+    fraPrav = new QFrame(fraPravMain);
+    fraPrav->setObjectName("fraPrav");
+    ListOnlyWhatSpeaks(fraPravMain);
+    ListOnlyWhatSpeaks(fraPrav);
+    Label2 = MakeLabel(fraPrav, "Label2");
+    SetDecoration(Label2);  // the page's background
+    lblPravCal = MakeLabel(fraPrav, "lblPravCal");
+    lblPravCal->setFont(Font("Times New Roman", 9));
+    lblPravCal->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblPravCal->setWordWrap(true);
+    lblPravSv = MakeLabel(fraPrav, "lblPravSv");
+    lblPravSv->setFont(Font("Times New Roman", 9, false, true));
+    lblPravSv->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblPravSv->setWordWrap(true);
+    lblPravWeek = MakeLabel(fraPrav, "lblPravWeek");
+    lblPravWeek->setFont(lblPravCal->font());
+    lblPravWeek->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblPravWeek->setWordWrap(true);
+    lblPravFood = MakeLabel(fraPrav, "lblPravFood");
+    lblPravFood->setFont(lblPravSv->font());
+    lblPravFood->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblPravFood->setWordWrap(true);
+    // The two labels grow to their text wrapped as this screen draws it.
+    auto probeOf = [this](const QLabel* like) {
+        auto* p = new QLabel(this);
+        p->setObjectName(like->objectName() + QStringLiteral("Measure"));
+        p->setFont(like->font());
+        p->setAlignment(like->alignment());
+        p->setTextFormat(Qt::PlainText);
+        p->setWordWrap(true);
+        p->hide();
+        return p;
+    };
+    model.churchTextHeight = [cal = probeOf(lblPravCal), sv = probeOf(lblPravSv)](const QString& caption, bool italic,
+                                                                                   int width) {
+        QLabel* p = italic ? sv : cal;
+        p->setText(DisplayText(caption));
+        return p->heightForWidth(TwipsToPixels(width)) * TwipsPerPixel;
+    };
+    {
+        // The step of the scroll bar is a line as this screen draws the text.
+        const int wide = model.fraPrav.g.width;
+        const int line = model.churchTextHeight(QStringLiteral("x\rx"), false, wide) -
+                         model.churchTextHeight(QStringLiteral("x"), false, wide);
+        if (line > 0) model.churchLineTwips = line;
+    }
+    // The page itself takes the keyboard and the wheel: the bar beside it is thin.
+    fraPrav->setFocusPolicy(Qt::TabFocus);
+    for (QWidget* w : {static_cast<QWidget*>(fraPrav), static_cast<QWidget*>(Label2), static_cast<QWidget*>(lblPravCal),
+                       static_cast<QWidget*>(lblPravSv), static_cast<QWidget*>(lblPravWeek),
+                       static_cast<QWidget*>(lblPravFood)})
+        w->installEventFilter(this);
+    Vscroll1 = new QScrollBar(Qt::Vertical, fraPravMain);
+    Vscroll1->setObjectName("Vscroll1");
+    Vscroll1->setPageStep(1);  // one line a step, also on the track
+    connect(Vscroll1, &QScrollBar::valueChanged, this, [this](int v) { Handle([this, v] { model.Vscroll1_Change(v); }); });
+    auto* box = new HolidayBox(fraPravMain);
+    box->fit = [this](const QString& rest, const QString& inserted, bool pasted) {
+        QString ok;
+        Handle([&] { ok = model.txtPrazdnik_Insert(rest, inserted, pasted); });
+        return ok;
+    };
+    txtPrazdnik = box;
+    txtPrazdnik->setObjectName("txtPrazdnik");
+    txtPrazdnik->setFrameShape(QFrame::NoFrame);
+    txtPrazdnik->setFont(Font("Arial", 8.25));
+    connect(txtPrazdnik, &QPlainTextEdit::textChanged, this, [this] {
+        if (!mirroring) model.txtPrazdnik_Change(txtPrazdnik->toPlainText());
+    });
+    txtSearch = new QLineEdit(fraPravMain);
+    txtSearch->setObjectName("txtSearch");
+    txtSearch->setFont(Font("Arial", 8.25));
+    connect(txtSearch, &QLineEdit::textEdited, this, [this](const QString& t) { Handle([this, t] { model.txtSearch_Change(t); }); });
+    // The window is no dialog: Enter presses its default button here.
+    connect(txtSearch, &QLineEdit::returnPressed, this, [this] {
+        if (model.cmdSearch.isDefault) Handle([this] { model.cmdSearch_Click(); });
+    });
+    cmdSearch = new QPushButton(fraPravMain);
+    cmdSearch->setObjectName("cmdSearch");
+    cmdSearch->setFont(Font("Arial", 8.25));
+    connect(cmdSearch, &QPushButton::clicked, this, [this] { Handle([this] { model.cmdSearch_Click(); }); });
+
+    labelVost = MakeLabel(central, "labelVost");
+    fraChina = new QFrame(central);
+    fraChina->setObjectName("fraChina");
+    ListOnlyWhatSpeaks(fraChina);
+    // The frame reaches under the heading; the heading stays in front, descenders and all.
+    labelVost->raise();
+    for (int i = 0; i < 2; ++i) {
+        lblVost[i] = MakeLabel(fraChina, "lblVost", i);
+        lblVost[i]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    }
+    lblVost[0]->setFont(Font("MS Sans Serif", 9.75));
+
+    Shape3 = MakeShape(central, "Shape3");
+    Shape1 = MakeShape(central, "Shape1");
+    LabelMoonDay = MakeLabel(central, "LabelMoonDay");
+    LabelPascha = MakeLabel(central, "LabelPascha");
+    for (int i = 0; i < 2; ++i) {
+        Shape2[i] = MakeShape(central, "Shape2", i);
+        lblNewMoon[i] = MakeLabel(central, "lblNewMoon", i);
+        lblFullMoon[i] = MakeLabel(central, "lblFullMoon", i);
+    }
+    lblPaskhaPrav = MakeLabel(central, "lblPaskhaPrav");
+    lblPaskhaCat = MakeLabel(central, "lblPaskhaCat");
+}
+
+void FrmMain::Mirror()
+{
+    mirroring = true;
+    model.DescribeControls();
+    const FrmMainModel& m = model;
+    setWindowTitle(m.caption);
+    central->setFixedSize(TwipsToPixels(m.g.width), TwipsToPixels(m.g.height));
+    setFixedSize(central->width(), central->height() + menuBar()->sizeHint().height());
+    setEnabled(m.enabled);
+    SetBackground(central, m.backColor);
+
+    {
+        QSignalBlocker b1(cboYear), b2(cboMonth);
+        if (cboYear->count() != m.cboYear.items.size()) static_cast<EntriesModel*>(cboYear->model())->Refill();
+        if (cboMonth->count() != m.cboMonth.items.size()) {
+            cboMonth->clear();
+            cboMonth->addItems(m.cboMonth.items);
+        }
+        if (m.cboYear.listIndex >= 0) cboYear->setCurrentIndex(m.cboYear.listIndex);
+        if (cboYear->currentText() != m.cboYear.text) cboYear->setEditText(m.cboYear.text);
+        cboMonth->setCurrentIndex(m.cboMonth.listIndex);
+    }
+    cboYear->setGeometry(Px(m.cboYear.g));
+    cboYear->setToolTip(m.cboYear.toolTip);
+    cboMonth->setGeometry(Px(m.cboMonth.g));
+    cboMonth->setToolTip(m.cboMonth.toolTip);
+    cboYear->setEnabled(m.cboYear.enabled);
+    cboYear->setVisible(m.cboYear.visible);
+    cboMonth->setEnabled(m.cboMonth.enabled);
+    cboMonth->setVisible(m.cboMonth.visible);
+    MirrorButton(cmdToday, m.cmdToday);
+
+    for (int i = 0; i < 37; ++i) MirrorLabel(lblDay[i], m.lblDay[i], m.shaDurMonth.fillColor);
+    for (int i = 0; i < 7; ++i) MirrorLabel(Label1[i], m.Label1[i]);
+    MirrorShape(shaDurMonth, m.shaDurMonth);
+    for (auto [w, s] : {std::pair{Shape1, &m.Shape1}, {Shape3, &m.Shape3}, {Shape4, &m.Shape4},
+                        {Shape5, &m.Shape5}, {Shape6, &m.Shape6}, {Shape7, &m.Shape7},
+                        {Shape2[0], &m.Shape2[0]}, {Shape2[1], &m.Shape2[1]}, {shaCal[0], &m.shaCal[0]},
+                        {shaCal[1], &m.shaCal[1]}, {shaCal[2], &m.shaCal[2]}})
+        MirrorShape(w, *s);
+    Line1->line = m.Line1;
+    Line1->setGeometry(TwipsToPixels(m.Line1.x1), TwipsToPixels(m.Line1.y1),
+                       TwipsToPixels(m.Line1.x2 - m.Line1.x1), 1);
+
+    for (auto [w, l] : {std::pair{lblShowDay, &m.lblShowDay}, {lblShowMonth, &m.lblShowMonth},
+                        {lblShowWeekDay, &m.lblShowWeekDay}, {lblShowYear, &m.lblShowYear},
+                        {lblStyle, &m.lblStyle}, {lblMoon, &m.lblMoon}, {lblSunRise, &m.lblSunRise},
+                        {lblSunSet, &m.lblSunSet}, {lblDol, &m.lblDol}, {Label3, &m.Label3},
+                        {lblPrav, &m.lblPrav}, {lblPrazDay, &m.lblPrazDay}, {lblPravCal, &m.lblPravCal},
+                        {lblPravSv, &m.lblPravSv}, {lblPravWeek, &m.lblPravWeek}, {lblPravFood, &m.lblPravFood},
+                        {Label2, &m.Label2}, {labelVost, &m.labelVost},
+                        {lblPaskhaPrav, &m.lblPaskhaPrav}, {lblPaskhaCat, &m.lblPaskhaCat},
+                        {LabelMoonDay, &m.LabelMoonDay}, {LabelPascha, &m.LabelPascha},
+                        {lblVost[0], &m.lblVost[0]}, {lblVost[1], &m.lblVost[1]},
+                        {lblNewMoon[0], &m.lblNewMoon[0]}, {lblNewMoon[1], &m.lblNewMoon[1]},
+                        {lblFullMoon[0], &m.lblFullMoon[0]}, {lblFullMoon[1], &m.lblFullMoon[1]}})
+        MirrorLabel(w, *l);
+
+    MirrorAccess(cboYear, m.cboYear.access);
+    MirrorAccess(cboMonth, m.cboMonth.access);
+    MirrorAccess(imgMoon, m.imgMoon[0].access);
+    MirrorAccess(Vscroll1, m.Vscroll1.access);
+    MirrorAccess(txtPrazdnik, m.txtPrazdnik.access);
+    MirrorAccess(txtSearch, m.txtSearch.access);
+    MirrorAccess(chkPrazConst, m.chkPrazConst.access);
+    MirrorAccess(chkPrazVar, m.chkPrazVar.access);
+    MirrorAccess(fraPravMain, m.fraPravMain.access);
+    MirrorAccess(fraPrav, m.fraPrav.access);
+    MirrorAccess(fraChina, m.fraChina.access);
+    if (imgMoon->age != m.imgMoon[0].picture) {
+        imgMoon->age = m.imgMoon[0].picture;
+        imgMoon->update();
+    }
+    imgMoon->setGeometry(Px(m.imgMoon[0].g));
+    imgMoon->setToolTip(m.imgMoon[0].toolTip);
+    imgMoon->setVisible(m.imgMoon[0].visible);
+
+    for (auto [w, c] : {std::pair{chkPrazConst, &m.chkPrazConst}, {chkPrazVar, &m.chkPrazVar}}) {
+        QSignalBlocker b(w);
+        w->setChecked(c->value);
+        w->setEnabled(c->enabled);
+        w->setVisible(c->visible);
+        w->setToolTip(c->toolTip);
+        w->setGeometry(Px(c->g));
+        QPalette pal = w->palette();
+        // Down, the button is drawn a good deal darker, so that the mode shows at a glance.
+        const QColor face = ToQColor(c->backColor, QGuiApplication::palette());
+        pal.setColor(QPalette::Button, c->value ? face.darker(165) : face);
+        pal.setColor(QPalette::ButtonText, TextColorOn(SystemButtonText, pal.color(QPalette::Button), QGuiApplication::palette()));
+        w->setPalette(pal);
+    }
+
+    for (auto [w, f] : {std::pair{fraPravMain, &m.fraPravMain}, {fraPrav, &m.fraPrav}, {fraChina, &m.fraChina}}) {
+        w->setGeometry(Px(f->g));
+        SetBackground(w, f->backColor);
+        w->setVisible(f->visible);
+    }
+    {
+        QSignalBlocker b(Vscroll1);
+        Vscroll1->setGeometry(Px(m.Vscroll1.g));
+        Vscroll1->setRange(m.Vscroll1.min, m.Vscroll1.max);
+        Vscroll1->setValue(m.Vscroll1.value);
+        // It scrolls the Orthodox page: with the holiday page in front it would peek out beside the box.
+        Vscroll1->setVisible(m.Vscroll1.visible && m.fraPrav.visible);
+    }
+    {
+        QSignalBlocker b(txtPrazdnik);
+        // The model keeps line breaks as CR LF, the box as line feeds.
+        const QString shown = DisplayText(m.txtPrazdnik.text);
+        if (txtPrazdnik->toPlainText() != shown) txtPrazdnik->setPlainText(shown);
+        txtPrazdnik->setGeometry(Px(m.txtPrazdnik.g));
+        txtPrazdnik->setReadOnly(m.txtPrazdnik.readOnly);
+        txtPrazdnik->setVisible(m.txtPrazdnik.visible);
+        txtPrazdnik->setEnabled(m.txtPrazdnik.enabled);
+        // Editable, the box is a white field in a sunken frame; read-only, it is text on the page.
+        const bool editable = !m.txtPrazdnik.readOnly;
+        MirrorTextColors(txtPrazdnik, m.txtPrazdnik.foreColor, editable ? SystemHighlightText : m.fraPravMain.backColor);
+        const QFrame::Shape frame = editable ? QFrame::StyledPanel : QFrame::NoFrame;
+        if (txtPrazdnik->frameShape() != frame) {
+            txtPrazdnik->setFrameShape(frame);
+            txtPrazdnik->setFrameShadow(QFrame::Sunken);
+        }
+        if (model.txtPrazdnik.focusRequested && m.txtPrazdnik.visible) {
+            QTextCursor cur = txtPrazdnik->textCursor();
+            auto at = [&](int i) { return int(DisplayText(m.txtPrazdnik.text.left(i)).size()); };
+            cur.setPosition(at(m.txtPrazdnik.selStart));
+            cur.setPosition(at(m.txtPrazdnik.selStart + m.txtPrazdnik.selLength), QTextCursor::KeepAnchor);
+            txtPrazdnik->setTextCursor(cur);
+            txtPrazdnik->setFocus();
+        }
+        model.txtPrazdnik.focusRequested = false;
+    }
+    {
+        QSignalBlocker b(txtSearch);
+        if (txtSearch->text() != m.txtSearch.text) txtSearch->setText(m.txtSearch.text);
+        txtSearch->setGeometry(Px(m.txtSearch.g));
+        txtSearch->setReadOnly(m.txtSearch.readOnly);
+        txtSearch->setEnabled(m.txtSearch.enabled);
+        txtSearch->setVisible(m.txtSearch.visible);
+    }
+    MirrorButton(cmdSearch, m.cmdSearch);
+
+    for (auto [a, e] : {std::pair{menuJuly, &m.menuJuly}, {menuGrig, &m.menuGrig}, {menuPrav, &m.menuPrav},
+                        {menuPraz, &m.menuPraz}, {menuVost, &m.menuVost}, {menuPrint, &m.menuPrint}, {menuExit, &m.menuExit},
+                        {MenuOption, &m.MenuOption}, {menuHollday, &m.menuHollday}, {menuExport, &m.menuExport}, {menuHelp, &m.menuHelp},
+                        {menuUpdate, &m.menuUpdate}, {menuAbout, &m.menuAbout}}) {
+        QSignalBlocker b(a);
+        if (a->isCheckable()) a->setChecked(e->checked);
+        a->setEnabled(e->enabled);
+    }
+    mirroring = false;
+}

@@ -1,0 +1,94 @@
+#pragma once
+// Small widgets standing in for the form's labels, shapes and pictures.
+#include <QEvent>
+#include <QLabel>
+#include <QWidget>
+#include <functional>
+
+#include "forms/controls.h"
+
+QColor ToQColor(Rgb c, const QPalette& pal);
+
+// A control's place in logical pixels.
+inline QRect Px(const Geometry& g)
+{
+    return QRect(TwipsToPixels(g.left), TwipsToPixels(g.top), TwipsToPixels(g.width), TwipsToPixels(g.height));
+}
+// A dialog's height as designed counts its caption bar; the client area is what is laid out.
+constexpr int kCaptionTwips = 360;
+
+// Contrast ratio of two colours by their relative luminance: 1 (none) .. 21 (black on white).
+double ContrastRatio(const QColor& a, const QColor& b);
+// The colour of text fore on the background back. The design paints most backgrounds in
+// fixed light colours, so a system text colour is used only where it reads on them; black or
+// white, whichever reads better, stands in for it elsewhere. Fixed text colours stay.
+QColor TextColorOn(Rgb fore, const QColor& back, const QPalette& pal);
+// The background back for fixed text colour fg: a system colour that does not let fg read
+// (a light text colour of a dark desktop) gives way to white, or black for a light fg.
+QColor BackColorFor(Rgb back, const QColor& fg, const QPalette& pal);
+
+// A label that reports clicks (left button released inside) and presses of any button.
+class ClickLabel : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+    // Enter and Space click it too, once it takes the keyboard (a link, a page's tab).
+    bool keyClicks = false;
+signals:
+    void clicked();
+    void pressed(Qt::MouseButton button);
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+};
+
+// What a screen reader is told of a widget, beyond its name and description.
+// A role of its own: a label that acts as a page's tab or a link, with a press action that
+// clicks it.
+void SetAccessibleRole(ClickLabel* w, int role);
+// Left out of the tree a screen reader walks: a shape or line that only decorates.
+void SetDecoration(QWidget* w);
+// The container lists its children for a screen reader without the decoration and without
+// labels that show nothing (an empty cell, a month's missing second new moon).
+void ListOnlyWhatSpeaks(QWidget* container);
+// An empty label that still holds a place the reader counts on (a blank cell of the grid).
+void KeepPlaceWhenEmpty(QLabel* w);
+
+class ShapeWidget : public QWidget {
+public:
+    using QWidget::QWidget;
+    Shape shape;
+protected:
+    void paintEvent(QPaintEvent*) override;
+};
+
+// The moon by its age in days: 1 new moon, 15 full moon, 28 the last thin crescent.
+class MoonWidget : public QWidget {
+public:
+    using QWidget::QWidget;
+    int age = 0;
+protected:
+    void paintEvent(QPaintEvent*) override;
+};
+
+class LineWidget : public QWidget {
+public:
+    using QWidget::QWidget;
+    Line line;
+protected:
+    void paintEvent(QPaintEvent*) override;
+};
+
+// Calls back on an event that the application itself receives (a change of the desktop's
+// palette, for one).
+class ApplicationEventWatcher : public QObject {
+public:
+    ApplicationEventWatcher(QEvent::Type type, std::function<void()> f, QObject* parent);
+protected:
+    bool eventFilter(QObject* obj, QEvent* e) override;
+private:
+    QEvent::Type type;
+    std::function<void()> f;
+};
