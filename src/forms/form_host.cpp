@@ -48,11 +48,11 @@ void FormHost::OpenAddress(const QString& address)
     Post(std::move(r));
 }
 
-void FormHost::Focus(const QString& form, const QString& control)
+void FormHost::Focus(FormId form, const QString& control)
 {
     Request r;
     r.kind = Request::Focus;
-    r.caption = form;
+    r.form = form;
     r.text = control;
     Post(std::move(r));
 }
@@ -64,26 +64,29 @@ void FormHost::Close()
     Post(std::move(r));
 }
 
-template <class F> bool FormHost::WithForm(const QString& name, F&& f) const
+template <class F> bool FormHost::WithForm(FormId form, F&& f) const
 {
     auto& self = const_cast<FormHost&>(*this);
-    if (name == QLatin1String("frmOptions")) return f(self.frmOptions);
-    if (name == QLatin1String("frmAbout")) return f(self.frmAbout);
-    if (name == QLatin1String("frmPrint")) return f(self.frmPrint);
-    if (name == QLatin1String("frmExport")) return f(self.frmExport);
+    switch (form) {
+    case FormId::Options: return f(self.frmOptions);
+    case FormId::About: return f(self.frmAbout);
+    case FormId::Print: return f(self.frmPrint);
+    case FormId::Export: return f(self.frmExport);
+    case FormId::Main: break;
+    }
     return false;
 }
 
 bool FormHost::AnyDialogLoaded() const { return frmOptions || frmAbout || frmPrint || frmExport; }
 
-bool FormHost::IsLoaded(const QString& name) const
+bool FormHost::IsLoaded(FormId form) const
 {
-    return name == QLatin1String("frmMain") || WithForm(name, [](auto& slot) { return slot != nullptr; });
+    return form == FormId::Main || WithForm(form, [](auto& slot) { return slot != nullptr; });
 }
 
-void FormHost::ShowForm(const QString& name)
+void FormHost::ShowForm(FormId form)
 {
-    const bool loaded = WithForm(name, [this](auto& slot) {
+    const bool loaded = WithForm(form, [this](auto& slot) {
         if (slot) return false;
         slot = std::make_unique<typename std::decay_t<decltype(slot)>::element_type>(*this);
         slot->Form_Load();
@@ -93,13 +96,13 @@ void FormHost::ShowForm(const QString& name)
     frmMain.enabled = false;
     Request r;
     r.kind = Request::ShowForm;
-    r.text = name;
+    r.form = form;
     Post(std::move(r));
 }
 
-void FormHost::UnloadForm(const QString& name)
+void FormHost::UnloadForm(FormId form)
 {
-    const bool unloaded = WithForm(name, [this](auto& slot) {
+    const bool unloaded = WithForm(form, [this](auto& slot) {
         if (!slot) return false;
         slot->Form_Unload();
         using Model = typename std::decay_t<decltype(slot)>::element_type;
@@ -110,6 +113,6 @@ void FormHost::UnloadForm(const QString& name)
     if (!AnyDialogLoaded()) frmMain.enabled = true;
     Request r;
     r.kind = Request::UnloadForm;
-    r.text = name;
+    r.form = form;
     Post(std::move(r));
 }

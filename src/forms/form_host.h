@@ -37,21 +37,21 @@ public:
     void MsgBox(const QString& text, const QString& caption, int style = vbOKOnly,
                 std::function<void(int)> answered = {});
     void OpenAddress(const QString& address);
-    void Focus(const QString& form, const QString& control);
+    void Focus(FormId form, const QString& control);
     void Close();
 
-    // Loads a dialog form ("frmOptions", "frmAbout", "frmPrint", "frmExport"): its model is
-    // made and its Form_Load run; the main window is disabled while it is loaded.
-    void ShowForm(const QString& name);
+    // Loads a dialog form: its model is made and its Form_Load run; the main window is
+    // disabled while it is loaded.
+    void ShowForm(FormId form);
     // Unloads it: the main window is enabled again; the model goes once the handler is done.
-    void UnloadForm(const QString& name);
-    bool IsLoaded(const QString& name) const;
+    void UnloadForm(FormId form);
+    bool IsLoaded(FormId form) const;
 
 private:
     void Post(Request r);
     void Settle();
-    // Calls f with the slot of the dialog form of that name; false for no such form.
-    template <class F> bool WithForm(const QString& name, F&& f) const;
+    // Calls f with the slot of the dialog form; false for the main form.
+    template <class F> bool WithForm(FormId form, F&& f) const;
     bool AnyDialogLoaded() const;
     std::vector<std::shared_ptr<void>> unloaded_;  // forms unloaded during the running handler
 };

@@ -41,4 +41,4 @@ void FrmAboutModel::lblWWW_Click() { OpenUrl(host, QStringLiteral("brevital")); 
 
 void FrmAboutModel::lblEmail_Click() { OpenUrl(host, QStringLiteral("mailto:") + ContactEmail()); }
 
-void FrmAboutModel::cmdOK_Click() { host.UnloadForm(QStringLiteral("frmAbout")); }
+void FrmAboutModel::cmdOK_Click() { host.UnloadForm(FormId::About); }

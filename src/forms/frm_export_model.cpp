@@ -89,7 +89,7 @@ void FrmExportModel::cmdSave_Click()
     askFile.filter = QStringLiteral("Календари iCalendar (*.ics)");
 }
 
-void FrmExportModel::cmdCancel_Click() { host.UnloadForm(QStringLiteral("frmExport")); }
+void FrmExportModel::cmdCancel_Click() { host.UnloadForm(FormId::Export); }
 
 void FrmExportModel::FileChosen(const QString& path)
 {
@@ -109,5 +109,5 @@ void FrmExportModel::FileChosen(const QString& path)
                     caption, vbExclamation);
         return;
     }
-    host.UnloadForm(QStringLiteral("frmExport"));
+    host.UnloadForm(FormId::Export);
 }

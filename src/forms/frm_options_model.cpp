@@ -254,7 +254,7 @@ void FrmOptionsModel::cmdOK_Click()
     TakeBoxes();
     main.MonthSet();
     main.DaySet(true, false);
-    host.UnloadForm(QStringLiteral("frmOptions"));
+    host.UnloadForm(FormId::Options);
 }
 
-void FrmOptionsModel::cmdCancel_Click() { host.UnloadForm(QStringLiteral("frmOptions")); }
+void FrmOptionsModel::cmdCancel_Click() { host.UnloadForm(FormId::Options); }

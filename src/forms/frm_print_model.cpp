@@ -68,7 +68,7 @@ void FrmPrintModel::cmdPdf_Click()
     askPdf.filter = QStringLiteral("Документы PDF (*.pdf)");
 }
 
-void FrmPrintModel::cmdCancel_Click() { host.UnloadForm(QStringLiteral("frmPrint")); }
+void FrmPrintModel::cmdCancel_Click() { host.UnloadForm(FormId::Print); }
 
 void FrmPrintModel::PdfFileChosen(const QString& path)
 {
@@ -85,7 +85,7 @@ void FrmPrintModel::PdfFileChosen(const QString& path)
                     caption, vbExclamation);
         return;
     }
-    host.UnloadForm(QStringLiteral("frmPrint"));
+    host.UnloadForm(FormId::Print);
 }
 
 void FrmPrintModel::PrinterChosen()
@@ -94,5 +94,5 @@ void FrmPrintModel::PrinterChosen()
         host.MsgBox(QStringLiteral("Календарь не удалось напечатать."), caption, vbExclamation);
         return;
     }
-    host.UnloadForm(QStringLiteral("frmPrint"));
+    host.UnloadForm(FormId::Print);
 }

@@ -16,12 +16,16 @@ enum MsgBoxStyle : int {
 };
 enum MsgBoxAnswer : int { vbOK = 1, vbCancel = 2, vbYes = 6, vbNo = 7 };
 
+// The program's forms, as handlers name them to the host and the host to the screen.
+enum class FormId { Options, About, Print, Export, Main };
+
 struct Request {
     enum Kind { MessageBox, OpenAddress, ShowForm, UnloadForm, Focus, Close };
     Kind kind = MessageBox;
     // MessageBox: text and caption. OpenAddress: the address in text. ShowForm, UnloadForm:
-    // the form's name in text. Focus: the form in caption, the control's objectName in text.
+    // the form. Focus: the form, and the control's objectName in text.
     QString text, caption;
+    FormId form = FormId::Main;
     int style = vbOKOnly;  // MessageBox: buttons + icon
     // MessageBox: called with the answer (vbOK …) once the user has closed it.
     std::function<void(int)> answered;

@@ -290,9 +290,9 @@ void FrmMain::Handle(const std::function<void()>& f)
     CarryOut();
 }
 
-FormWindow* FrmMain::Form(const QString& name) const
+FormWindow* FrmMain::Form(FormId form) const
 {
-    const auto it = forms.find(name);
+    const auto it = forms.find(form);
     return it == forms.end() ? nullptr : it->second.get();
 }
 
@@ -319,20 +319,23 @@ void FrmMain::CarryOut()
         }
         case Request::ShowForm: {
             std::unique_ptr<FormWindow> w;
-            if (r.text == QLatin1String("frmOptions")) w = MakeFrmOptionsWindow(host, run, this);
-            else if (r.text == QLatin1String("frmAbout")) w = MakeFrmAboutWindow(host, run, this);
-            else if (r.text == QLatin1String("frmPrint")) w = MakeFrmPrintWindow(host, run, this);
-            else if (r.text == QLatin1String("frmExport")) w = MakeFrmExportWindow(host, run, this);
+            switch (r.form) {
+            case FormId::Options: w = MakeFrmOptionsWindow(host, run, this); break;
+            case FormId::About: w = MakeFrmAboutWindow(host, run, this); break;
+            case FormId::Print: w = MakeFrmPrintWindow(host, run, this); break;
+            case FormId::Export: w = MakeFrmExportWindow(host, run, this); break;
+            case FormId::Main: break;
+            }
             if (!w) break;
             FormWindow* shown = w.get();
-            forms[r.text] = std::move(w);
+            forms[r.form] = std::move(w);
             shown->Mirror();
             if (auto* d = qobject_cast<QDialog*>(shown->widget())) d->open();
             else shown->widget()->show();
             break;
         }
         case Request::UnloadForm: {
-            const auto it = forms.find(r.text);
+            const auto it = forms.find(r.form);
             if (it == forms.end()) break;
             QWidget* w = it->second->widget();
             w->hide();
@@ -342,9 +345,9 @@ void FrmMain::CarryOut()
             break;
         }
         case Request::Focus:
-            if (r.caption == QLatin1String("frmMain")) {
+            if (r.form == FormId::Main) {
                 if (auto* w = findChild<QWidget*>(r.text)) w->setFocus();
-            } else if (FormWindow* f = Form(r.caption)) {
+            } else if (FormWindow* f = Form(r.form)) {
                 f->FocusControl(r.text);
             }
             break;

@@ -40,7 +40,7 @@ public:
     // every open form is mirrored, then the requests are carried out.
     void Handle(const std::function<void()>& f);
     // The Qt window of a loaded dialog form, or nullptr.
-    FormWindow* Form(const QString& name) const;
+    FormWindow* Form(FormId form) const;
 
 signals:
     // Once, when the window's first picture is on the screen: work that the picture does not
@@ -100,5 +100,5 @@ private:
     bool paintedOnce = false;
     bool closeAfterBoxes = false;
     std::deque<Request> boxes;
-    std::map<QString, std::unique_ptr<FormWindow>> forms;
+    std::map<FormId, std::unique_ptr<FormWindow>> forms;
 };

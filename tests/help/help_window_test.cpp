@@ -146,7 +146,7 @@ private slots:
         QTRY_COMPARE(desktop.opened.size(), 4);
         QCOMPARE(desktop.opened[2], QUrl(HomePageUrl()));
         QCOMPARE(desktop.opened[3], QUrl("mailto:" + ContactEmail()));
-        QVERIFY(w.Form("frmAbout"));  // Enter on a link is no OK
+        QVERIFY(w.Form(FormId::About));  // Enter on a link is no OK
         QCOMPARE(QAccessible::queryAccessibleInterface(www)->role(), QAccessible::Link);
         QTest::keyClick(email, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), ok);
@@ -164,7 +164,7 @@ private slots:
             if (way == 0) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
             if (way == 1) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             if (way == 2) QTest::mouseClick(ok, Qt::LeftButton);
-            QTRY_VERIFY2(!w.Form("frmAbout"), qPrintable(QString::number(way)));
+            QTRY_VERIFY2(!w.Form(FormId::About), qPrintable(QString::number(way)));
             QVERIFY(w.isEnabled());
             QVERIFY(!w.host.frmAbout);
         }
@@ -179,8 +179,8 @@ private:
     }
     static QDialog* Dialog(FrmMain& w)
     {
-        if (!QTest::qWaitFor([&] { return w.Form("frmAbout") != nullptr; })) return nullptr;
-        auto* d = qobject_cast<QDialog*>(w.Form("frmAbout")->widget());
+        if (!QTest::qWaitFor([&] { return w.Form(FormId::About) != nullptr; })) return nullptr;
+        auto* d = qobject_cast<QDialog*>(w.Form(FormId::About)->widget());
         return d && QTest::qWaitFor([&] { return d->isVisible(); }) ? d : nullptr;
     }
 

@@ -26,7 +26,7 @@ protected:
     FrmPrintModel& Open()
     {
         model->menuPrint_Click();
-        EXPECT_TRUE(host->IsLoaded("frmPrint"));
+        EXPECT_TRUE(host->IsLoaded(FormId::Print));
         return *host->frmPrint;
     }
     // A stand-in for the drawing: the job's kind and title in plain bytes.
@@ -44,7 +44,7 @@ TEST_F(FrmPrintModelTest, OpensOnTheShownMonthAndStyle)
     const std::vector<Request> r = host->TakeRequests();
     ASSERT_EQ(r.size(), 1u);
     EXPECT_EQ(r[0].kind, Request::ShowForm);
-    EXPECT_EQ(r[0].text, "frmPrint");
+    EXPECT_EQ(r[0].form, FormId::Print);
     EXPECT_EQ(f.caption, QStringLiteral("Печать календаря"));
     EXPECT_EQ(f.optMonth.caption, QStringLiteral("&Месяц"));
     EXPECT_EQ(f.optYear.caption, QStringLiteral("&Год"));
@@ -112,12 +112,12 @@ TEST_F(FrmPrintModelTest, WrittenPdfClosesTheDialog)
     host->TakeRequests();
     host->Run([&] { f.PdfFileChosen(QStringLiteral("year.pdf")); });
     EXPECT_EQ(ReadWholeFile("year.pdf"), QByteArray("%PDF year 2026"));
-    EXPECT_FALSE(host->IsLoaded("frmPrint"));
+    EXPECT_FALSE(host->IsLoaded(FormId::Print));
     EXPECT_TRUE(model->enabled);
     const std::vector<Request> r = host->TakeRequests();
     ASSERT_EQ(r.size(), 1u);
     EXPECT_EQ(r[0].kind, Request::UnloadForm);
-    EXPECT_EQ(r[0].text, "frmPrint");
+    EXPECT_EQ(r[0].form, FormId::Print);
 }
 
 // A file that could not be written leaves the old one whole, says so and keeps the dialog
@@ -154,7 +154,7 @@ TEST_F(FrmPrintModelTest, FailedWriteKeepsTheOldFileAndSaysSo)
         EXPECT_TRUE(r[0].text.startsWith(QStringLiteral("Не удалось записать файл «"))) << r[0].text.toStdString();
         EXPECT_TRUE(r[0].text.contains(QDir::toNativeSeparators(c.path)));
         EXPECT_EQ(r[0].style, vbExclamation);
-        ASSERT_TRUE(host->IsLoaded("frmPrint"));
+        ASSERT_TRUE(host->IsLoaded(FormId::Print));
         EXPECT_EQ(ReadWholeFile("old.pdf"), QByteArray("the old file"));
         EXPECT_EQ(QDir().entryList(QDir::Files).filter("pdf").size(), 1) << QDir().entryList(QDir::Files).join(' ').toStdString();
     }
@@ -177,16 +177,16 @@ TEST_F(FrmPrintModelTest, PrintingAndCancelling)
     ASSERT_EQ(r.size(), 1u);
     EXPECT_EQ(r[0].kind, Request::MessageBox);
     EXPECT_EQ(r[0].text, QStringLiteral("Календарь не удалось напечатать."));
-    ASSERT_TRUE(host->IsLoaded("frmPrint"));
+    ASSERT_TRUE(host->IsLoaded(FormId::Print));
 
     f.optYear_Click();
     host->Run([&] { f.PrinterChosen(); });
     EXPECT_EQ(printed, 2);
-    EXPECT_FALSE(host->IsLoaded("frmPrint"));
+    EXPECT_FALSE(host->IsLoaded(FormId::Print));
 
     FrmPrintModel& again = Open();
     host->Run([&] { again.cmdCancel_Click(); });
-    EXPECT_FALSE(host->IsLoaded("frmPrint"));
+    EXPECT_FALSE(host->IsLoaded(FormId::Print));
     EXPECT_TRUE(model->enabled);
 }
 
@@ -224,7 +224,7 @@ TEST_F(FrmPrintModelTest, APdfIsNotSavedOverAFifo)
     const std::vector<Request> r = host->TakeRequests();
     ASSERT_EQ(r.size(), 1u);
     EXPECT_TRUE(r[0].text.contains(QStringLiteral("не обычный файл"))) << r[0].text.toStdString();
-    EXPECT_TRUE(host->IsLoaded("frmPrint"));
+    EXPECT_TRUE(host->IsLoaded(FormId::Print));
     EXPECT_FALSE(QFileInfo(QStringLiteral("pipe.pdf")).isFile());
 }
 

@@ -378,7 +378,7 @@ private slots:
 
         QTRY_VERIFY(QFile::exists("На стену.pdf"));
         QTRY_VERIFY(!w.findChild<QDialog*>("frmPrint"));
-        QVERIFY(!w.host.IsLoaded("frmPrint"));
+        QVERIFY(!w.host.IsLoaded(FormId::Print));
         QVERIFY(w.isEnabled());
         QCOMPARE(QDir().entryList({"*.pdf"}, QDir::Files), QStringList{"На стену.pdf"});
         QCOMPARE(Info("На стену.pdf", "Pages"), QString("1"));
@@ -406,7 +406,7 @@ private slots:
         QVERIFY2(texts.contains("Отмена"), qPrintable(texts.join('|')));
         p->reject();
         QTRY_VERIFY(!d->findChild<QDialog*>("dlgPrint"));
-        QVERIFY(w.host.IsLoaded("frmPrint"));
+        QVERIFY(w.host.IsLoaded(FormId::Print));
         QVERIFY(d->isVisible());
     }
 
@@ -436,7 +436,7 @@ private slots:
         QCOMPARE(box->windowTitle(), QString("Печать календаря"));
         box->accept();
         QTRY_VERIFY(!d->findChild<QMessageBox*>("MsgBox") || !d->findChild<QMessageBox*>("MsgBox")->isVisible());
-        QVERIFY(w.host.IsLoaded("frmPrint"));
+        QVERIFY(w.host.IsLoaded(FormId::Print));
         QVERIFY(d->isVisible());
         QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden).filter(".pdf").size(), 0);
     }
@@ -453,7 +453,7 @@ private slots:
         QVERIFY(!w.isEnabled());
         QTest::keyClick(d, Qt::Key_Escape);
         QTRY_VERIFY(!w.findChild<QDialog*>("frmPrint"));
-        QVERIFY(!w.host.IsLoaded("frmPrint"));
+        QVERIFY(!w.host.IsLoaded(FormId::Print));
         QVERIFY(w.isEnabled());
         QVERIFY(QDir().entryList({"*.pdf"}, QDir::Files).isEmpty());
     }

@@ -212,7 +212,7 @@ TEST_F(OptionsTest, ClosingTheMainWindowUnloadsTheDialog)
     const auto r = host->TakeRequests();
     ASSERT_FALSE(r.empty());
     EXPECT_EQ(r[0].kind, Request::UnloadForm);
-    EXPECT_EQ(r[0].text, "frmOptions");
+    EXPECT_EQ(r[0].form, FormId::Options);
 }
 
 }  // namespace

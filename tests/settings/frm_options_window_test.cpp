@@ -32,8 +32,8 @@ private slots:
         const QString before = rise->text();
 
         QTest::keyClick(&w, Qt::Key_F11);
-        QTRY_VERIFY(w.Form("frmOptions"));
-        auto* dlg = qobject_cast<QDialog*>(w.Form("frmOptions")->widget());
+        QTRY_VERIFY(w.Form(FormId::Options));
+        auto* dlg = qobject_cast<QDialog*>(w.Form(FormId::Options)->widget());
         QVERIFY(dlg);
         QTRY_VERIFY(dlg->isVisible());
         QCOMPARE(dlg->windowTitle(), QString("Настройка"));
@@ -72,7 +72,7 @@ private slots:
         QTRY_VERIFY(!apply->isEnabled());
         EXPECT_FILE_HEAD();
         QTest::mouseClick(dlg->findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
-        QTRY_VERIFY(!w.Form("frmOptions"));
+        QTRY_VERIFY(!w.Form(FormId::Options));
         QTRY_VERIFY(w.isEnabled());
         QVERIFY(rise->text() != before);
         QCOMPARE(rise->text(), w.model.lblSunRise.caption);
@@ -87,21 +87,21 @@ private slots:
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
         QTest::keyClick(&w, Qt::Key_F11);
-        QTRY_VERIFY(w.Form("frmOptions"));
-        QWidget* dlg = w.Form("frmOptions")->widget();
+        QTRY_VERIFY(w.Form(FormId::Options));
+        QWidget* dlg = w.Form(FormId::Options)->widget();
         QTRY_COMPARE(QApplication::activeWindow(), dlg);
         QWidget* focus = QApplication::focusWidget();
         QVERIFY(focus && focus->window() == dlg);
         QTest::keyClick(focus, Qt::Key_Escape);
-        QTRY_VERIFY(!w.Form("frmOptions"));
+        QTRY_VERIFY(!w.Form(FormId::Options));
         QVERIFY(w.isEnabled());
         QTRY_COMPARE(QApplication::activeWindow(), &w);
 
         QTest::keyClick(&w, Qt::Key_F11);
-        QTRY_VERIFY(w.Form("frmOptions"));
+        QTRY_VERIFY(w.Form(FormId::Options));
         w.close();
         QVERIFY(!w.host.frmOptions);
-        QVERIFY(!w.Form("frmOptions"));
+        QVERIFY(!w.Form(FormId::Options));
     }
 
     // From the summer-time box by keyboard alone: Tab to the city, a city picked by its first
@@ -113,8 +113,8 @@ private slots:
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
         QTest::keyClick(&w, Qt::Key_F11);
-        QTRY_VERIFY(w.Form("frmOptions"));
-        QWidget* dlg = w.Form("frmOptions")->widget();
+        QTRY_VERIFY(w.Form(FormId::Options));
+        QWidget* dlg = w.Form(FormId::Options)->widget();
         QTRY_COMPARE(QApplication::activeWindow(), dlg);
         auto* city = dlg->findChild<QComboBox*>("cboCity");
         QVERIFY(city);
@@ -141,14 +141,14 @@ private slots:
         QTest::keyClick(city, Qt::Key_Tab);
         QTRY_VERIFY(dlg->findChild<QPushButton*>("cmdOK")->hasFocus());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-        QTRY_VERIFY(!w.Form("frmOptions"));
+        QTRY_VERIFY(!w.Form(FormId::Options));
         QCOMPARE(Calendar::LocRec.Tz, QByteArray("Europe/Moscow"));
 
         // Opened again on the city; the summer-time box by hand gives "вручную".
         QTRY_COMPARE(QApplication::activeWindow(), &w);
         QTest::keyClick(&w, Qt::Key_F11);
-        QTRY_VERIFY(w.Form("frmOptions"));
-        dlg = w.Form("frmOptions")->widget();
+        QTRY_VERIFY(w.Form(FormId::Options));
+        dlg = w.Form(FormId::Options)->widget();
         city = dlg->findChild<QComboBox*>("cboCity");
         QCOMPARE(city->currentText(), QString("Москва"));
         QTest::mouseClick(dlg->findChild<QCheckBox*>("chkSummerTime"), Qt::LeftButton);
@@ -163,8 +163,8 @@ private slots:
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
         QTest::keyClick(&w, Qt::Key_F11);
-        QTRY_VERIFY(w.Form("frmOptions"));
-        QWidget* dlg = w.Form("frmOptions")->widget();
+        QTRY_VERIFY(w.Form(FormId::Options));
+        QWidget* dlg = w.Form(FormId::Options)->widget();
         QTRY_COMPARE(QApplication::activeWindow(), dlg);
 
         const std::pair<const char*, const char*> names[] = {
@@ -207,20 +207,20 @@ private slots:
         ok->setFocus();
         QTRY_VERIFY(ok->hasFocus());
         QTest::keyClick(ok, Qt::Key_Enter, Qt::KeypadModifier);
-        QTRY_VERIFY(!w.Form("frmOptions"));
+        QTRY_VERIFY(!w.Form(FormId::Options));
         QCOMPARE(Calendar::LocRec.H_Po, uint8_t(19));
 
         // And on Отмена it cancels.
         QTRY_COMPARE(QApplication::activeWindow(), &w);
         QTest::keyClick(&w, Qt::Key_F11);
-        QTRY_VERIFY(w.Form("frmOptions"));
-        dlg = w.Form("frmOptions")->widget();
+        QTRY_VERIFY(w.Form(FormId::Options));
+        dlg = w.Form(FormId::Options)->widget();
         QTRY_COMPARE(QApplication::activeWindow(), dlg);
         auto* cancel = dlg->findChild<QPushButton*>("cmdCancel");
         cancel->setFocus();
         QTRY_VERIFY(cancel->hasFocus());
         QTest::keyClick(cancel, Qt::Key_Return);
-        QTRY_VERIFY(!w.Form("frmOptions"));
+        QTRY_VERIFY(!w.Form(FormId::Options));
     }
 
 private:

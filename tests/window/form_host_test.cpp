@@ -104,8 +104,8 @@ TEST_F(FormHostTest, ADialogDisablesTheMainWindowUntilItUnloads)
     std::vector<Request> r = host.TakeRequests();
     ASSERT_EQ(r.size(), 1u);
     EXPECT_EQ(r[0].kind, Request::ShowForm);
-    EXPECT_EQ(r[0].text, "frmAbout");
-    host.Run([&] { host.UnloadForm(QStringLiteral("frmAbout")); });
+    EXPECT_EQ(r[0].form, FormId::About);
+    host.Run([&] { host.UnloadForm(FormId::About); });
     EXPECT_FALSE(host.frmAbout);
     EXPECT_TRUE(host.frmMain.enabled);
     r = host.TakeRequests();

@@ -335,8 +335,8 @@ void FrmMainModel::Form_Unload()
     StorePendingEdit();
     editing = 0;
     if (host) {
-        host->UnloadForm(QStringLiteral("frmOptions"));
-        host->UnloadForm(QStringLiteral("frmAbout"));
+        host->UnloadForm(FormId::Options);
+        host->UnloadForm(FormId::About);
     }
     CloseHolidayFiles();
 }
@@ -348,26 +348,26 @@ void FrmMainModel::menuExit_Click()
 
 void FrmMainModel::MenuOption_Click()
 {
-    if (host) host->ShowForm(QStringLiteral("frmOptions"));
+    if (host) host->ShowForm(FormId::Options);
 }
 
 void FrmMainModel::menuAbout_Click()
 {
-    if (host) host->ShowForm(QStringLiteral("frmAbout"));
+    if (host) host->ShowForm(FormId::About);
 }
 
 // The file holds the holiday being typed, as a move to another day would have stored it.
 void FrmMainModel::menuExport_Click()
 {
     StorePendingEdit();
-    if (host) host->ShowForm(QStringLiteral("frmExport"));
+    if (host) host->ShowForm(FormId::Export);
 }
 
 // The page shows the holiday being typed, as a move to another day would have stored it.
 void FrmMainModel::menuPrint_Click()
 {
     StorePendingEdit();
-    if (host) host->ShowForm(QStringLiteral("frmPrint"));
+    if (host) host->ShowForm(FormId::Print);
 }
 
 void FrmMainModel::menuVost_Click()
