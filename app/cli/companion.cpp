@@ -268,14 +268,8 @@ SearchView Companion::Search(const QString& text, int y, bool holidays)
     model_.txtSearch.text = text;
     // The texts searched are the ones asked for, not those of the tab that start-up chose for
     // today (a day with a holiday of the user's and no feast starts on the holiday page).
-    if (holidays) {
-        model_.lblPrazDay_Click();
-        // Until the holiday tab can be brought to the front by its click, name it directly.
-        if (Calendar::PanelTab != 0) Calendar::PanelTab = 0;
-    } else {
-        model_.lblPrav_Click();
-        if (Calendar::PanelTab != 1) Calendar::PanelTab = 1;
-    }
+    if (holidays) model_.lblPrazDay_Click();
+    else model_.lblPrav_Click();
     SearchView v{text, holidays, !Calendar::GrigStyle, Calendar::CurYear, {}};
     int last = -1;
     for (int press = 0; press <= kLastSearchOffset; ++press) {

@@ -140,12 +140,6 @@ QString FastOfDay(DateValue d, const uint8_t& flag)
 
 QString SaintsOfDay(DateValue d, const uint8_t& flag) { return SaintsOf(d, PaschaFor(flag)); }
 
-ChurchDayTexts ChurchTextsOf(DateValue j, bool moved)
-{
-    const uint8_t f = moved ? 1 : 0;
-    return {FeastOfDay(j, f) + SaintsOfDay(j, f), FastOfDay(j, f)};
-}
-
 ChurchDayTexts ChurchTextsOfDay(DateValue g)
 {
     const ChurchDayParts p = ChurchPartsOfDay(g);

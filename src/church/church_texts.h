@@ -26,9 +26,6 @@ QString SaintsOfDay(DateValue d, const uint8_t& flag = 0);
 struct ChurchDayTexts {
     QString feastsSaints, fasts;
 };
-// As the day view shows them for the Julian reading j of CurDate; moved: the four-year
-// device has moved CurDate (and so j) in this call.
-ChurchDayTexts ChurchTextsOf(DateValue j, bool moved);
 // As the day view shows them when the Gregorian day g is the selected day, in the style shown
 // and for the displayed year, the four-year device included.
 ChurchDayTexts ChurchTextsOfDay(DateValue g);

@@ -52,7 +52,6 @@ using SunTable = std::array<SunPair, 376>;      // entry 10 + k = day k + 1 of C
     X(LocRecord, LocRec, {})              /* the place for sunrise and sunset */                  \
     X(uint8_t, PanelTab, 1)               /* 1 Orthodox page in front, 0 holiday page */          \
     X(int16_t, SearchPos, -1)                                                                    \
-    X(uint8_t, MainLoaded, 0)             /* set by the first month-grid fill */                  \
     X(Boolean, GrigStyle, True)           /* the style shown: menuGrig's check mark (new style) */
 
 #define DIRIREZUD_DECLARE(type, name, init) inline type name = init;

@@ -32,7 +32,7 @@ struct Label {
     Geometry g;
     Accessible access = {};
     Rgb foreColor = SystemButtonText, backColor = SystemButtonFace;
-    bool border = false, visible = true, autoSize = false;
+    bool border = false, visible = true;
     bool transparent = false;  // shows what lies behind it instead of backColor
 };
 
@@ -45,7 +45,6 @@ struct ComboBox {
     Accessible access = {};
     bool enabled = true, visible = true;
     std::function<void()> click;
-    std::function<void()> change;  // the text of the edit field changed
 
     // A selection made by a procedure runs the Click handler, as a user's choice does;
     // re-selecting the current entry runs nothing.
@@ -62,7 +61,6 @@ struct ComboBox {
         if (t == text && listIndex < 0) return;
         text = t;
         listIndex = -1;
-        if (change) change();
     }
 };
 
@@ -72,7 +70,6 @@ struct Button {
     Accessible access = {};
     bool enabled = true, visible = true;
     bool isDefault = false;  // pressed by Enter
-    bool cancel = false;     // pressed by Esc
 };
 
 struct CheckBox {  // drawn as a toggle button

@@ -33,7 +33,6 @@ FrmExportModel::FrmExportModel(FormHost& host) : host(host)
     cmdSave.caption = QStringLiteral("&Сохранить…");
     cmdSave.isDefault = true;
     cmdCancel.caption = QStringLiteral("Отмена");
-    cmdCancel.cancel = true;
 }
 
 void FrmExportModel::Form_Load()

@@ -22,7 +22,6 @@ void Disturb()
     LocRec.Shyr_Gr = -33;
     PanelTab = 0;
     SearchPos = 99;
-    MainLoaded = 1;
     GrigStyle = False;
 }
 

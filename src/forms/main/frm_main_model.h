@@ -24,7 +24,6 @@ struct FrmMainForm {
     // Form variables.
     Boolean AutoGrid = False;
     std::array<QString, 8> DayNames;
-    Boolean Picked28 = False;
 
     // Controls.
     ComboBox cboYear, cboMonth;

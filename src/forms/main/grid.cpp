@@ -45,7 +45,6 @@ DateValue FrmMainModel::Shown() const { return ShownReading(fourYearsMoved ? 4 :
 
 void FrmMainModel::MonthSet()
 {
-    MainLoaded = 1;
     CurYear = cboYear.listIndex + 1;
     CurMonth = uint8_t(cboMonth.listIndex + 1);
     MonthLen[2] = CurYear % 4 == 0 ? 29 : 28;

@@ -54,7 +54,6 @@ void FrmMainModel::lblDay_Click(int index)
     SelCell = uint8_t(index);
     const int y = cboYear.listIndex + 1, m = cboMonth.listIndex + 1, n = lblDay[index].caption.toInt();
     CurDate = ClickedDate(y, m, n);
-    Picked28 = ToBoolean(lblDay[index].caption == QStringLiteral("28"));
     TrueYear = int16_t(y);
     MarkCell(SelCell);
     DaySet(true, true);
@@ -99,7 +98,6 @@ void FrmMainModel::menuGrig_Click()
     if (const int year = YearOf(CurDate) - YearOffset(); year < 1 || year > 3000) {
         CurDate = year < 1 ? MakeDate(1, 1, 1) : MakeDate(3000, 12, 31);
         TrueYear = int16_t(year < 1 ? 1 : 3000);
-        Picked28 = False;
     }
     CurYear = YearOf(CurDate) - YearOffset();
     cboYear.select(YearOf(CurDate) - 1 - YearOffset());
