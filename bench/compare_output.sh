@@ -36,6 +36,14 @@ commands=(
   "today --json" "sun 2026 --json" "search день --year 2002 --holidays" "search пост --year 2002 --json"
   "ics 2002 --feasts --fasts --saints --holidays --moon" "ics 1 --to 40 --feasts --holidays"
   "ics 1899 --to 1901 --fasts --moon --saints"
+  # The place given on the command line instead of Calendar.ini's.
+  "day 2026-06-21 --lat 69:00 --lon 33:05 --zone 3 --json" "sun 2026 --lat -33:52 --lon 151:12 --zone 10 --summer on"
+  "sun 2026 --tz Europe/Moscow" "day 2026-06-21 --tz America/New_York" "day 2026-06-21 --zone -5 --summer off"
+  "month 2026 6 --lat 78:13 --lon 15:38 --zone 1 --json"
+  # Help, and what is refused.
+  "--help" "--version" "day --help" "" "frobnicate" "day" "day 32.13.2026" "month 13 13" "month 5 3" "year 3001"
+  "sun abc" "day 2026-12-25 --lat 91:00" "day 2026-12-25 --tz Nowhere/City" "day 2026-12-25 --summer maybe"
+  "ics 2026 --to 2025" "search" "search zzzzzz --year 2026" "day 2026-12-25 --bogus" "ics 2026 -o /nonexistent/dir/out.ics"
 )
 if [ "$long" = --long ]; then
   commands+=("day 1-01-01 --to 3000-12-31 --json" "day 1-01-01 --to 3000-12-31 --julian --json"
