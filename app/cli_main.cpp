@@ -15,13 +15,13 @@ int main(int argc, char** argv)
     std::signal(SIGPIPE, SIG_IGN);
     QStringList args;
     for (int i = 1; i < argc; ++i) args << QString::fromUtf8(argv[i]);
-    if (!args.isEmpty() && args.first() == QLatin1String("ics")) return RunIcs(args.mid(1));
     const Parsed parsed = ParseArguments(args);
     if (!parsed.request) {
         const QByteArray message = "dirirezud-cli: " + parsed.error.toUtf8() + '\n';
         std::fwrite(message.constData(), 1, size_t(message.size()), stderr);
         return 2;
     }
+    if (parsed.request->command == Command::Ics) return RunIcs(*parsed.request);
     // Reverse video only for a terminal, and not when the user has asked for no colours.
     const char* noColor = std::getenv("NO_COLOR");
     const bool terminal = isatty(STDOUT_FILENO) && !(noColor && *noColor);

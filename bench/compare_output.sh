@@ -44,6 +44,18 @@ commands=(
   "--help" "--version" "day --help" "" "frobnicate" "day" "day 32.13.2026" "month 13 13" "month 5 3" "year 3001"
   "sun abc" "day 2026-12-25 --lat 91:00" "day 2026-12-25 --tz Nowhere/City" "day 2026-12-25 --summer maybe"
   "ics 2026 --to 2025" "search" "search zzzzzz --year 2026" "day 2026-12-25 --bogus" "ics 2026 -o /nonexistent/dir/out.ics"
+  # More places, and each refusal's message, the export's too.
+  "day 2002-06-22 --lat 69:00 --lon 33:05 --zone 3 --summer on --json" "sun 2002 --all --lon -74:00 --zone -5"
+  "month 2026 6 --tz Asia/Tokyo --json" "today --tz Europe/Moscow" "day 25.12.2026 --zone +3 --summer off"
+  "month декабрь 2026 --no-color" "year 2002 --json" "search день --year 2002 --holidays --json" "search -- --help"
+  "help" "help month" "-h" "month 2026 -h" "week" "--json" "day 2002-02-30" "day 1900-02-29" "day 2002-1-2 -x"
+  "day 2002-1-2 --json --json" "day 2002-1-2 --json=yes" "day 2002-1-1 --feasts" "day 2002-1-1 -o out" "day 2002-1-1 --to"
+  "day 2002-1-2 --to 2002-1-1" "day 2002-1-2 2002-1-3" "day 25-12" "month 5 12" "month дкбр 2002" "month декабрь январь"
+  "year -5" "year two" "sun 2002 --julian" "today 2002-1-1" "today --zone 25" "today --lon 180:01" "year 2002 --grid --json"
+  "day 2002-1-1 --tz Europe/Moscow --zone 3" "search пост --year 3001" "search пост --to 2002"
+  "ics" "ics 0" "ics 3001" "ics -5" "ics two" "ics 0025 --to 0010" "ics 2026 --weeks" "ics 2026 -o" "ics 2026 --to"
+  "ics 2026 --to 3001" "ics 2026 2027" "ics 2026 --json" "ics 2026 --to=2027" "ics 2026 --"
+  "ics --feasts --feasts 2002 --to 2002 --to 2002 --julian" "ics +2002 --moon" "ics 2002 --holidays --fasting"
 )
 if [ "$long" = --long ]; then
   commands+=("day 1-01-01 --to 3000-12-31 --json" "day 1-01-01 --to 3000-12-31 --julian --json"

@@ -47,6 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             FUZZ_CHECK(std::tie(r.from.y, r.from.m, r.from.d) <= std::tie(r.to->y, r.to->m, r.to->d));
         }
     }
+    if (r.command == Command::Ics) FUZZ_CHECK(r.ics.from >= 1 && r.ics.from <= r.ics.to && r.ics.to <= 3000);
     if (r.searchYear) FUZZ_CHECK(*r.searchYear >= 1 && *r.searchYear <= 3000);
     if (r.place.lat) FUZZ_CHECK(ValidAngle(*r.place.lat, 90));
     if (r.place.lon) FUZZ_CHECK(ValidAngle(*r.place.lon, 180));

@@ -6,7 +6,6 @@
 #include "core/version.h"
 
 #include <QDate>
-#include <map>
 #include <tuple>
 
 namespace {
@@ -20,52 +19,74 @@ enum Allow : unsigned {
     kSun = 1u << int(Command::Sun),
     kSearch = 1u << int(Command::Search),
     kToday = 1u << int(Command::Today),
+    kIcs = 1u << int(Command::Ics),
     kPlaced = kDay | kMonth | kSun | kToday,
+    kCalendar = kDay | kMonth | kYear | kSun | kSearch | kToday,  // the commands that print to read
 };
 
 struct OptionSpec {
+    const char* name;
     bool takesValue;
     unsigned commands;
+    bool IcsOptions::*kind = nullptr;  // ics: the kind of events it asks for
 };
 
-const std::map<QString, OptionSpec>& Options()
+// In the order the messages list them.
+constexpr OptionSpec kOptions[] = {
+    {"--all", false, kSun},
+    {"--fasting", false, kIcs, &IcsOptions::fasting},
+    {"--fasts", false, kIcs, &IcsOptions::fasts},
+    {"--feasts", false, kIcs, &IcsOptions::feasts},
+    {"--grid", false, kYear},
+    {"--holidays", false, kSearch | kIcs, &IcsOptions::holidays},
+    {"--json", false, kCalendar},
+    {"--julian", false, kDay | kMonth | kYear | kSearch | kToday | kIcs},
+    {"--lat", true, kPlaced},
+    {"--lon", true, kPlaced},
+    {"--moon", false, kIcs, &IcsOptions::moon},
+    {"--no-color", false, kMonth | kYear},
+    {"--saints", false, kIcs, &IcsOptions::saints},
+    {"--summer", true, kPlaced},
+    {"--to", true, kDay | kMonth | kYear | kIcs},
+    {"--tz", true, kPlaced},
+    {"--year", true, kSearch},
+    {"--zone", true, kPlaced},
+    {"-o", true, kIcs},
+};
+
+// The export's options are unknown to the commands that print to read, and theirs are extra
+// arguments to the export: family is kIcs or kCalendar.
+const OptionSpec* FindOption(const QString& name, unsigned family)
 {
-    static const std::map<QString, OptionSpec> options = {
-        {QStringLiteral("--julian"), {false, kDay | kMonth | kYear | kSearch | kToday}},
-        {QStringLiteral("--json"), {false, kDay | kMonth | kYear | kSun | kSearch | kToday}},
-        {QStringLiteral("--to"), {true, kDay | kMonth | kYear}},
-        {QStringLiteral("--year"), {true, kSearch}},
-        {QStringLiteral("--holidays"), {false, kSearch}},
-        {QStringLiteral("--lat"), {true, kPlaced}},
-        {QStringLiteral("--lon"), {true, kPlaced}},
-        {QStringLiteral("--zone"), {true, kPlaced}},
-        {QStringLiteral("--summer"), {true, kPlaced}},
-        {QStringLiteral("--tz"), {true, kPlaced}},
-        {QStringLiteral("--grid"), {false, kYear}},
-        {QStringLiteral("--no-color"), {false, kMonth | kYear}},
-        {QStringLiteral("--all"), {false, kSun}},
-    };
-    return options;
+    for (const OptionSpec& o : kOptions)
+        if ((o.commands & family) && name == QLatin1String(o.name)) return &o;
+    return nullptr;
 }
 
 struct CommandSpec {
+    const char* name;
     Command command;
     int positionals;
     const char16_t* what;  // what the positionals are, for the message when they are missing
 };
 
-const std::map<QString, CommandSpec>& Commands()
+// In the order the messages list them.
+constexpr CommandSpec kCommands[] = {
+    {"day", Command::Day, 1, u"дата Г-М-Д или ДД.ММ.ГГГГ"},
+    {"month", Command::Month, 2, u"год и месяц (2026 12 или декабрь 2026)"},
+    {"year", Command::Year, 1, u"год"},
+    {"sun", Command::Sun, 1, u"год"},
+    {"search", Command::Search, 1, u"текст"},
+    {"today", Command::Today, 0, u""},
+    {"ics", Command::Ics, 1, u"год"},
+    {"help", Command::Help, 0, u""},
+};
+
+const CommandSpec* FindCommand(const QString& name)
 {
-    static const std::map<QString, CommandSpec> commands = {
-        {QStringLiteral("day"), {Command::Day, 1, u"дата Г-М-Д или ДД.ММ.ГГГГ"}},
-        {QStringLiteral("month"), {Command::Month, 2, u"год и месяц (2026 12 или декабрь 2026)"}},
-        {QStringLiteral("year"), {Command::Year, 1, u"год"}},
-        {QStringLiteral("sun"), {Command::Sun, 1, u"год"}},
-        {QStringLiteral("search"), {Command::Search, 1, u"текст"}},
-        {QStringLiteral("today"), {Command::Today, 0, u""}},
-        {QStringLiteral("help"), {Command::Help, 0, u""}},
-    };
-    return commands;
+    for (const CommandSpec& c : kCommands)
+        if (name == QLatin1String(c.name)) return &c;
+    return nullptr;
 }
 
 QString Quoted(const QString& s) { return QStringLiteral(u"«") + s + QStringLiteral(u"»"); }
@@ -137,14 +158,16 @@ Ymd YearAndMonth(const QString& a, const QString& b)
 QString AllowedOptions(Command c)
 {
     QStringList names;
-    for (const auto& [name, option] : Options())
-        if (option.commands & (1u << int(c))) names << name;
+    for (const OptionSpec& option : kOptions)
+        if (option.commands & (1u << int(c))) names << QLatin1String(option.name);
     return names.isEmpty() ? QStringLiteral(u"у неё параметров нет") : QStringLiteral(u"у неё бывают ") + names.join(QStringLiteral(", "));
 }
 
 QString CommandNames()
 {
-    return QStringLiteral("day, month, year, sun, search, today, ics, help");
+    QStringList names;
+    for (const CommandSpec& c : kCommands) names << QLatin1String(c.name);
+    return names.join(QStringLiteral(", "));
 }
 
 QStringList Fields(const QString& text, int count, const char16_t* form, QChar separator = u'-')
@@ -224,6 +247,59 @@ Angle PlaceAngle(const QString& option, const QString& text, int maxDeg)
     return *a;
 }
 
+// A year of the export, as QString::toInt reads it.
+int IcsYear(const QString& text)
+{
+    bool ok = false;
+    const int y = text.toInt(&ok);
+    if (!ok || y < 1 || y > kMaxYear) throw Failure{QStringLiteral(u"год «%1» вне диапазона 1..3000").arg(text)};
+    return y;
+}
+
+// The export reads its arguments in order and stops at the first it cannot take; an option
+// may come twice, and the last value counts.
+Invocation ParseIcs(const QStringList& args)
+{
+    Invocation r;
+    r.command = Command::Ics;
+    IcsOptions& o = r.ics;
+    bool chosen = false, haveFrom = false, haveTo = false;
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        const QString& a = args[i];
+        const OptionSpec* const option = FindOption(a, kIcs);
+        if (option && option->takesValue) {
+            if (i + 1 >= args.size()) throw Failure{QStringLiteral(u"после «%1» нужно значение").arg(a)};
+            const QString& v = args[++i];
+            if (a == QLatin1String("-o")) {
+                r.file = v;
+            } else {
+                o.to = IcsYear(v);
+                haveTo = true;
+            }
+        } else if (option && option->kind) {
+            // Naming one kind leaves out those not named.
+            if (!chosen)
+                for (const OptionSpec& k : kOptions)
+                    if (k.kind) o.*k.kind = false;
+            chosen = true;
+            o.*option->kind = true;
+        } else if (option) {
+            o.julian = true;
+        } else if (!haveFrom && !a.startsWith(u'-')) {
+            o.from = IcsYear(a);
+            haveFrom = true;
+        } else {
+            throw Failure{QStringLiteral(u"лишний аргумент «%1»; ics ГОД [--to ГОД] [-o ФАЙЛ] [--julian] "
+                                         u"[--feasts] [--fasts] [--saints] [--holidays] [--moon] [--fasting]")
+                              .arg(a)};
+        }
+    }
+    if (!haveFrom) throw Failure{QStringLiteral(u"нужен год: ics ГОД [--to ГОД]")};
+    if (!haveTo) o.to = o.from;
+    if (o.to < o.from) throw Failure{QStringLiteral(u"год «--to %1» раньше первого года %2").arg(o.to).arg(o.from)};
+    return r;
+}
+
 Invocation Parse(const QStringList& args)
 {
     const qsizetype optionsEnd = args.indexOf(QStringLiteral("--"));
@@ -239,15 +315,16 @@ Invocation Parse(const QStringList& args)
     }
     if (args.isEmpty())
         throw Failure{QStringLiteral(u"не указана команда: %1 (справка: dirirezud-cli --help)").arg(CommandNames())};
-    const auto command = Commands().find(args[0]);
-    if (command == Commands().end()) {
+    const CommandSpec* const command = FindCommand(args[0]);
+    if (!command) {
         if (args[0].startsWith(u'-'))
             throw Failure{QStringLiteral(u"сначала нужна команда (%1), а не параметр %2").arg(CommandNames(), Quoted(args[0]))};
         throw Failure{QStringLiteral(u"неизвестная команда %1: команды %2").arg(Quoted(args[0]), CommandNames())};
     }
+    if (command->command == Command::Ics) return ParseIcs(args);
     Invocation r;
-    r.command = command->second.command;
-    const QString& name = command->first;
+    r.command = command->command;
+    const QString name = QLatin1String(command->name);
 
     QStringList positionals;
     std::map<QString, QString> values;
@@ -257,7 +334,7 @@ Invocation Parse(const QStringList& args)
         if (afterDashes || !a.startsWith(QLatin1String("--"))) {
             if (!afterDashes && a.startsWith(u'-') && a.size() > 1 && !a[1].isDigit())
                 throw Failure{QStringLiteral(u"неизвестный параметр %1 команды %2; %3")
-                                  .arg(Quoted(a), command->first, AllowedOptions(r.command))};
+                                  .arg(Quoted(a), name, AllowedOptions(r.command))};
             positionals << a;
             continue;
         }
@@ -272,27 +349,27 @@ Invocation Parse(const QStringList& args)
             a = a.left(eq);
             inlineValue = true;
         }
-        const auto known = Options().find(a);
-        if (known == Options().end())
+        const OptionSpec* const known = FindOption(a, kCalendar);
+        if (!known)
             throw Failure{QStringLiteral(u"неизвестный параметр %1 команды %2; %3").arg(Quoted(a), name, AllowedOptions(r.command))};
-        if (!(known->second.commands & (1u << int(r.command))))
+        if (!(known->commands & (1u << int(r.command))))
             throw Failure{QStringLiteral(u"параметр %1 не относится к команде %2; %3").arg(a, name, AllowedOptions(r.command))};
         if (values.count(a)) throw Failure{QStringLiteral(u"параметр ") + a + QStringLiteral(u" указан дважды")};
-        if (known->second.takesValue && !inlineValue) {
+        if (known->takesValue && !inlineValue) {
             if (i + 1 >= args.size()) throw Failure{QStringLiteral(u"после ") + a + QStringLiteral(u" нужно значение")};
             value = args[++i];
-        } else if (!known->second.takesValue && inlineValue) {
+        } else if (!known->takesValue && inlineValue) {
             throw Failure{QStringLiteral(u"у параметра ") + a + QStringLiteral(u" не бывает значения")};
         }
         values[a] = value;
     }
-    const int wanted = command->second.positionals;
+    const int wanted = command->positionals;
     if (positionals.size() < wanted)
-        throw Failure{QStringLiteral(u"команде %1 нужен аргумент: %2").arg(name, QString::fromUtf16(command->second.what))};
+        throw Failure{QStringLiteral(u"команде %1 нужен аргумент: %2").arg(name, QString::fromUtf16(command->what))};
     if (positionals.size() > wanted) {
         throw Failure{wanted == 0 ? QStringLiteral(u"лишний аргумент %1: команде %2 аргументы не нужны").arg(Quoted(positionals[wanted]), name)
                                   : QStringLiteral(u"лишний аргумент %1: команде %2 нужно только: %3")
-                                        .arg(Quoted(positionals[wanted]), name, QString::fromUtf16(command->second.what))};
+                                        .arg(Quoted(positionals[wanted]), name, QString::fromUtf16(command->what))};
     }
 
     auto has = [&](const char* o) { return values.count(QString::fromLatin1(o)) > 0; };
@@ -326,6 +403,7 @@ Invocation Parse(const QStringList& args)
         if (has("--year")) r.searchYear = Year(value("--year"));
         break;
     case Command::Today:
+    case Command::Ics:
     case Command::Help:
     case Command::Version:
         break;

@@ -5,8 +5,9 @@
 #include <optional>
 
 #include "cli/place.h"
+#include "export/ics.h"
 
-enum class Command { Help, Day, Month, Year, Sun, Search, Today, Version };
+enum class Command { Help, Day, Month, Year, Sun, Search, Today, Ics, Version };
 
 struct Ymd {
     int y = 0, m = 1, d = 1;
@@ -22,9 +23,12 @@ struct Invocation {
     QString text;            // search
     std::optional<int> searchYear;
     PlaceOverride place;
+    IcsOptions ics;          // ics: the years, the style and the kinds of events (no stamp yet)
+    QString file;            // ics: the file to write, or empty for standard output
 };
 
-// A request, or a one-line message in Russian for standard error.
+// A request, or a one-line message in Russian for standard error. Every command is read
+// here, from one table of commands and their options.
 struct Parsed {
     std::optional<Invocation> request;
     QString error;

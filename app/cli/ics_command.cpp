@@ -17,63 +17,12 @@ int Refuse(const QString& message)
     return 2;
 }
 
-bool ReadYear(const QString& text, int& year)
-{
-    bool ok = false;
-    const int v = text.toInt(&ok);
-    if (!ok || v < 1 || v > 3000) return false;
-    year = v;
-    return true;
-}
-
 }  // namespace
 
-int RunIcs(const QStringList& args)
+int RunIcs(const Invocation& r)
 {
-    IcsOptions o;
-    QString file;
-    bool chosen = false, feasts = false, fasts = false, saints = false, holidays = false, moon = false, fasting = false;
-    bool haveFrom = false, haveTo = false;
-    for (int i = 0; i < args.size(); ++i) {
-        const QString& a = args[i];
-        if (a == QLatin1String("--julian")) o.julian = true;
-        else if (a == QLatin1String("--feasts")) chosen = feasts = true;
-        else if (a == QLatin1String("--fasts")) chosen = fasts = true;
-        else if (a == QLatin1String("--saints")) chosen = saints = true;
-        else if (a == QLatin1String("--holidays")) chosen = holidays = true;
-        else if (a == QLatin1String("--moon")) chosen = moon = true;
-        else if (a == QLatin1String("--fasting")) chosen = fasting = true;
-        else if (a == QLatin1String("--to") || a == QLatin1String("-o")) {
-            if (i + 1 >= args.size()) return Refuse(QStringLiteral("после «%1» нужно значение").arg(a));
-            const QString v = args[++i];
-            if (a == QLatin1String("-o")) {
-                file = v;
-            } else {
-                if (!ReadYear(v, o.to)) return Refuse(QStringLiteral("год «%1» вне диапазона 1..3000").arg(v));
-                haveTo = true;
-            }
-        } else if (!haveFrom && !a.startsWith(u'-')) {
-            if (!ReadYear(a, o.from)) return Refuse(QStringLiteral("год «%1» вне диапазона 1..3000").arg(a));
-            haveFrom = true;
-        } else if (!haveFrom && ReadYear(a, o.from)) {
-            haveFrom = true;
-        } else {
-            return Refuse(QStringLiteral("лишний аргумент «%1»; ics ГОД [--to ГОД] [-o ФАЙЛ] [--julian] "
-                                         "[--feasts] [--fasts] [--saints] [--holidays] [--moon] [--fasting]")
-                              .arg(a));
-        }
-    }
-    if (!haveFrom) return Refuse(QStringLiteral("нужен год: ics ГОД [--to ГОД]"));
-    if (!haveTo) o.to = o.from;
-    if (o.to < o.from) return Refuse(QStringLiteral("год «--to %1» раньше первого года %2").arg(o.to).arg(o.from));
-    if (chosen) {
-        o.feasts = feasts;
-        o.fasts = fasts;
-        o.saints = saints;
-        o.holidays = holidays;
-        o.moon = moon;
-        o.fasting = fasting;
-    }
+    IcsOptions o = r.ics;
+    const QString& file = r.file;
     o.stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
 
     if (!file.isEmpty() && !SaveTargetAllowed(file))

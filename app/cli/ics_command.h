@@ -1,7 +1,7 @@
 #pragma once
 // `dirirezud-cli ics FROM [--to TO] [-o FILE] [--julian] [--feasts] [--fasts] [--saints]
 // [--holidays] [--moon]`: the church year and the user's holidays as an iCalendar file.
-#include <QStringList>
+#include "cli/args.h"
 
-// args: what follows "ics". Returns the exit status: 0 written, 2 bad input or a failed write.
-int RunIcs(const QStringList& args);
+// Returns the exit status: 0 written, 2 a data file that cannot be read or a failed write.
+int RunIcs(const Invocation& r);

@@ -119,6 +119,7 @@ int RunRequest(const Invocation& r, std::string& out, const std::function<void(s
         print(c.Day(t.y, t.m, t.d));
         break;
     }
+    case Command::Ics:  // a file of its own: RunIcs
     case Command::Help:
     case Command::Version:
         break;

@@ -137,7 +137,8 @@ TEST_F(Cli, HelpAndVersion)
     const QByteArray usage = Out({"--help"});
     for (const char* word : {"day", "month", "year", "sun", "search", "today", "--lat", "--grid", "--no-color", "--version"})
         EXPECT_TRUE(usage.contains(word)) << word;
-    for (const QStringList& args : {QStringList{"help"}, {"-h"}, {"day", "--help"}, {"month", "-h"}, {"help", "month"}})
+    for (const QStringList& args : {QStringList{"help"}, {"-h"}, {"day", "--help"}, {"month", "-h"}, {"help", "month"},
+                                    {"ics", "--help"}, {"ics", "2026", "-h"}})
         EXPECT_EQ(Out(args), usage) << args.join(' ').toStdString();
     EXPECT_EQ(Out({"--version"}), "dirirezud-cli " DIRIREZUD_PROJECT_VERSION "\n");  // the version the build sets
     // After "--" they are arguments, not options.
@@ -176,6 +177,19 @@ TEST_F(Cli, MessagesSayWhatIsAllowed)
         {{"day", "2002-1-1", "--tz", "Europe/Moscow", "--zone", "3"},
          u"--tz сам задаёт пояс и летнее время: --zone и --summer с ним не указываются"},
         {{"year", "2002", "--grid", "--json"}, u"--grid печатает сетку для чтения и не сочетается с --json"},
+        // The options of the export are not the other commands', nor theirs the export's.
+        {{"day", "2002-1-1", "--feasts"},
+         u"неизвестный параметр «--feasts» команды day; у неё бывают --json, --julian, --lat, --lon, --summer, --to, --tz, --zone"},
+        {{"day", "2002-1-1", "-o", "x"},
+         u"неизвестный параметр «-o» команды day; у неё бывают --json, --julian, --lat, --lon, --summer, --to, --tz, --zone"},
+        {{"ics", "2026", "--json"}, u"лишний аргумент «--json»; ics ГОД [--to ГОД] [-o ФАЙЛ] [--julian] [--feasts] [--fasts] "
+                                    u"[--saints] [--holidays] [--moon] [--fasting]"},
+        {{"ics", "2026", "--to=2027"}, u"лишний аргумент «--to=2027»; ics ГОД [--to ГОД] [-o ФАЙЛ] [--julian] [--feasts] "
+                                       u"[--fasts] [--saints] [--holidays] [--moon] [--fasting]"},
+        {{"ics"}, u"нужен год: ics ГОД [--to ГОД]"},
+        {{"ics", "2026", "-o"}, u"после «-o» нужно значение"},
+        {{"ics", "0025", "--to", "0010"}, u"год «--to 10» раньше первого года 25"},
+        {{"ics", "2026", "--to", "3001"}, u"год «3001» вне диапазона 1..3000"},
     };
     for (const auto& c : cases) {
         const CliRun r = Run(c.args);
