@@ -4,7 +4,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include "cli/format.h"
+#include "cli/json_writer.h"
+#include "cli/text_writer.h"
 #include "fuzz_support.h"
 #include "holidays/holiday_records.h"
 
@@ -57,16 +58,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     v.grid = std::make_shared<const MonthView>(grid);
 
     std::string text;
-    AppendText(text, v);
+    TextWriter textWriter;
+    textWriter.Append(text, v);
     FUZZ_CHECK(SafeForTerminal(text));
     // The hit's line and weekday name are texts from the files too.
     SearchView s{any, true, false, 2026, {{0, {2026, 1, 1}, 4, any, any}}};
     text.clear();
-    AppendText(text, s);
+    textWriter.Append(text, s);
     FUZZ_CHECK(SafeForTerminal(text));
 
     std::string json;
-    AppendJson(json, v);
+    JsonWriter().Append(json, v);
     FUZZ_CHECK(!json.empty() && json.back() == '\n');
     json.pop_back();
     FUZZ_CHECK(SafeForTerminal(json) && json.find('\n') == std::string::npos);

@@ -36,7 +36,7 @@ cxx+=(-I"$out/generated")
 # The readers and parsers under test, with what they need of the program's logic (a link
 # error names a function whose file is to be added here).
 sources=("$here"/src/core/*.cpp "$here/src/holidays/holiday_records.cpp" "$here/src/church/church_week.cpp" "$here/src/church/pascha.cpp" "$here/app/cli/args.cpp"
-         "$here/app/cli/place.cpp" "$here/app/cli/readings.cpp" "$here/app/cli/format.cpp")
+         "$here/app/cli/place.cpp" "$here/app/cli/readings.cpp" "$here/app/cli/json_writer.cpp" "$here/app/cli/text_writer.cpp")
 objects=()
 pids=()
 for src in "${sources[@]}"; do

@@ -1,6 +1,7 @@
 #include "cli/readings.h"
 
 #include "cli/scan.h"
+#include "core/time_zone.h"
 
 namespace {
 
@@ -194,4 +195,13 @@ std::optional<int> MonthOfName(const QString& text)
         if (NominativeMonth(i + 1).toLower().startsWith(t) || t == kGenitiveMonths[i]) return i + 1;
     }
     return std::nullopt;
+}
+
+bool PolarEntry(DateValue v) { return YearOf(v) == 700; }
+
+bool TimesByZone(const Place& p)
+{
+    LocRecord rec;
+    rec.Tz = p.tz;
+    return ZoneOf(rec).has_value();
 }

@@ -1,7 +1,8 @@
 #include "cli/run.h"
 
 #include "cli/data_files.h"
-#include "cli/format.h"
+#include "cli/json_writer.h"
+#include "cli/text_writer.h"
 #include "holidays/holiday_records.h"
 
 #include <cstdio>
@@ -52,14 +53,16 @@ int RunRequest(const Invocation& r, std::string& out, const std::function<void(s
         std::fwrite(m.constData(), 1, size_t(m.size()), stderr);
         return 2;
     }
+    JsonWriter json;
+    TextWriter text;
     // Elements of a range are parted by a blank line when they are read, not parsed.
     bool first = true;
     auto print = [&](const auto& view) {
         if (r.json) {
-            AppendJson(out, view);
+            json.Append(out, view);
         } else {
             if (!first) out += '\n';
-            AppendText(out, view);
+            text.Append(out, view);
         }
         first = false;
         if (out.size() >= kDrainAt) drain(out);
@@ -84,7 +87,7 @@ int RunRequest(const Invocation& r, std::string& out, const std::function<void(s
                 continue;
             }
             if (d.y != r.from.y || d.m != r.from.m) out += '\n';
-            AppendText(out, c.Month(d.y, d.m), look);
+            text.Append(out, c.Month(d.y, d.m), look);
             if (out.size() >= kDrainAt) drain(out);
         }
         break;
@@ -97,7 +100,7 @@ int RunRequest(const Invocation& r, std::string& out, const std::function<void(s
             std::array<MonthView, 12> months;
             for (int m = 1; m <= 12; ++m) months[m - 1] = c.Month(y, m);
             if (y != r.from.y) out += '\n';
-            AppendGrid(out, c.Year(y), months, look);
+            text.AppendGrid(out, c.Year(y), months, look);
             if (out.size() >= kDrainAt) drain(out);
         }
         break;

@@ -1,0 +1,407 @@
+#include "cli/json_writer.h"
+
+#include "cli/readings.h"
+#include "cli/scan.h"
+
+#include <QStringList>
+#include <charconv>
+#include <cstdlib>
+
+namespace {
+
+// A number as QByteArray::number writes it, zeros before it up to width.
+void Number(std::string& out, long long v, int width = 0)
+{
+    char digits[24];
+    const auto r = std::to_chars(digits, digits + sizeof digits, v);
+    const int n = int(r.ptr - digits);
+    if (n < width) out.append(size_t(width - n), '0');
+    out.append(digits, size_t(n));
+}
+
+// "2002-01-15": four digits of the astronomical year (1 BC is 0000).
+void PutIsoDate(std::string& out, const DateFields& d)
+{
+    if (d.y < 0) out += '-';
+    Number(out, std::abs(d.y), 4);
+    out += '-';
+    Number(out, d.m, 2);
+    out += '-';
+    Number(out, d.d, 2);
+}
+
+void PutSunTime(std::string& out, DateValue v)
+{
+    if (PolarEntry(v)) {
+        out += MonthOf(v) == 2 ? "polar night" : "polar day";
+        return;
+    }
+    Number(out, HourOf(v));
+    out += ':';
+    Number(out, MinuteOf(v), 2);
+    out += ':';
+    Number(out, SecondOf(v), 2);
+}
+
+// Writes the separators: Key("a") before the first member, then ",\"b\":" and so on.
+class Obj {
+public:
+    Obj(std::string& out, Utf8Out& utf8) : out_(out), utf8_(utf8) { out_ += '{'; }
+    ~Obj() { out_ += '}'; }
+    Obj(const Obj&) = delete;  // each writes its closing brace once
+    std::string& Key(const char* k)
+    {
+        out_.append(first_ ? "\"" : ",\"", first_ ? 1 : 2);
+        first_ = false;
+        out_ += k;
+        out_.append("\":", 2);
+        return out_;
+    }
+    // An object as the value of k.
+    Obj Child(const char* k) { return Obj(Key(k), utf8_); }
+    // A string written at the end of the output.
+    void Str(std::string& o, QStringView s)
+    {
+        o += '"';
+        utf8_.Append<Utf8Out::kJson>(o, s);
+        o += '"';
+    }
+    void Put(const char* k, const QString& v) { Str(Key(k), v); }
+    // Members written before, as "a":1,"b":2.
+    void Members(const std::string& json)
+    {
+        if (!first_) out_ += ',';
+        first_ = false;
+        out_ += json;
+    }
+    // A word of the program's own, which needs no escapes.
+    void Word(const char* k, const char* v)
+    {
+        std::string& o = Key(k);
+        o += '"';
+        o += v;
+        o += '"';
+    }
+    void Put(const char* k, int v) { Number(Key(k), v); }
+    void Put(const char* k, bool v) { Key(k) += v ? "true" : "false"; }
+    void Null(const char* k) { Key(k) += "null"; }
+    void Date(const char* k, const DateFields& d)
+    {
+        std::string& o = Key(k);
+        o += '"';
+        PutIsoDate(o, d);
+        o += '"';
+    }
+    void Date(const char* k, const std::optional<DateFields>& d)
+    {
+        if (d) Date(k, *d);
+        else Null(k);
+    }
+    void Time(const char* k, const std::optional<ClockTime>& t)
+    {
+        if (!t) {
+            Null(k);
+            return;
+        }
+        std::string& o = Key(k);
+        o += '"';
+        Number(o, t->hour, 2);
+        o += ':';
+        Number(o, t->minute, 2);
+        o += '"';
+    }
+    // The non-empty lines of a text, as TextLines parts them.
+    void Lines(const char* k, QStringView text)
+    {
+        std::string& o = Key(k);
+        o += '[';
+        bool first = true;
+        qsizetype from = 0;
+        for (qsizetype i = 0; i <= text.size(); ++i) {
+            if (i < text.size() && text[i] != u'\r' && text[i] != u'\n') continue;
+            if (i > from) {
+                if (!first) o += ',';
+                first = false;
+                Str(o, text.mid(from, i - from));
+            }
+            from = i + 1;
+        }
+        o += ']';
+    }
+    template <typename Seq> void Strings(const char* k, const Seq& seq)
+    {
+        std::string& o = Key(k);
+        o += '[';
+        bool first = true;
+        for (const QString& s : seq) {
+            if (!first) o += ',';
+            first = false;
+            Str(o, s);
+        }
+        o += ']';
+    }
+
+    Utf8Out& utf8() { return utf8_; }
+
+private:
+    std::string& out_;
+    Utf8Out& utf8_;
+    bool first_ = true;
+};
+
+const char* Style(bool julian) { return julian ? "julian" : "gregorian"; }
+
+// Members beside the window's texts, read from them.
+void SunMembers(Obj& o, const SunReading& s, const char* rise, const char* set)
+{
+    o.Time(rise, s.rise);
+    o.Time(set, s.set);
+    if (s.polar.isEmpty()) o.Null("polar");
+    else o.Put("polar", s.polar);
+}
+
+void PaschaMember(Obj& o, const QString& orthodox, const QString& catholic, int year)
+{
+    Obj p = o.Child("pascha");
+    p.Date("orthodox", PaschaOfCaption(orthodox, year));
+    p.Date("catholic", PaschaOfCaption(catholic, year));
+}
+
+void EasternMember(Obj& o, const std::array<QString, 2>& texts, int year)
+{
+    const std::optional<EasternYear> e = EasternYearOf(texts, year);
+    if (!e) {
+        o.Null("eastern_year");
+        return;
+    }
+    Obj x = o.Child("eastern_year");
+    x.Put("animal", e->animal);
+    x.Put("element", e->element);
+    x.Put("colour", e->colour);
+    x.Put("chinese_name", e->chineseName);
+    x.Date("starts", e->starts);
+}
+
+void MonthMembers(Obj& o, std::string& out, const MonthView& v)
+{
+    o.Word("style", Style(v.julian));
+    o.Put("year", v.year);
+    o.Put("month", v.month);
+    o.Put("first_weekday", v.firstWeekday);
+    o.Put("month_len", v.monthLen);
+    o.Strings("cells", v.cells);
+    o.Key("red") += '[';
+    for (int i = 0; i < 37; ++i) {
+        if (i) out += ',';
+        out += v.red[i] ? "true" : "false";
+    }
+    out += ']';
+    o.Strings("tooltips", v.tooltips);
+    o.Key("fast") += '[';
+    for (int i = 0; i < 37; ++i) {
+        if (i) out += ',';
+        out += v.fast[i] ? "true" : "false";
+    }
+    out += ']';
+    o.Strings("new_moon", v.newMoon);
+    o.Strings("full_moon", v.fullMoon);
+    o.Put("pascha_orthodox", v.paschaOrthodox);
+    o.Put("pascha_catholic", v.paschaCatholic);
+    PaschaMember(o, v.paschaOrthodox, v.paschaCatholic, v.year);
+    std::string& d = o.Key("days");
+    d += '[';
+    bool first = true;
+    for (int i = 0; i < 37; ++i) {
+        if (v.cells[i].isEmpty()) continue;
+        if (!first) out += ',';
+        first = false;
+        Obj x(out, o.utf8());
+        const QString& cell = v.cells[i];
+        x.Date("date", DateFields{v.year, v.month, scan::OnlyDigits(cell) ? scan::ToInt(cell) : cell.toInt()});
+        x.Put("weekday", i % 7 + 1);  // the grid's rows run Monday to Sunday
+        x.Put("red", v.red[i]);
+        x.Put("fast_day", v.fast[i]);
+        SunMembers(x, SunOfTooltip(v.tooltips[i]), "rise_time", "set_time");
+    }
+    out += ']';
+}
+
+}  // namespace
+
+void JsonWriter::Append(std::string& out, const MonthView& v)
+{
+    {
+        Obj o(out, utf8_);
+        MonthMembers(o, out, v);
+    }
+    out += '\n';
+}
+
+void JsonWriter::Append(std::string& out, const DayView& v)
+{
+    {
+        Obj o(out, utf8_);
+        o.Word("style", Style(v.julian));
+        o.Date("date", v.shown);
+        o.Date("gregorian", v.gregorian);
+        o.Date("julian", v.julianDate);
+        o.Put("weekday", v.weekdayNumber);
+        o.Put("sel_cell", v.selCell);
+        {
+            Obj p = o.Child("panel");
+            p.Put("day", v.day);
+            p.Put("month", v.month);
+            p.Put("weekday", v.weekday);
+            p.Put("year", v.year);
+            p.Put("red", v.red);
+        }
+        {
+            Obj m = o.Child("moon");
+            m.Put("age", v.moonAge);
+            m.Put("caption", v.moonCaption);
+            if (const std::optional<int> q = MoonQuarter(v.moonCaption)) m.Put("quarter", *q);
+            else m.Null("quarter");
+        }
+        {
+            Obj s = o.Child("sun");
+            s.Put("rise", v.sunRise);
+            s.Put("set", v.sunSet);
+            s.Put("length", v.dayLength);
+            const SunReading r = SunOfLines(v.sunRise, v.sunSet, v.dayLength);
+            s.Time("rise_time", r.rise);
+            s.Time("set_time", r.set);
+            s.Time("day_length", r.length);
+            if (r.polar.isEmpty()) s.Null("polar");
+            else s.Put("polar", r.polar);
+        }
+        {
+            Obj c = o.Child("church");
+            c.Put("feasts_saints", v.feastsSaints);
+            c.Put("fasts", v.fasts);
+            c.Lines("feast_lines", QStringView(v.feastsSaints).left(v.feastsLength));
+            c.Lines("saint_lines", QStringView(v.feastsSaints).mid(v.feastsLength));
+            c.Lines("fast_lines", v.fasts);
+            c.Put("week", v.week);
+            if (v.tone) c.Put("tone", v.tone);
+            else c.Null("tone");
+            Obj fasting = c.Child("fasting");
+            fasting.Put("fast_day", v.fastDay);
+            fasting.Word("food", FoodKey(v.food));
+            fasting.Put("text", v.fasting);
+        }
+        o.Put("holiday", v.holiday);
+        {
+            Obj h = o.Child("holidays");
+            h.Put("fixed", v.fixedHoliday);
+            h.Put("movable", v.movableHoliday);
+            h.Put("red", v.redMark);
+        }
+        // The days of a year share its Eastern texts, its Pascha and its Eastern year: read and
+        // written once.
+        YearMembers& last = year_;
+        const MonthView& grid = *v.grid;
+        if (last.json.empty() || last.year != v.year || last.orthodox != grid.paschaOrthodox ||
+            last.catholic != grid.paschaCatholic || last.eastern != v.eastern) {
+            last = {v.year, grid.paschaOrthodox, grid.paschaCatholic, v.eastern, {}};
+            const int year = v.year.toInt();
+            {
+                Obj members(last.json, utf8_);
+                members.Strings("eastern", v.eastern);
+                PaschaMember(members, grid.paschaOrthodox, grid.paschaCatholic, year);
+                EasternMember(members, v.eastern, year);
+            }
+            last.json = last.json.substr(1, last.json.size() - 2);  // without the braces
+        }
+        o.Members(last.json);
+        // The days of a range share their month: its object is written once.
+        if (grid_ != v.grid) {
+            if (!grid_ || !(*grid_ == grid)) {
+                gridJson_.clear();
+                Obj g(gridJson_, utf8_);
+                MonthMembers(g, gridJson_, grid);
+            }
+            grid_ = v.grid;
+        }
+        o.Key("grid") += gridJson_;
+    }
+    out += '\n';
+}
+
+void JsonWriter::Append(std::string& out, const YearView& v)
+{
+    {
+        Obj o(out, utf8_);
+        o.Word("style", Style(v.julian));
+        o.Put("year", v.year);
+        o.Strings("eastern", v.eastern);
+        o.Put("pascha_orthodox", v.paschaOrthodox);
+        o.Put("pascha_catholic", v.paschaCatholic);
+        PaschaMember(o, v.paschaOrthodox, v.paschaCatholic, v.year);
+        EasternMember(o, v.eastern, v.year);
+    }
+    out += '\n';
+}
+
+void JsonWriter::Append(std::string& out, const SunView& v)
+{
+    {
+        Obj o(out, utf8_);
+        o.Put("year", v.year);
+        {
+            Obj p = o.Child("place");
+            p.Put("lat_deg", v.place.latDeg);
+            p.Put("lat_min", v.place.latMin);
+            p.Put("lon_deg", v.place.lonDeg);
+            p.Put("lon_min", v.place.lonMin);
+            p.Put("west", v.place.west);
+            p.Put("zone", v.place.zone);
+            p.Put("summer_time", v.place.summerTime);
+            if (v.place.tz.isEmpty()) p.Null("tz");
+            else p.Put("tz", QString::fromLatin1(v.place.tz));
+        }
+        o.Word("rule", TimesByZone(v.place) ? "tz" : "zone");
+        std::string& e = o.Key("entries");
+        e += '[';
+        const int64_t jan1 = DayNumber(v.year, 1, 1);
+        for (int i = 0; i < int(v.entries.size()); ++i) {
+            if (i) out += ',';
+            Obj x(out, utf8_);
+            x.Put("index", i);
+            const DateValue day = double(jan1 + i - 10);
+            x.Date("date", DateFields{YearOf(day), MonthOf(day), DayOf(day)});
+            for (const auto& [key, time] : {std::pair{"rise", v.entries[i].rise}, std::pair{"set", v.entries[i].set}}) {
+                std::string& t = x.Key(key);
+                t += '"';
+                PutSunTime(t, time);
+                t += '"';
+            }
+        }
+        out += ']';
+    }
+    out += '\n';
+}
+
+void JsonWriter::Append(std::string& out, const SearchView& v)
+{
+    {
+        Obj o(out, utf8_);
+        o.Put("text", v.text);
+        o.Word("tab", v.holidays ? "holidays" : "orthodox");
+        o.Word("style", Style(v.julian));
+        o.Put("year", v.year);
+        std::string& h = o.Key("hits");
+        h += '[';
+        bool first = true;
+        for (const SearchView::Hit& hit : v.hits) {
+            if (!first) out += ',';
+            first = false;
+            Obj x(out, utf8_);
+            x.Put("offset", hit.offset);
+            x.Date("shown", hit.shown);
+            x.Put("weekday", hit.weekday);
+            x.Put("line", hit.line);
+        }
+        out += ']';
+    }
+    out += '\n';
+}
