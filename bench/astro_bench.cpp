@@ -18,20 +18,21 @@ void SetUpMonth()
     Calendar::MonthLen = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 }
 
-// What every month-grid rebuild pays: 752 sunrise and sunset evaluations.
+// What a month-grid rebuild pays when the year or the place has changed: 752 sunrise and
+// sunset evaluations.
 void BM_SunYear(benchmark::State& state)
 {
     SetUpMonth();
     for (auto _ : state) {
-        SunYear();
+        Calendar::SunTab = SunTableOf(Calendar::CurYear, Calendar::LocRec);
         benchmark::DoNotOptimize(Calendar::SunTab.data());
         benchmark::ClobberMemory();
     }
 }
 BENCHMARK(BM_SunYear);
 
-// A new year's table each time (the years alternate past the table's cache): by the zone
-// number and summer rule (arg 0) or by the clocks of a zone of the database (arg 1).
+// A new year's table each time: by the zone number and summer rule (arg 0) or by the clocks
+// of a zone of the database (arg 1).
 void BM_SunYearComputed(benchmark::State& state)
 {
     SetUpMonth();
@@ -39,7 +40,7 @@ void BM_SunYearComputed(benchmark::State& state)
     int n = 0;
     for (auto _ : state) {
         Calendar::CurYear = 2002 + (n++ & 1);
-        SunYear();
+        Calendar::SunTab = SunTableOf(Calendar::CurYear, Calendar::LocRec);
         benchmark::DoNotOptimize(Calendar::SunTab.data());
         benchmark::ClobberMemory();
     }
@@ -68,8 +69,10 @@ void BM_MonthMoons(benchmark::State& state)
 {
     SetUpMonth();
     for (auto _ : state) {
-        Calendar::NewMoon[0] = MoonStyle(MoonDay(0));
-        Calendar::FullMoon[0] = MoonStyle(MoonDay(2));
+        const int32_t y = Calendar::CurYear, m = Calendar::CurMonth;
+        const int len = Calendar::MonthLen[m];
+        Calendar::NewMoon[0] = MoonStyleOf(MoonDayOf(y, m, 0), y, m, len);
+        Calendar::FullMoon[0] = MoonStyleOf(MoonDayOf(y, m, 2), y, m, len);
         MoonPair(Calendar::NewMoon);
         MoonPair(Calendar::FullMoon);
         benchmark::DoNotOptimize(Calendar::NewMoon.data());
@@ -83,7 +86,7 @@ void BM_PaschaSet(benchmark::State& state)
 {
     SetUpMonth();
     for (auto _ : state) {
-        PaschaTexts t = PaschaSet();
+        PaschaTexts t = PaschaSet(Calendar::CurYear, Calendar::GrigStyle != 0);
         benchmark::DoNotOptimize(t);
     }
 }

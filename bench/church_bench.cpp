@@ -13,7 +13,7 @@ void BM_ChurchTextsOfDay(benchmark::State& state)
     Calendar::CurYear = 2002;
     const DateValue day = MakeDate(2002, 9, 26);  // Julian 13 September: one of the longest
     for (auto _ : state) {
-        ChurchDayTexts t = ChurchTextsOfDay(day);
+        ChurchDayTexts t = ChurchTextsOfDay(day, Calendar::CurYear, Calendar::GrigStyle != 0);
         benchmark::DoNotOptimize(t);
     }
 }
@@ -29,7 +29,7 @@ void BM_OrthodoxSearchNoHit(benchmark::State& state)
     const QString fragment = QStringLiteral(u"нигде не встречается");
     for (auto _ : state) {
         Calendar::SearchPos = -1;
-        auto hit = NextSearchHit(fragment);
+        auto hit = NextSearchHit(fragment, {Calendar::CurYear, true, true, Calendar::MonthLen}, Calendar::SearchPos);
         benchmark::DoNotOptimize(hit);
     }
     state.SetLabel("367 offsets");

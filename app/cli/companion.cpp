@@ -49,7 +49,7 @@ MonthView MonthViewOf(const FrmMainModel& f)
         last = {v.julian, v.year, v.month, v.firstWeekday, filled, {}};
         for (int i = 0; i < 37; ++i) {
             if (!filled[i]) continue;
-            const DateValue day = ClickedDate(CurYear, CurMonth, i - FirstWeekday + 2);
+            const DateValue day = ClickedDate(CurYear, CurMonth, i - FirstWeekday + 2, GrigStyle != 0);
             const int stored = YearOf(day), year = stored - YearOffsetOf(stored, CurYear);
             last.fast[i] = ChurchWeekLinesOf(DayNumber(year, MonthOf(day), DayOf(day))).fasting.fastDay;
         }
@@ -77,7 +77,7 @@ DayView DayViewOf(const FrmMainModel& f, std::shared_ptr<const MonthView> grid)
     using namespace Calendar;
     DayView v;
     v.julian = !GrigStyle;
-    v.gregorian = FieldsOf(TrueDate(CurDate));
+    v.gregorian = FieldsOf(TrueDate(Selected()));
     v.julianDate = JulianFields(v.gregorian);
     v.shown = PanelDate(f);
     for (int i = 1; i <= 7; ++i)
@@ -98,7 +98,7 @@ DayView DayViewOf(const FrmMainModel& f, std::shared_ptr<const MonthView> grid)
     v.fasts = f.lblPravSv.caption;
     // Where the feasts end and the saints begin, from the parts of the same day, as long as
     // they make up the text the label shows.
-    const ChurchDayParts church = ChurchPartsOfDay(CurDate);
+    const ChurchDayParts church = ChurchPartsOfDay(CurDate, CurYear, GrigStyle != 0);
     if (church.feasts + church.saints == v.feastsSaints) v.feastsLength = church.feasts.size();
     v.week = f.lblPravWeek.caption;
     v.fasting = f.lblPravFood.caption;
@@ -111,7 +111,7 @@ DayView DayViewOf(const FrmMainModel& f, std::shared_ptr<const MonthView> grid)
     const PrazConstRec fixed = ReadPrazConst(DayOfLeapYear(CurDate));
     v.fixedHoliday = fixed.Text;
     v.redMark = fixed.RedDay != 0;
-    v.movableHoliday = MovableHolidayOf(ReadPrazVar(MonthOf(CurDate)), TrueDate(CurDate));
+    v.movableHoliday = MovableHolidayOf(ReadPrazVar(MonthOf(CurDate)), TrueDate(Selected()), MonthLen[MonthOf(CurDate)]);
     v.eastern = {f.lblVost[0].caption, f.lblVost[1].caption};
     v.grid = grid ? std::move(grid) : std::make_shared<const MonthView>(MonthViewOf(f));
     return v;
@@ -143,7 +143,7 @@ Companion::Companion(bool julian, const PlaceOverride& place, Views views) : kee
         model_.DaySet(true, false);
     }
     if (julian) model_.menuJuly_Click();
-    const ShownYmd t = ShownDay();
+    const ShownYmd t = ShownDay(Calendar::Selected());
     today_ = {t.year, t.month, t.day};
     if (keep_) fresh_ = Saved();
 }
@@ -285,8 +285,10 @@ SearchView Companion::Search(const QString& text, int y, bool holidays)
         // The texts searched on that day, read as the search reads them.
         const int y = Calendar::CurYear;
         // Label by label: a hit is shown in the line of its own label, never run into the next.
-        const QString texts = (holidays ? HolidayDayLabels(DateValue(DayNumber(y, 1, 1) + pos))
-                                        : OrthodoxSearchLabels(pos)).join(u'\r');
+        const DateValue d = DateValue(DayNumber(y, 1, 1) + pos);
+        const QString texts = (holidays ? HolidayDayLabels(d, Calendar::MonthLen[MonthOf(d)])
+                                        : OrthodoxSearchLabels(pos, {y, Calendar::GrigStyle != 0, true, Calendar::MonthLen}))
+                                  .join(u'\r');
         hit.line = MatchedLine(texts, text);
         v.hits.push_back(hit);
         last = pos;

@@ -37,8 +37,6 @@ float MoonTerm(int16_t place, uint8_t digit)
     }
 }
 
-float MoonDay(uint8_t kind) { return MoonDayOf(Calendar::CurYear, Calendar::CurMonth, kind); }
-
 float MoonDayOf(int32_t year, int32_t month, uint8_t kind)
 {
     // January and February belong to the year before, as in a year that starts in March.
@@ -60,10 +58,6 @@ float MoonDayOf(int32_t year, int32_t month, uint8_t kind)
     else if (s > 29.53f) s = s - 29.53f;
     return s;
 }
-
-float MoonStyle(float v) { return MoonStyle(v, Calendar::MonthLen[Calendar::CurMonth]); }
-
-float MoonStyle(float v, int monthLen) { return MoonStyleOf(v, Calendar::CurYear, Calendar::CurMonth, monthLen); }
 
 float MoonStyleOf(float v, int32_t y, int32_t month, int monthLen)
 {

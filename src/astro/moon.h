@@ -4,20 +4,14 @@
 #include <array>
 #include <cstdint>
 
-// Julian-calendar day of one occurrence of the phase in Calendar::CurMonth of
-// Calendar::CurYear, 0 < v <= 29.58. kind 0 new moon, 2 full moon.
-float MoonDay(uint8_t kind);
-// The same for any year and month.
+// Julian-calendar day of one occurrence of the phase in that month of that year,
+// 0 < v <= 29.58. kind 0 new moon, 2 full moon.
 float MoonDayOf(int32_t year, int32_t month, uint8_t kind);
 // place 1000, 100, 10 or 1: the term of that digit of the year; place 0 (new moon) or
 // 2 (full moon): the term of month `digit` 1..12. Anything else gives 0.
 float MoonTerm(int16_t place, uint8_t digit);
-// A MoonDay value moved to the Gregorian day of the same numbered month (Calendar::CurYear,
-// Calendar::CurMonth), kept within the month of Calendar::MonthLen[CurMonth] days.
-float MoonStyle(float v);
-// The same for a month of monthLen days.
-float MoonStyle(float v, int monthLen);
-// The same for any year and month.
+// A MoonDayOf value moved to the Gregorian day of the same numbered month of that year,
+// kept within the month of monthLen days.
 float MoonStyleOf(float v, int32_t year, int32_t month, int monthLen);
 // pair[0] set by the caller; fills (first, second) occurrence in the month, 32 = none.
 void MoonPair(std::array<float, 2>& pair);

@@ -154,7 +154,8 @@ DateValue EventOf(const DayGeometry& g, uint8_t event, float dayPos)
     return (60 * h + m) / 1440;
 }
 
-SunPair Entry(int32_t year, int index, const SummerWindow& w, const ClockOffsets& o, const Latitude& lat)
+SunPair Entry(int32_t year, int index, bool summerTime, const SummerWindow& w, const ClockOffsets& o,
+             const Latitude& lat)
 {
     const float dayPos = float(index + 0.5);
     const DayGeometry g = GeometryOf(year, dayPos, lat);
@@ -163,7 +164,7 @@ SunPair Entry(int32_t year, int index, const SummerWindow& w, const ClockOffsets
         const int64_t day = DayNumber(year, 1, 1) + index - 10;
         return {ZoneClockTime(EventOf(g, 1, dayPos), o, day), ZoneClockTime(EventOf(g, 0, dayPos), o, day)};
     }
-    const int dstSeconds = (Calendar::LocRec.SummerTime != 0 && w.start < index && index <= w.end) ? 3600 : 0;
+    const int dstSeconds = (summerTime && w.start < index && index <= w.end) ? 3600 : 0;
     return {ClockTime(EventOf(g, 1, dayPos), o, dstSeconds), ClockTime(EventOf(g, 0, dayPos), o, dstSeconds)};
 }
 
@@ -175,44 +176,32 @@ double LatitudeOf(const LocRecord& rec)
     return rec.Shyr_Gr < 0 ? rec.Shyr_Gr - minutes : rec.Shyr_Gr + minutes;
 }
 
-void SunYear()
+Calendar::SunTable SunTableOf(int32_t year, const LocRecord& loc)
 {
-    // The table of the last year and place filled: another month of the same year, or the
-    // year shown again, takes it as it is.
-    static struct {
-        bool filled = false;
-        int32_t year = 0;
-        LocRecord loc;
-        Calendar::SunTable tab;
-    } last;
-    if (!last.filled || last.year != Calendar::CurYear || !(last.loc == Calendar::LocRec)) {
-        last.filled = true;
-        last.year = Calendar::CurYear;
-        last.loc = Calendar::LocRec;
-        const SummerWindow w = SummerWindowOf(last.year);
-        const ClockOffsets o = ClockOffsetsOf(last.loc);
-        const Latitude lat = LatitudeTermsOf(last.loc);
-        for (int i = 0; i < int(last.tab.size()); ++i) last.tab[i] = Entry(last.year, i, w, o, lat);
-    }
-    Calendar::SunTab = last.tab;
+    const SummerWindow w = SummerWindowOf(year);
+    const ClockOffsets o = ClockOffsetsOf(loc);
+    const Latitude lat = LatitudeTermsOf(loc);
+    Calendar::SunTable tab;
+    for (int i = 0; i < int(tab.size()); ++i) tab[i] = Entry(year, i, loc.SummerTime != 0, w, o, lat);
+    return tab;
 }
 
-SunPair SunEntry(int32_t year, int index)
+SunPair SunEntry(int32_t year, int index, const LocRecord& loc)
 {
-    return Entry(year, index, SummerWindowOf(year), ClockOffsetsOf(Calendar::LocRec), LatitudeTermsOf(Calendar::LocRec));
+    return Entry(year, index, loc.SummerTime != 0, SummerWindowOf(year), ClockOffsetsOf(loc), LatitudeTermsOf(loc));
 }
 
-SunPair SunEntryOf(DateValue d)
+SunPair SunEntryOf(DateValue d, int32_t tableYear, const Calendar::SunTable& tab, const LocRecord& loc)
 {
     const int32_t year = YearOf(d);
     const int index = int(std::floor(d) - double(DayNumber(year, 1, 1))) + 10;
-    if (year == Calendar::CurYear) return Calendar::SunTab[index];
-    return SunEntry(year, index);
+    if (year == tableYear) return tab[index];
+    return SunEntry(year, index, loc);
 }
 
-DateValue SunEvent(uint8_t event, int32_t year, float dayPos)
+DateValue SunEvent(uint8_t event, int32_t year, float dayPos, const LocRecord& loc)
 {
-    return EventOf(GeometryOf(year, dayPos, LatitudeTermsOf(Calendar::LocRec)), event, dayPos);
+    return EventOf(GeometryOf(year, dayPos, LatitudeTermsOf(loc)), event, dayPos);
 }
 
 double SunsetAdjust(float dayPos, uint8_t event)

@@ -1,27 +1,27 @@
 #pragma once
-// Sunrise and sunset of every day of the displayed year at the place in LocRec, by a
-// closed-form approximation whose constants are part of the method and stay as they are.
+// Sunrise and sunset of every day of a year at a place, by a closed-form approximation whose
+// constants are part of the method and stay as they are.
 #include <cstdint>
 
 #include "core/calendar_state.h"
 
-// Fills all 376 entries of Calendar::SunTab for Calendar::CurYear and Calendar::LocRec.
-// Entry i is the day (i - 10) days after 1 January; times are local clock times in whole
-// seconds, possibly below 0 or past one day; a polar day or night holds the marker
-// MakeDate(700, 1, 1) or MakeDate(700, 2, 1) in both fields.
-void SunYear();
+// All 376 entries of the year's table at the place. Entry i is the day (i - 10) days after
+// 1 January; times are local clock times in whole seconds, possibly below 0 or past one day;
+// a polar day or night holds the marker MakeDate(700, 1, 1) or MakeDate(700, 2, 1) in both
+// fields.
+Calendar::SunTable SunTableOf(int32_t year, const LocRecord& loc);
 
-// One entry as SunYear computes it, for any year and any index (also outside 0..375), so
+// One entry as SunTableOf computes it, for any year and any index (also outside 0..375), so
 // that a day outside the displayed year can be shown with its own sunrise and sunset.
-SunPair SunEntry(int32_t year, int index);
+SunPair SunEntry(int32_t year, int index, const LocRecord& loc);
 // The entry of day d, a proleptic Gregorian date whose YearOf is its true year (for the years
-// 1..99 not one made by MakeDate's year rule): read from SunTab when d lies in CurYear, else
-// computed for d's own year.
-SunPair SunEntryOf(DateValue d);
+// 1..99 not one made by MakeDate's year rule): read from tab, the table of tableYear at the
+// place, when d lies in that year, else computed for d's own year.
+SunPair SunEntryOf(DateValue d, int32_t tableYear, const Calendar::SunTable& tab, const LocRecord& loc);
 
 // event 1 sunrise, 0 sunset; dayPos = table index + 0.5. Local mean solar time of the
 // place's meridian as a day fraction in whole minutes, or a polar marker.
-DateValue SunEvent(uint8_t event, int32_t year, float dayPos);
+DateValue SunEvent(uint8_t event, int32_t year, float dayPos, const LocRecord& loc);
 // Seasonal shift of sunset, radians of hour angle; 0 for sunrise.
 double SunsetAdjust(float dayPos, uint8_t event);
 // Longitude as a time of day: 4 minutes of time per degree, 4 seconds per minute of arc.

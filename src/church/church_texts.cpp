@@ -10,7 +10,6 @@
 #include "church/church_tables.h"
 #include "church/menology.h"
 #include "church/pascha.h"
-#include "core/calendar_state.h"
 #include "core/style_shift.h"
 
 namespace {
@@ -120,37 +119,31 @@ QString SaintsOf(DateValue day, DateValue pascha)
 
 namespace {
 
-DateValue PaschaFor(const uint8_t& flag)
+DateValue PaschaFor(ChurchYear y)
 {
-    const DateValue p = PaschaDate(False, True);
-    return flag == 1 ? FourYearsOn(p) : p;
+    const DateValue p = PaschaOf(y.year, true);
+    return y.moved ? FourYearsOn(p) : p;
 }
 
 }  // namespace
 
-QString FeastOfDay(DateValue d, const uint8_t& flag)
-{
-    return FeastOf(d, PaschaFor(flag), Calendar::CurYear, flag == 1 ? 4 : 0);
-}
+QString FeastOfDay(DateValue d, ChurchYear y) { return FeastOf(d, PaschaFor(y), y.year, y.moved ? 4 : 0); }
 
-QString FastOfDay(DateValue d, const uint8_t& flag)
-{
-    return FastOf(d, PaschaFor(flag), Calendar::CurYear, flag == 1 ? 4 : 0);
-}
+QString FastOfDay(DateValue d, ChurchYear y) { return FastOf(d, PaschaFor(y), y.year, y.moved ? 4 : 0); }
 
-QString SaintsOfDay(DateValue d, const uint8_t& flag) { return SaintsOf(d, PaschaFor(flag)); }
+QString SaintsOfDay(DateValue d, ChurchYear y) { return SaintsOf(d, PaschaFor(y)); }
 
-ChurchDayTexts ChurchTextsOfDay(DateValue g)
+ChurchDayTexts ChurchTextsOfDay(DateValue g, int32_t year, bool gregorian)
 {
-    const ChurchDayParts p = ChurchPartsOfDay(g);
+    const ChurchDayParts p = ChurchPartsOfDay(g, year, gregorian);
     return {p.feasts + p.saints, p.fasts};
 }
 
 namespace {
-ChurchDayParts PartsOfDay(DateValue g);
+ChurchDayParts PartsOfDay(DateValue g, int32_t year, bool gregorian);
 }
 
-ChurchDayParts ChurchPartsOfDay(DateValue g)
+ChurchDayParts ChurchPartsOfDay(DateValue g, int32_t year, bool gregorian)
 {
     // The day view and the companion ask for the same day in turn: the last day is kept, with
     // the displayed year and the style that are all it reads besides.
@@ -158,38 +151,34 @@ ChurchDayParts ChurchPartsOfDay(DateValue g)
         bool filled = false;
         DateValue g = 0;
         int32_t year = 0;
-        Boolean style = False;
+        bool style = false;
         ChurchDayParts parts;
     } last;
-    if (last.filled && last.g == g && last.year == Calendar::CurYear && last.style == Calendar::GrigStyle)
-        return last.parts;
-    last = {true, g, Calendar::CurYear, Calendar::GrigStyle, PartsOfDay(g)};
+    if (last.filled && last.g == g && last.year == year && last.style == gregorian) return last.parts;
+    last = {true, g, year, gregorian, PartsOfDay(g, year, gregorian)};
     return last.parts;
 }
 
 namespace {
 
-ChurchDayParts PartsOfDay(DateValue g)
+ChurchDayParts PartsOfDay(DateValue g, int32_t year, bool gregorian)
 {
     // The day view's century flag: the year of the day as the style shows it.
-    DateValue copy = g;
-    const int y = YearOf(AddDays(g, -StyleShift(False, copy)));
+    const int y = YearOf(AddDays(g, -StyleShift(year, gregorian, false, g)));
     const bool moved = y % 100 == 0 && y % 400 != 0;
-    DateValue j = JulianOf(moved ? FourYearsOn(g) : g);
+    DateValue j = JulianOf(moved ? FourYearsOn(g) : g, year);
     // In the old style a late December of the displayed year falls in the next Gregorian
     // January, whose month rule takes the lag of the year before: one day off after a
     // Gregorian common century year (Christmas would show on 24 December 1900).
-    const int lag = JulianLag(Calendar::CurYear);
-    if (!moved && !Calendar::GrigStyle && MonthOf(g) <= 2 && YearOf(g) > Calendar::CurYear
-        && lag != JulianLag(Calendar::CurYear - 1))
+    const int lag = JulianLag(year);
+    if (!moved && !gregorian && MonthOf(g) <= 2 && YearOf(g) > year && lag != JulianLag(year - 1))
         j = AddDays(g, -lag);
     // Early January of the years 100 and 200 falls in the Gregorian December before, whose
     // month rule takes the lag of the displayed year instead of the one before.
-    if (!moved && !Calendar::GrigStyle && MonthOf(g) == 12 && YearOf(g) < Calendar::CurYear
-        && lag != JulianLag(Calendar::CurYear - 1))
-        j = AddDays(g, -JulianLag(Calendar::CurYear - 1));
-    const uint8_t f = moved ? 1 : 0;
-    return {FeastOfDay(j, f), SaintsOfDay(j, f), FastOfDay(j, f)};
+    if (!moved && !gregorian && MonthOf(g) == 12 && YearOf(g) < year && lag != JulianLag(year - 1))
+        j = AddDays(g, -JulianLag(year - 1));
+    const ChurchYear cy{year, moved};
+    return {FeastOfDay(j, cy), SaintsOfDay(j, cy), FastOfDay(j, cy)};
 }
 
 }  // namespace

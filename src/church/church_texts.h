@@ -15,25 +15,29 @@ QString FeastOf(DateValue day, DateValue pascha, int year, int yearsMoved = 0);
 QString FastOf(DateValue day, DateValue pascha, int year, int yearsMoved = 0);
 QString SaintsOf(DateValue day, DateValue pascha);
 
-// The same for Calendar::CurYear. flag 1: the day has been moved four years on by the day
-// view's four-year device, and what is counted from Pascha moves with it; anything else:
-// the day as it is.
-QString FeastOfDay(DateValue d, const uint8_t& flag);
-QString FastOfDay(DateValue d, const uint8_t& flag);
-QString SaintsOfDay(DateValue d, const uint8_t& flag = 0);
+// The year a day is read in: the displayed year, and whether the day view's four-year device
+// has moved the day four years on (what is counted from Pascha then moves with it).
+struct ChurchYear {
+    int32_t year = 0;
+    bool moved = false;
+};
+// The same with the Pascha of that year found here.
+QString FeastOfDay(DateValue d, ChurchYear y);
+QString FastOfDay(DateValue d, ChurchYear y);
+QString SaintsOfDay(DateValue d, ChurchYear y);
 
 // Both labels of the Orthodox page before the search marks: feasts then saints, and fasts.
 struct ChurchDayTexts {
     QString feastsSaints, fasts;
 };
-// As the day view shows them when the Gregorian day g is the selected day, in the style shown
-// and for the displayed year, the four-year device included.
-ChurchDayTexts ChurchTextsOfDay(DateValue g);
+// As the day view shows them when the Gregorian day g is the selected day, for the displayed
+// year in the style shown (gregorian: the new style), the four-year device included.
+ChurchDayTexts ChurchTextsOfDay(DateValue g, int32_t year, bool gregorian);
 // The same with the feasts and the saints apart.
 struct ChurchDayParts {
     QString feasts, saints, fasts;
 };
-ChurchDayParts ChurchPartsOfDay(DateValue g);
+ChurchDayParts ChurchPartsOfDay(DateValue g, int32_t year, bool gregorian);
 
 // Every occurrence of the search text in caption between "<" and ">", letters compared without
 // regard to case. A search text of blanks alone marks nothing. A line written with its letters

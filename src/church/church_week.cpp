@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "church/pascha.h"
-#include "core/calendar_state.h"
 #include "core/style_shift.h"
 
 namespace {
@@ -226,9 +225,9 @@ ChurchWeekLines ChurchWeekLinesOf(int64_t dayNumber)
     return last->second;
 }
 
-ChurchWeekLines ChurchWeekLinesOfDay(double day)
+ChurchWeekLines ChurchWeekLinesOfDay(double day, int32_t displayedYear)
 {
     const int stored = YearOf(day);
-    const int year = stored - YearOffsetOf(stored, Calendar::CurYear);
+    const int year = stored - YearOffsetOf(stored, displayedYear);
     return ChurchWeekLinesOf(DayNumber(year, MonthOf(day), DayOf(day)));
 }

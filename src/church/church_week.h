@@ -45,7 +45,7 @@ struct ChurchWeekLines {
 // Both for the true day of that number, each counted from the Pascha of its own Julian year.
 ChurchWeekLines ChurchWeekLinesOf(int64_t dayNumber);
 
-// For a day as the day view holds it: a Gregorian day of the displayed year Calendar::CurYear
+// For a day as the day view holds it: a Gregorian day of the displayed year
 // (or a day either side of it), stored through the two-digit-year rule where the year is
 // below 100.
-ChurchWeekLines ChurchWeekLinesOfDay(double day);
+ChurchWeekLines ChurchWeekLinesOfDay(double day, int32_t displayedYear);

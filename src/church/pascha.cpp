@@ -48,15 +48,9 @@ DateValue PaschaShown(int y, bool julian, bool gregorianShown)
     return date;
 }
 
-DateValue PaschaDate(Boolean convert, Boolean julian)
+PaschaTexts PaschaSet(int y, bool gregorianShown)
 {
-    const int y = Calendar::CurYear;
-    return convert ? PaschaShown(y, julian, Calendar::GrigStyle) : PaschaOf(y, julian);
-}
-
-PaschaTexts PaschaSet()
-{
-    const DateValue prav = PaschaDate(True, True);
-    const DateValue cat = PaschaDate(True, False);
+    const DateValue prav = PaschaShown(y, true, gregorianShown);
+    const DateValue cat = PaschaShown(y, false, gregorianShown);
     return {QStringLiteral(u"Православная - ") + DayText(prav), QStringLiteral(u"Католическая  - ") + DayText(cat)};
 }

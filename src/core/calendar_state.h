@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "core/datevalue.h"
+#include "core/selected_day.h"
 
 // The place for sunrise and sunset, as the record in Calendar.ini holds it.
 struct LocRecord {
@@ -57,6 +58,9 @@ using SunTable = std::array<SunPair, 376>;      // entry 10 + k = day k + 1 of C
 #define DIRIREZUD_DECLARE(type, name, init) inline type name = init;
 DIRIREZUD_CALENDAR_STATE(DIRIREZUD_DECLARE)
 #undef DIRIREZUD_DECLARE
+
+// The selected day and the displayed year, as the computations take them.
+inline SelectedDay Selected() { return {CurDate, TrueYear, CurYear, GrigStyle != 0}; }
 
 // Back to the state of a freshly started process.
 void Reset();

@@ -9,29 +9,23 @@ int JulianLag(int year)
     return floorDiv(year, 100) - floorDiv(year, 400) - 2;
 }
 
-int16_t StyleShift(Boolean force, DateValue& d)
+int16_t StyleShift(int32_t year, bool gregorian, bool force, DateValue d)
 {
-    using namespace Calendar;
-    if (d == 0) d = MakeDate(CurYear, 1, 1);
-    if (!force && !GrigStyle) return 0;
-    return int16_t(StyleShiftOf(CurYear, MonthOf(d)));
+    if (!force && !gregorian) return 0;
+    return int16_t(StyleShiftOf(year, d == 0 ? 1 : MonthOf(d)));
 }
 
 int StyleShiftOf(int year, int month) { return JulianLag(month > 2 ? year : year - 1); }
 
-int16_t ShownShift(DateValue d)
+int16_t ShownShift(int32_t year, bool gregorian, DateValue d)
 {
-    if (Calendar::GrigStyle) return 0;
-    return StyleShift(True, d);
+    if (gregorian) return 0;
+    return StyleShift(year, gregorian, true, d);
 }
 
-DateValue JulianOf(DateValue d)
-{
-    DateValue copy = d;
-    return AddDays(d, -StyleShift(True, copy));
-}
+DateValue JulianOf(DateValue d, int32_t year) { return AddDays(d, -StyleShift(year, true, true, d)); }
 
-int16_t YearOffset() { return YearOffsetOf(YearOf(Calendar::CurDate), Calendar::TrueYear); }
+int16_t YearOffsetOf(const SelectedDay& s) { return YearOffsetOf(YearOf(s.date), s.trueYear); }
 
 int16_t YearOffsetOf(int storedYear, int trueYear)
 {
@@ -43,25 +37,24 @@ int16_t YearOffsetOf(int storedYear, int trueYear)
     return 0;
 }
 
-DateValue ShownReading(int movedYears)
+DateValue ShownReading(const SelectedDay& s, int movedYears)
 {
-    using namespace Calendar;
-    int shift = ShownShift(CurDate);
-    if (!GrigStyle) {
+    int shift = ShownShift(s.year, s.gregorian, s.date);
+    if (!s.gregorian) {
         // The month rule assumes the Gregorian day lies in the displayed year. Julian late
         // December falls in January of the next one, early January of the first centuries in
         // December of the one before: take the lag of the Julian year the day belongs to.
-        const int year = YearOf(CurDate) - movedYears - YearOffset();
-        if (year > CurYear) shift = JulianLag(CurYear);
-        else if (year < CurYear) shift = JulianLag(CurYear - 1);
+        const int year = YearOf(s.date) - movedYears - YearOffsetOf(s);
+        if (year > s.year) shift = JulianLag(s.year);
+        else if (year < s.year) shift = JulianLag(s.year - 1);
     }
-    return AddDays(CurDate, -shift);
+    return AddDays(s.date, -shift);
 }
 
-DateValue ClickedDate(int y, int m, int n)
+DateValue ClickedDate(int y, int m, int n, bool gregorian)
 {
     const DateValue d = MakeDate(y, m, n);
-    DateValue result = AddDays(d, ShownShift(d));
+    DateValue result = AddDays(d, ShownShift(y, gregorian, d));
     // MakeDate(Y, 2, 29) of a Gregorian common century year is 1 March, whose shift
     // already counts the Julian leap day.
     if (n == 29 && m == 2 && y % 100 == 0 && y % 400 != 0) result = AddDays(result, -1);
@@ -70,25 +63,22 @@ DateValue ClickedDate(int y, int m, int n)
 
 DateValue FourYearsOn(DateValue d) { return MakeDate(YearOf(d) + 4, MonthOf(d), DayOf(d)); }
 
-DateValue TrueDate(DateValue d)
+DateValue TrueDate(const SelectedDay& s, DateValue d)
 {
-    const int off = YearOffset();
+    const int off = YearOffsetOf(s);
     if (off == 0) return d;
     return DateValue(DayNumber(YearOf(d) - off, MonthOf(d), DayOf(d))) + (d - std::floor(d));
 }
 
-ShownYmd ShownDay()
+ShownYmd ShownDay(const SelectedDay& s)
 {
-    using namespace Calendar;
-    const int y = YearOf(CurDate);
-    if (GrigStyle || y % 100 != 0 || y % 400 == 0) {
-        const DateValue r = ShownReading();
-        return {YearOf(r) - YearOffset(), MonthOf(r), DayOf(r)};
+    const int y = YearOf(s.date);
+    if (s.gregorian || y % 100 != 0 || y % 400 == 0) {
+        const DateValue r = ShownReading(s);
+        return {YearOf(r) - YearOffsetOf(s), MonthOf(r), DayOf(r)};
     }
-    const DateValue kept = CurDate;
-    CurDate = FourYearsOn(CurDate);
-    const DateValue r = ShownReading(4);
-    const ShownYmd shown{YearOf(r) - 4 - YearOffset(), MonthOf(r), DayOf(r)};
-    CurDate = kept;
-    return shown;
+    SelectedDay moved = s;
+    moved.date = FourYearsOn(s.date);
+    const DateValue r = ShownReading(moved, 4);
+    return {YearOf(r) - 4 - YearOffsetOf(moved), MonthOf(r), DayOf(r)};
 }

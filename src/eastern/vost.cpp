@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "astro/moon.h"
-#include "core/calendar_state.h"
 #include "core/style_shift.h"
 
 namespace {
@@ -16,12 +15,10 @@ int Pos10(int32_t y) { return int((y + 2397) % 10); }
 
 int GregorianFebruary(int32_t y) { return (y % 4 == 0 && (y % 100 != 0 || y % 400 == 0)) ? 29 : 28; }
 
-// Day of the Gregorian year CurYear (1 = 1 January) on which its Eastern year begins.
-int GregorianStartDay()
+// Day of the Gregorian year y (1 = 1 January) on which its Eastern year begins.
+int GregorianStartDay(int32_t y)
 {
-    const uint8_t savedMonth = Calendar::CurMonth;
-    Calendar::CurMonth = 1;
-    std::array<float, 2> p{MoonStyle(MoonDay(0), 31), 0};
+    std::array<float, 2> p{MoonStyleOf(MoonDayOf(y, 1, 0), y, 1, 31), 0};
     MoonPair(p);
     int day;
     if (p[0] > 20 && std::floor(p[0]) <= 31) {
@@ -31,12 +28,10 @@ int GregorianStartDay()
     } else if (p[1] == 32.0f) {
         day = 32;  // 1 February
     } else {
-        Calendar::CurMonth = 2;
-        const float x = MoonStyle(MoonDay(0), GregorianFebruary(Calendar::CurYear));
+        const float x = MoonStyleOf(MoonDayOf(y, 2, 0), y, 2, GregorianFebruary(y));
         // Outside 1..20 only at a boundary: January's second new moon just past the 31st.
         day = (x >= 1 && x <= 20) ? 31 + int(std::floor(x)) : 32;
     }
-    Calendar::CurMonth = savedMonth;
     return day;
 }
 
@@ -67,23 +62,22 @@ QString VostName(uint8_t kind, uint8_t index)
     return index < size ? QString::fromUtf16(table[index]) : QString();
 }
 
-QString VostStartDay()
+QString VostStartDay(int32_t y, bool gregorian)
 {
-    int day = GregorianStartDay();
-    if (!Calendar::GrigStyle) {
+    int day = GregorianStartDay(y);
+    if (!gregorian) {
         // The same day, read as a Julian date: looking "after 20 January" among Julian dates
         // would find a new moon a month late in many years. January and February of CurYear
         // lag by the difference that holds from March of the year before.
-        day -= JulianLag(Calendar::CurYear - 1);
+        day -= JulianLag(y - 1);
         if (day <= 0) return QString::number(31 + day) + QStringLiteral(u" декабря");
     }
     if (day <= 31) return QString::number(day) + QStringLiteral(u" января");
     return QString::number(day - 31) + QStringLiteral(u" февраля");
 }
 
-VostTexts ShowVostTexts()
+VostTexts ShowVostTexts(int32_t y, bool gregorian)
 {
-    const int32_t y = Calendar::CurYear;
     const QString animal = VostName(1, uint8_t(Pos12(y)));
     // The colour agrees with the animal: Белого Дракона, Черной Лошади.
     const bool masculine = animal.endsWith(u'а') || animal.endsWith(u'я');
@@ -93,6 +87,6 @@ VostTexts ShowVostTexts()
     t.line1 = QStringLiteral(u"Стихия года - ") + VostName(3, uint8_t(Pos10(y))) + QStringLiteral(". ") + CR
             + QStringLiteral(u"Китайское название - ") + VostName(4, uint8_t(Pos10(y))) + u' '
             + VostName(5, uint8_t(Pos12(y)));
-    t.line1 += QLatin1Char('.') + CR + QStringLiteral(u"Год начинается  ") + VostStartDay() + QLatin1Char('.');
+    t.line1 += QLatin1Char('.') + CR + QStringLiteral(u"Год начинается  ") + VostStartDay(y, gregorian) + QLatin1Char('.');
     return t;
 }

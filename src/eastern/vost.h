@@ -1,6 +1,6 @@
 #pragma once
-// The Eastern sixty-year cycle: the name of Calendar::CurYear and the day its Eastern year
-// begins (the first new moon after 20 January), in the style shown.
+// The Eastern sixty-year cycle: the name of a year and the day its Eastern year begins (the
+// first new moon after 20 January), in the style shown (gregorian: the new style).
 #include <QString>
 #include <cstdint>
 
@@ -11,10 +11,10 @@ QString VostName(uint8_t kind, uint8_t index);
 
 // "16 февраля", "22 января", ...; in the Julian style the same day read as its Julian date
 // (which can be "31 декабря" of the year before).
-QString VostStartDay();
+QString VostStartDay(int32_t year, bool gregorian);
 
 // The two label texts; lines of line1 are separated by a lone CR (13).
 struct VostTexts {
     QString line0, line1;
 };
-VostTexts ShowVostTexts();
+VostTexts ShowVostTexts(int32_t year, bool gregorian);

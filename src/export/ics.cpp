@@ -410,22 +410,12 @@ void WriteIcs(const IcsOptions& o, const ChurchSource& church, const std::functi
     w.Line("END", QStringLiteral("VCALENDAR"), false);
 }
 
-DayViewChurch::DayViewChurch() : kept_(Calendar::Save()) { Calendar::GrigStyle = True; }
-
-DayViewChurch::~DayViewChurch() { Calendar::Restore(kept_); }
-
 ChurchDay DayViewChurch::operator()(int64_t n) const
 {
-    using namespace Calendar;
     const Ymd v = GregorianOf(n);
-    // As a click on the day's cell leaves the state.
-    CurYear = int32_t(v.y);
-    CurMonth = uint8_t(v.m);
-    MonthLen = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if ((v.y % 4 == 0 && v.y % 100 != 0) || v.y % 400 == 0) MonthLen[2] = 29;
-    CurDate = ClickedDate(int(v.y), v.m, v.d);
-    TrueYear = int16_t(v.y);
-    const ChurchDayParts p = ChurchPartsOfDay(CurDate);
+    // As a click on the day's cell in the new style reads it.
+    const int32_t year = int32_t(v.y);
+    const ChurchDayParts p = ChurchPartsOfDay(ClickedDate(year, v.m, v.d, true), year, true);
     const ChurchWeekLines l = ChurchWeekLinesOf(n);
     return {p.feasts, p.saints, p.fasts, l.fasting.text, l.fasting.fastDay, WeekLine(l.week)};
 }

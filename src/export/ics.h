@@ -38,15 +38,8 @@ QByteArray IcsDate(int64_t dayNumber);  // YYYYMMDD
 void WriteIcs(const IcsOptions& o, const ChurchSource& church, const std::function<void(const QByteArray&)>& sink);
 
 // The church texts of each Gregorian day as the day view shows them when that day is selected
-// in the new style. It moves the calendar's module state while it lives and puts it back after.
+// in the new style.
 class DayViewChurch {
 public:
-    DayViewChurch();
-    ~DayViewChurch();
-    DayViewChurch(const DayViewChurch&) = delete;
-    DayViewChurch& operator=(const DayViewChurch&) = delete;
     ChurchDay operator()(int64_t dayNumber) const;
-
-private:
-    Calendar::Snapshot kept_;
 };

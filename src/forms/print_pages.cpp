@@ -77,7 +77,7 @@ private:
 };
 
 // The first line of the feasts of the day just clicked, read as the day view reads them.
-QString FirstFeastLine() { return ChurchPartsOfDay(CurDate).feasts.section(u'\r', 0, 0).trimmed(); }
+QString FirstFeastLine() { return ChurchPartsOfDay(CurDate, CurYear, GrigStyle != 0).feasts.section(u'\r', 0, 0).trimmed(); }
 
 MonthGrid GridOf(const FrmMainModel& f)
 {
@@ -133,7 +133,7 @@ MonthPage MonthPageOf(const FrmMainModel& shown, int year, int month)
         s.Click(i);
         d.feast = FirstFeastLine();
         d.holiday = Tidy(f.txtPrazdnik.text);
-        d.fast = ChurchWeekLinesOfDay(CurDate).fasting.fastDay;
+        d.fast = ChurchWeekLinesOfDay(CurDate, CurYear).fasting.fastDay;
     }
     return p;
 }

@@ -3,7 +3,6 @@
 #include <QFile>
 #include <QtEndian>
 
-#include "core/calendar_state.h"
 
 namespace {
 
@@ -315,11 +314,6 @@ int16_t DayOfLeapYear(DateValue d)
     return int16_t(DaysBetween(MakeDate(2000, 1, 1), MakeDate(2000, MonthOf(d), DayOf(d))) + 1);
 }
 
-bool VarItemMatches(const PrazVarItem& slot, DateValue d)
-{
-    return slot.WeekDay == WeekdayOf(d) && VarItemMatchesIn(slot, d, Calendar::MonthLen[MonthOf(d)]);
-}
-
 bool VarItemMatchesIn(const PrazVarItem& slot, DateValue d, int n)
 {
     // The weekday first: most slots, the unused ones among them (weekday 0), end there.
@@ -327,8 +321,6 @@ bool VarItemMatchesIn(const PrazVarItem& slot, DateValue d, int n)
     const int day = DayOf(d);
     return slot.WeekNo == (day - 1) / 7 + 1 || (slot.WeekNo == 5 && day + 7 > n);
 }
-
-int WeekNoOf(DateValue d) { return WeekNoIn(d, Calendar::MonthLen[MonthOf(d)]); }
 
 int WeekNoIn(DateValue d, int n)
 {
@@ -342,9 +334,9 @@ int GregorianMonthLen(DateValue d)
     return int(m == 12 ? DayNumber(y + 1, 1, 1) - DayNumber(y, 12, 1) : DayNumber(y, m + 1, 1) - DayNumber(y, m, 1));
 }
 
-QString MovableHolidayOf(const PrazVarRec& rec, DateValue d)
+QString MovableHolidayOf(const PrazVarRec& rec, DateValue d, int monthLen)
 {
     for (const PrazVarItem& item : rec.Item)
-        if (VarItemMatches(item, d)) return item.Text;
+        if (VarItemMatchesIn(item, d, monthLen)) return item.Text;
     return {};
 }

@@ -101,13 +101,10 @@ bool CompleteVarFile(RecordFile& rf);
 
 // 1 January = 1, 29 February = 60, 1 March = 61, 31 December = 366, in every year.
 int16_t DayOfLeapYear(DateValue d);
-// Reads the month length of the displayed year from Calendar::MonthLen.
-bool VarItemMatches(const PrazVarItem& slot, DateValue d);
-int WeekNoOf(DateValue d);
-// The same for a month of monthLen days.
+// Whether the slot names d, for a month of monthLen days.
 bool VarItemMatchesIn(const PrazVarItem& slot, DateValue d, int monthLen);
 int WeekNoIn(DateValue d, int monthLen);
 // Days of the Gregorian month of d (a CurDate-like value).
 int GregorianMonthLen(DateValue d);
 // The text of the first matching slot of the month's record, or empty.
-QString MovableHolidayOf(const PrazVarRec& rec, DateValue d);
+QString MovableHolidayOf(const PrazVarRec& rec, DateValue d, int monthLen);

@@ -100,7 +100,7 @@ public:
             if (Get("lblDay", i)->frameShape() == QFrame::Box) sel = i;
         const int month = Get<QComboBox>("cboMonth")->findText(Get("lblShowMonth")->text()) + 1;
         // The window shows no Gregorian date in the Julian style: the day it keeps is the check.
-        const DateValue g = TrueDate(Calendar::CurDate);
+        const DateValue g = TrueDate(Calendar::Selected());
         return {{"style", Style()},
                 {"date", Iso(Get("lblShowYear")->text().toInt(), month, Get("lblShowDay")->text().toInt())},
                 {"gregorian", Iso(YearOf(g), MonthOf(g), DayOf(g))},

@@ -48,7 +48,7 @@ TEST(Companion, SearchLooksInTheTextsAskedForWhateverTodayHolds)
 {
     ScopedTempCwd cwd;
     DateValue plain = MakeDate(2002, 6, 1);
-    while (!FeastOfDay(JulianOf(plain), 0).isEmpty()) plain = AddDays(plain, 1);
+    while (!FeastOfDay(JulianOf(plain, Calendar::CurYear), {Calendar::CurYear, false}).isEmpty()) plain = AddDays(plain, 1);
     ASSERT_TRUE(OpenHolidayFiles());
     const int n = DayOfLeapYear(plain);
     ASSERT_TRUE(WritePrazConstRec(n, {int16_t(n), False, QStringLiteral(u"Годовщина")}));

@@ -27,8 +27,9 @@ protected:
     // The grid's sequence: MoonDay, MoonStyle in the Gregorian style, MoonPair.
     static std::array<float, 2> Pair(uint8_t kind)
     {
-        std::array<float, 2> p{MoonDay(kind), 0};
-        if (Calendar::GrigStyle) p[0] = MoonStyle(p[0]);
+        std::array<float, 2> p{MoonDayOf(Calendar::CurYear, Calendar::CurMonth, kind), 0};
+        if (Calendar::GrigStyle)
+            p[0] = MoonStyleOf(p[0], Calendar::CurYear, Calendar::CurMonth, Calendar::MonthLen[Calendar::CurMonth]);
         MoonPair(p);
         return p;
     }
@@ -67,7 +68,7 @@ TEST_F(MoonTest, WorkedMonths)
         Month(c.year, c.month, c.grig);
         const std::string at = std::to_string(c.year) + "/" + std::to_string(c.month) + (c.grig ? " new" : " old")
                              + " kind " + std::to_string(c.kind);
-        EXPECT_NEAR(MoonDay(c.kind), c.moonDay, 0.005) << at;
+        EXPECT_NEAR(MoonDayOf(c.year, c.month, c.kind), c.moonDay, 0.005) << at;
         const auto p = Pair(c.kind);
         EXPECT_NEAR(p[0], c.first, 0.005) << at;
         EXPECT_NEAR(p[1], c.second, 0.005) << at;

@@ -34,7 +34,7 @@ inline QByteArray SunTablesDigest()
         Calendar::LocRec = rec;
         for (int y : years) {
             Calendar::CurYear = y;
-            SunYear();
+            Calendar::SunTab = SunTableOf(Calendar::CurYear, Calendar::LocRec);
             for (const SunPair& e : Calendar::SunTab) {
                 char b[16];
                 std::memcpy(b, &e.rise, 8);

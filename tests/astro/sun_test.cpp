@@ -5,6 +5,11 @@
 #include "astro/sun.h"
 
 namespace {
+// The main form's filling of its table, for the tests that read Calendar::SunTab.
+[[maybe_unused]] void SunYear() { Calendar::SunTab = SunTableOf(Calendar::CurYear, Calendar::LocRec); }
+}  // namespace
+
+namespace {
 
 class SunTest : public ::testing::Test {
 protected:
@@ -47,7 +52,7 @@ TEST_F(SunTest, TableAtTheDefaultPlace)
         EXPECT_EQ(ClockSeconds(e.set), r.set) << r.index;
     }
     // Before the corrections: 8:19 local mean time (T = 8.3242 h, minutes 19.45 rounded).
-    EXPECT_EQ(SunEvent(1, 2002, 10.5f), (8 * 60 + 19) / 1440.0);
+    EXPECT_EQ(SunEvent(1, 2002, 10.5f, Calendar::LocRec), (8 * 60 + 19) / 1440.0);
     EXPECT_EQ(LonTime(27, 34), 6616 / 86400.0);  // 1:50:16
 }
 
@@ -145,14 +150,14 @@ TEST_F(SunTest, DayOutsideTheDisplayedYearIsComputedForItsOwnYear)
     SunYear();
     struct Case { int y, m, d; } cases[] = {{2003, 1, 1}, {2003, 6, 15}, {2003, 3, 30}};
     for (const Case& c : cases) {
-        const SunPair e = SunEntryOf(MakeDate(c.y, c.m, c.d));
+        const SunPair e = SunEntryOf(MakeDate(c.y, c.m, c.d), Calendar::CurYear, Calendar::SunTab, Calendar::LocRec);
         const SunPair& want = table2003[IndexOf(c.y, c.m, c.d)];
         EXPECT_EQ(e.rise, want.rise) << c.m << "/" << c.d;
         EXPECT_EQ(e.set, want.set) << c.m << "/" << c.d;
     }
     // A day of the displayed year is read from the table.
     Calendar::SunTab[IndexOf(2002, 5, 5)].rise = 0.125;
-    EXPECT_EQ(SunEntryOf(MakeDate(2002, 5, 5)).rise, 0.125);
+    EXPECT_EQ(SunEntryOf(MakeDate(2002, 5, 5), Calendar::CurYear, Calendar::SunTab, Calendar::LocRec).rise, 0.125);
 }
 
 TEST_F(SunTest, ArcSinAndArcCosEnds)

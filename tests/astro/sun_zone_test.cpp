@@ -8,6 +8,11 @@
 #include "sun_digest.h"
 
 namespace {
+// The main form's filling of its table, for the tests that read Calendar::SunTab.
+[[maybe_unused]] void SunYear() { Calendar::SunTab = SunTableOf(Calendar::CurYear, Calendar::LocRec); }
+}  // namespace
+
+namespace {
 
 class SunZoneTest : public ::testing::Test {
 protected:
@@ -80,7 +85,7 @@ TEST_F(SunZoneTest, BeforeTheDatabasesHistoryTheCitysMeanTime)
     Calendar::CurYear = 1800;
     SunYear();
     for (int i : {10, 100, 200}) {
-        const DateValue mean = SunEvent(1, 1800, float(i + 0.5));
+        const DateValue mean = SunEvent(1, 1800, float(i + 0.5), Calendar::LocRec);
         EXPECT_EQ(std::lround((Calendar::SunTab[i].rise - mean) * 86400), 9017 - (37 * 240 + 37 * 4)) << i;
     }
 }

@@ -12,6 +12,11 @@
 #include "eastern/vost.h"
 
 namespace {
+// The main form's filling of its table, for the tests that read Calendar::SunTab.
+[[maybe_unused]] void SunYear() { Calendar::SunTab = SunTableOf(Calendar::CurYear, Calendar::LocRec); }
+}  // namespace
+
+namespace {
 
 class SweepTest : public ::testing::Test {
 protected:
@@ -71,21 +76,21 @@ TEST_F(SweepTest, EveryYearAndMonthInBothStyles)
                 for (uint8_t kind : {uint8_t(0), uint8_t(2)}) {
                     const std::string at = std::to_string(y) + "/" + std::to_string(m) + (grig ? " new" : " old")
                                          + " kind " + std::to_string(kind);
-                    std::array<float, 2> p{MoonDay(kind), 0};
+                    std::array<float, 2> p{MoonDayOf(y, m, kind), 0};
                     ASSERT_GT(p[0], 0) << at;
                     ASSERT_LE(p[0], 29.58f) << at;
-                    if (grig) p[0] = MoonStyle(p[0]);
+                    if (grig) p[0] = MoonStyleOf(p[0], y, m, Calendar::MonthLen[m]);
                     MoonPair(p);
                     CheckMoonPair(p, Calendar::MonthLen[m], at);
                     if (HasFatalFailure()) return;
                 }
             }
-            const PaschaTexts t = PaschaSet();
+            const PaschaTexts t = PaschaSet(y, grig);
             ASSERT_TRUE(easter.match(t.prav).hasMatch()) << y << " " << t.prav.toStdString();
             ASSERT_TRUE(easter.match(t.cat).hasMatch()) << y << " " << t.cat.toStdString();
 
             Calendar::CurMonth = 5;
-            const VostTexts v = ShowVostTexts();
+            const VostTexts v = ShowVostTexts(y, grig);
             ASSERT_EQ(Calendar::CurMonth, 5) << y;
             ASSERT_TRUE(v.line0.startsWith(QStringLiteral(u"Год "))) << y;
             const auto mt = start.match(v.line1);

@@ -77,14 +77,14 @@ TEST_F(ChurchTextsTest, FeastsOfFixedAndMovableDays)
     };
     for (const Case& c : cases) {
         Calendar::CurYear = c.y;
-        EXPECT_EQ(FeastOfDay(J(c.y, c.m, c.d), 0), Q(c.text)) << c.y << '-' << c.m << '-' << c.d;
+        EXPECT_EQ(FeastOfDay(J(c.y, c.m, c.d), {Calendar::CurYear, false}), Q(c.text)) << c.y << '-' << c.m << '-' << c.d;
     }
 }
 
 TEST_F(ChurchTextsTest, SaturdayBeforeExaltationIsWrittenInCyrillic)
 {
     Calendar::CurYear = 2002;
-    const QString t = FeastOfDay(J(2002, 9, 8), 0);
+    const QString t = FeastOfDay(J(2002, 9, 8), {Calendar::CurYear, false});
     const qsizetype at = t.indexOf(QStringLiteral(u"уббота перед"));
     ASSERT_GT(at, 0);
     EXPECT_EQ(t[at - 1], QChar(u'\u0421'));  // not the Latin U+0043
@@ -142,7 +142,7 @@ TEST_F(ChurchTextsTest, EveryMovableFeastFallsOnItsDayFromPascha)
             const QString line = Q(r.line) + u'\r';
             for (int k = r.k - 1; k <= r.to + 1; ++k) {
                 const bool on = k >= r.k && k <= r.to;
-                EXPECT_EQ(FeastOfDay(AddDays(pascha, k), 0).contains(line), on)
+                EXPECT_EQ(FeastOfDay(AddDays(pascha, k), {Calendar::CurYear, false}).contains(line), on)
                     << p.y << " Pascha " << (k < 0 ? "" : "+") << k << ": " << Q(r.line).toStdString();
             }
         }
@@ -161,7 +161,7 @@ TEST_F(ChurchTextsTest, AutumnSaturdaysOverASweepOfYears)
         std::vector<int> before, dimitrievskaya;
         for (int m : {9, 10})
             for (int d = 1; d <= 31 && !(m == 9 && d == 31); ++d) {
-                const QString t = FeastOfDay(J(y, m, d), 0);
+                const QString t = FeastOfDay(J(y, m, d), {Calendar::CurYear, false});
                 if (t.contains(exaltation)) before.push_back(m * 100 + d);
                 if (t.contains(dimitry)) dimitrievskaya.push_back(m * 100 + d);
             }
@@ -196,15 +196,15 @@ TEST_F(ChurchTextsTest, AutumnSaturdaysOfSomeYearsInTheNewStyle)
         Calendar::CurYear = c.y;
         std::vector<int> found;
         for (DateValue g = MakeDate(c.y, 9, 1); g <= MakeDate(c.y, 11, 30); g = AddDays(g, 1))
-            if (ChurchTextsOfDay(g).feastsSaints.contains(Q(c.line))) found.push_back(MonthOf(g) * 100 + DayOf(g));
+            if (ChurchTextsOfDay(g, Calendar::CurYear, Calendar::GrigStyle != 0).feastsSaints.contains(Q(c.line))) found.push_back(MonthOf(g) * 100 + DayOf(g));
         EXPECT_EQ(found, std::vector<int>{c.m * 100 + c.d}) << c.y << Q(c.line).toStdString();
     }
     // The Exaltation itself is a strict fast, in the new style on 27 September.
     Calendar::CurYear = 2025;
-    EXPECT_EQ(ChurchTextsOfDay(MakeDate(2025, 9, 27)).fasts, QStringLiteral(u"Строгий пост\r"));
+    EXPECT_EQ(ChurchTextsOfDay(MakeDate(2025, 9, 27), Calendar::CurYear, Calendar::GrigStyle != 0).fasts, QStringLiteral(u"Строгий пост\r"));
     // Sts Peter and Paul, 12 July, end the Petrov fast: the day before is its last.
-    EXPECT_EQ(ChurchTextsOfDay(MakeDate(2025, 7, 11)).fasts, QStringLiteral(u"Петров пост"));
-    EXPECT_EQ(ChurchTextsOfDay(MakeDate(2025, 7, 12)).fasts, QString());
+    EXPECT_EQ(ChurchTextsOfDay(MakeDate(2025, 7, 11), Calendar::CurYear, Calendar::GrigStyle != 0).fasts, QStringLiteral(u"Петров пост"));
+    EXPECT_EQ(ChurchTextsOfDay(MakeDate(2025, 7, 12), Calendar::CurYear, Calendar::GrigStyle != 0).fasts, QString());
 }
 
 // In the old style the first January days of the years 100 and 200 lie in the Gregorian
@@ -216,7 +216,7 @@ TEST_F(ChurchTextsTest, EarlyJanuaryOfTheFirstCenturiesInTheOldStyle)
         Calendar::GrigStyle = False;
         Calendar::CurYear = y;
         Calendar::TrueYear = int16_t(y);
-        const ChurchDayParts p = ChurchPartsOfDay(ClickedDate(y, 1, d));
+        const ChurchDayParts p = ChurchPartsOfDay(ClickedDate(y, 1, d, Calendar::GrigStyle != 0), Calendar::CurYear, Calendar::GrigStyle != 0);
         EXPECT_EQ(p.saints, MenologyRow(1, d)) << y << "-1-" << d;
         EXPECT_EQ(p.feasts, d == 1 ? QStringLiteral(u"ОБРЕЗАНИЕ ГОСПОДНЕ\r") : QString()) << y << "-1-" << d;
         EXPECT_EQ(p.fasts, QStringLiteral(u"Рождественские Святки\r")) << y << "-1-" << d;
@@ -235,11 +235,11 @@ TEST_F(ChurchTextsTest, ADayAskedForAgainReadsForTheYearAndStyleShownNow)
     std::set<QString> seen;
     for (size_t i = 1; i < std::size(states); ++i) {
         set(states[i - 1]);
-        ChurchPartsOfDay(g);
+        ChurchPartsOfDay(g, Calendar::CurYear, Calendar::GrigStyle != 0);
         set(states[i]);
-        const ChurchDayParts again = ChurchPartsOfDay(g);
-        ChurchPartsOfDay(g + 1);  // another day between: read afresh
-        const ChurchDayParts fresh = ChurchPartsOfDay(g);
+        const ChurchDayParts again = ChurchPartsOfDay(g, Calendar::CurYear, Calendar::GrigStyle != 0);
+        ChurchPartsOfDay(g + 1, Calendar::CurYear, Calendar::GrigStyle != 0);  // another day between: read afresh
+        const ChurchDayParts fresh = ChurchPartsOfDay(g, Calendar::CurYear, Calendar::GrigStyle != 0);
         EXPECT_EQ(again.feasts, fresh.feasts) << i;
         EXPECT_EQ(again.saints, fresh.saints) << i;
         EXPECT_EQ(again.fasts, fresh.fasts) << i;
@@ -252,12 +252,12 @@ TEST_F(ChurchTextsTest, MovableRowsCountFromThePaschaOfTheDisplayedYear)
 {
     Calendar::CurYear = 2002;
     // Early January new style reads December of the year before: the fixed lines alone.
-    EXPECT_EQ(FeastOfDay(J(2001, 12, 25), 0), Q(u"РОЖДЕСТВО ГОСПОДА БОГА И СПАСА НАШЕГО ИИСУСА ХРИСТА\r"));
+    EXPECT_EQ(FeastOfDay(J(2001, 12, 25), {Calendar::CurYear, false}), Q(u"РОЖДЕСТВО ГОСПОДА БОГА И СПАСА НАШЕГО ИИСУСА ХРИСТА\r"));
     // Flag 1: the Pascha of 1900 laid into 1904, across its 29 February.
     Calendar::CurYear = 1900;
-    EXPECT_EQ(FeastOfDay(J(1904, 2, 12), 1), Q(u"Вселенская родительская суббота\r"));
-    EXPECT_EQ(FeastOfDay(J(1900, 2, 12), 0), QString());
-    EXPECT_EQ(FeastOfDay(J(1900, 2, 12), 1), QString());
+    EXPECT_EQ(FeastOfDay(J(1904, 2, 12), {Calendar::CurYear, true}), Q(u"Вселенская родительская суббота\r"));
+    EXPECT_EQ(FeastOfDay(J(1900, 2, 12), {Calendar::CurYear, false}), QString());
+    EXPECT_EQ(FeastOfDay(J(1900, 2, 12), {Calendar::CurYear, true}), QString());
 }
 
 TEST_F(ChurchTextsTest, EveryFeastLineEndsWithALoneCarriageReturn)
@@ -279,10 +279,10 @@ TEST_F(ChurchTextsTest, AutumnSaturdaysOfTheFirstCenturyTakeTheTrueWeekday)
     // Julian 14 September and 26 October of the year 50 are Mondays; the year is stored 1900
     // years on, where they would be Wednesdays.
     Calendar::CurYear = 50;
-    EXPECT_EQ(FeastOfDay(J(50, 9, 12), 0),
+    EXPECT_EQ(FeastOfDay(J(50, 9, 12), {Calendar::CurYear, false}),
               Q(u"Отдание праздника Рождества Пресвятой Богородицы\rСуббота перед Воздвижением\r"));
-    EXPECT_EQ(FeastOfDay(J(50, 10, 24), 0), Q(u"Димитриевская родительская суббота\r(ДЗЯДЫ)\r"));
-    EXPECT_EQ(FeastOfDay(J(50, 9, 10), 0), QString());
+    EXPECT_EQ(FeastOfDay(J(50, 10, 24), {Calendar::CurYear, false}), Q(u"Димитриевская родительская суббота\r(ДЗЯДЫ)\r"));
+    EXPECT_EQ(FeastOfDay(J(50, 9, 10), {Calendar::CurYear, false}), QString());
 }
 
 // The 2002 sequence of movable fasts (Julian Pascha 22 April), day by day.
@@ -316,7 +316,7 @@ TEST_F(ChurchTextsTest, FastsOf2002)
     Calendar::CurYear = 2002;
     for (const Range& r : ranges)
         for (DateValue d = J(2002, r.m1, r.d1); d <= J(2002, r.m2, r.d2); d = AddDays(d, 1))
-            EXPECT_EQ(FastOfDay(d, 0), Q(r.text)) << MonthOf(d) << '-' << DayOf(d);
+            EXPECT_EQ(FastOfDay(d, {Calendar::CurYear, false}), Q(r.text)) << MonthOf(d) << '-' << DayOf(d);
 }
 
 TEST_F(ChurchTextsTest, FixedFastsEndWithACarriageReturn)
@@ -339,34 +339,34 @@ TEST_F(ChurchTextsTest, FixedFastsEndWithACarriageReturn)
         {9, 15, u""},
         {10, 16, u""},  // an ordinary Wednesday: no weekday rules
     };
-    for (const Case& c : cases) EXPECT_EQ(FastOfDay(J(2002, c.m, c.d), 0), Q(c.text)) << c.m << '-' << c.d;
+    for (const Case& c : cases) EXPECT_EQ(FastOfDay(J(2002, c.m, c.d), {Calendar::CurYear, false}), Q(c.text)) << c.m << '-' << c.d;
 }
 
 TEST_F(ChurchTextsTest, FastFlagMovesThePaschaFourYearsOn)
 {
     Calendar::CurYear = 2002;
-    EXPECT_EQ(FastOfDay(J(2006, 2, 11), 1), Q(u"Неделя о мытаре и фарисее"));
-    EXPECT_EQ(FastOfDay(J(2002, 2, 11), 1), QString());
+    EXPECT_EQ(FastOfDay(J(2006, 2, 11), {Calendar::CurYear, true}), Q(u"Неделя о мытаре и фарисее"));
+    EXPECT_EQ(FastOfDay(J(2002, 2, 11), {Calendar::CurYear, true}), QString());
     // The end of the Petrov fast moves with the day.
-    EXPECT_EQ(FastOfDay(J(2006, 6, 28), 1), Q(u"Петров пост"));
-    EXPECT_EQ(FastOfDay(J(2006, 6, 29), 1), QString());
+    EXPECT_EQ(FastOfDay(J(2006, 6, 28), {Calendar::CurYear, true}), Q(u"Петров пост"));
+    EXPECT_EQ(FastOfDay(J(2006, 6, 29), {Calendar::CurYear, true}), QString());
 }
 
 TEST_F(ChurchTextsTest, Saints)
 {
     Calendar::CurYear = 2002;
-    EXPECT_EQ(SaintsOfDay(J(2002, 1, 1)),
+    EXPECT_EQ(SaintsOfDay(J(2002, 1, 1), {Calendar::CurYear, false}),
               Q(u"Свт. Василия Великого, архиеп. Кесарии Каппадокийской\rМч. Василия Анкирского"));
-    EXPECT_EQ(SaintsOfDay(J(2002, 1, 6)), QString());
-    EXPECT_EQ(SaintsOfDay(J(2002, 2, 7)), MenologyEntries(2, 7).first() + u'\r');
+    EXPECT_EQ(SaintsOfDay(J(2002, 1, 6), {Calendar::CurYear, false}), QString());
+    EXPECT_EQ(SaintsOfDay(J(2002, 2, 7), {Calendar::CurYear, false}), MenologyEntries(2, 7).first() + u'\r');
     // A Julian common year reads the commemorations of 29 February on the 28th.
     const QString feb28 = MenologyRow(2, 28), feb29 = MenologyRow(2, 29);
-    EXPECT_EQ(SaintsOfDay(J(2002, 2, 28)), feb28 + u'\r' + feb29);
-    EXPECT_EQ(SaintsOfDay(J(2002, 2, 28)).split(u'\r').size(), 8);
+    EXPECT_EQ(SaintsOfDay(J(2002, 2, 28), {Calendar::CurYear, false}), feb28 + u'\r' + feb29);
+    EXPECT_EQ(SaintsOfDay(J(2002, 2, 28), {Calendar::CurYear, false}).split(u'\r').size(), 8);
     EXPECT_TRUE(feb29.startsWith(QStringLiteral(u"Прп. Кассиана Римлянина")));
     Calendar::CurYear = 2004;
-    EXPECT_EQ(SaintsOfDay(J(2004, 2, 28)), feb28);
-    EXPECT_EQ(SaintsOfDay(J(2004, 2, 29)), feb29);
+    EXPECT_EQ(SaintsOfDay(J(2004, 2, 28), {Calendar::CurYear, false}), feb28);
+    EXPECT_EQ(SaintsOfDay(J(2004, 2, 29), {Calendar::CurYear, false}), feb29);
 }
 
 TEST_F(ChurchTextsTest, LentenCommemorationsGoInFront)
@@ -381,11 +381,11 @@ TEST_F(ChurchTextsTest, LentenCommemorationsGoInFront)
     };
     for (const Case& c : cases) {
         Calendar::CurYear = c.y;
-        EXPECT_EQ(SaintsOfDay(J(c.y, c.m, c.d)), Q(c.entry) + u'\r' + MenologyRow(c.m, c.d));
+        EXPECT_EQ(SaintsOfDay(J(c.y, c.m, c.d), {Calendar::CurYear, false}), Q(c.entry) + u'\r' + MenologyRow(c.m, c.d));
     }
     // 1955: 28 February is also Pascha - 35: nine lines.
     Calendar::CurYear = 1955;
-    const QString t = SaintsOfDay(J(1955, 2, 28));
+    const QString t = SaintsOfDay(J(1955, 2, 28), {Calendar::CurYear, false});
     EXPECT_EQ(t.split(u'\r').size(), 9);
     EXPECT_TRUE(t.startsWith(QStringLiteral(u"Память свт. Григория Паламы\r")));
     EXPECT_TRUE(t.endsWith(MenologyRow(2, 29)));
@@ -413,15 +413,15 @@ TEST_F(ChurchTextsTest, FourYearDeviceMovesEverythingCountedFromPascha)
         {11, 3, true, u"Димитриевская родительская суббота\r(ДЗЯДЫ)\r"},  // Julian 21 October
     };
     for (const Case& c : cases) {
-        const ChurchDayTexts t = ChurchTextsOfDay(MakeDate(1900, c.m, c.d));
+        const ChurchDayTexts t = ChurchTextsOfDay(MakeDate(1900, c.m, c.d), Calendar::CurYear, Calendar::GrigStyle != 0);
         const QString& text = c.feastsSaints ? t.feastsSaints : t.fasts;
         EXPECT_TRUE(text.startsWith(Q(c.begins))) << c.m << '-' << c.d << ": " << text.toStdString();
     }
     // The day before the Ecumenical Saturday shows no trace of it.
-    EXPECT_FALSE(ChurchTextsOfDay(MakeDate(1900, 2, 23)).feastsSaints.contains(QStringLiteral(u"Вселенская")));
+    EXPECT_FALSE(ChurchTextsOfDay(MakeDate(1900, 2, 23), Calendar::CurYear, Calendar::GrigStyle != 0).feastsSaints.contains(QStringLiteral(u"Вселенская")));
     // Julian 29 February 1900 (13 March) reads its own row; the 28th its own alone.
-    EXPECT_TRUE(ChurchTextsOfDay(MakeDate(1900, 3, 13)).feastsSaints.contains(MenologyRow(2, 29)));
-    EXPECT_FALSE(ChurchTextsOfDay(MakeDate(1900, 3, 12)).feastsSaints.contains(MenologyRow(2, 29)));
+    EXPECT_TRUE(ChurchTextsOfDay(MakeDate(1900, 3, 13), Calendar::CurYear, Calendar::GrigStyle != 0).feastsSaints.contains(MenologyRow(2, 29)));
+    EXPECT_FALSE(ChurchTextsOfDay(MakeDate(1900, 3, 12), Calendar::CurYear, Calendar::GrigStyle != 0).feastsSaints.contains(MenologyRow(2, 29)));
 }
 
 TEST_F(ChurchTextsTest, SearchMarks)
@@ -478,12 +478,12 @@ TEST_F(ChurchTextsTest, SearchHitsLandOnDaysThatShowTheFragment)
                 Calendar::PanelTab = 1;
                 Calendar::SearchPos = -1;
                 int hits = 0, last = -1;
-                while (std::optional<SearchHit> hit = NextSearchHit(Q(f))) {
+                while (std::optional<SearchHit> hit = NextSearchHit(Q(f), {Calendar::CurYear, Calendar::GrigStyle != 0, Calendar::PanelTab == 1, Calendar::MonthLen}, Calendar::SearchPos)) {
                     if (hit->offset <= last) break;  // started over
                     Calendar::SearchPos = int16_t(last = hit->offset);
                     ++hits;
-                    const DateValue g = ClickedDate(year, MonthOf(hit->shown), DayOf(hit->shown));
-                    const ChurchDayTexts t = ChurchTextsOfDay(g);
+                    const DateValue g = ClickedDate(year, MonthOf(hit->shown), DayOf(hit->shown), Calendar::GrigStyle != 0);
+                    const ChurchDayTexts t = ChurchTextsOfDay(g, Calendar::CurYear, Calendar::GrigStyle != 0);
                     EXPECT_TRUE((t.feastsSaints + t.fasts).contains(Q(f)))
                         << year << (grig ? " new " : " old ") << Q(f).toStdString() << " at " << hit->offset;
                 }
@@ -502,9 +502,9 @@ TEST_F(ChurchTextsTest, SearchReachesTheJulianLeapDayOfACommonCenturyYear)
         Calendar::TrueYear = 2100;
         Calendar::PanelTab = 1;
         Calendar::SearchPos = -1;
-        const std::optional<SearchHit> hit = NextSearchHit(QStringLiteral(u"Прощеное"));
+        const std::optional<SearchHit> hit = NextSearchHit(QStringLiteral(u"Прощеное"), {Calendar::CurYear, Calendar::GrigStyle != 0, Calendar::PanelTab == 1, Calendar::MonthLen}, Calendar::SearchPos);
         ASSERT_TRUE(hit) << (grig ? "new" : "old");
-        EXPECT_EQ(ClickedDate(2100, MonthOf(hit->shown), DayOf(hit->shown)), MakeDate(2100, 3, 14));
+        EXPECT_EQ(ClickedDate(2100, MonthOf(hit->shown), DayOf(hit->shown), Calendar::GrigStyle != 0), MakeDate(2100, 3, 14));
         if (!grig) {
             EXPECT_EQ(std::pair(MonthOf(hit->shown), DayOf(hit->shown)), std::pair(2, 29));
         }
@@ -519,7 +519,7 @@ TEST_F(ChurchTextsTest, SearchReachesTheJulianLeapDayOfACommonCenturyYear)
         Calendar::SearchPos = -1;
         std::set<std::pair<int, int>> days;
         int last = -1;
-        while (std::optional<SearchHit> hit = NextSearchHit(QString())) {
+        while (std::optional<SearchHit> hit = NextSearchHit(QString(), {Calendar::CurYear, Calendar::GrigStyle != 0, Calendar::PanelTab == 1, Calendar::MonthLen}, Calendar::SearchPos)) {
             if (hit->offset <= last) break;  // started over
             Calendar::SearchPos = int16_t(last = hit->offset);
             if (hit->offset < 366) days.insert({MonthOf(hit->shown), DayOf(hit->shown)});
@@ -539,7 +539,7 @@ TEST_F(ChurchTextsTest, SearchFindsTheLetterSpacedEves)
     Calendar::SearchPos = -1;
     std::vector<DateValue> shown;
     int last = -1;
-    while (std::optional<SearchHit> hit = NextSearchHit(QStringLiteral(u"навечерие"))) {
+    while (std::optional<SearchHit> hit = NextSearchHit(QStringLiteral(u"навечерие"), {Calendar::CurYear, Calendar::GrigStyle != 0, Calendar::PanelTab == 1, Calendar::MonthLen}, Calendar::SearchPos)) {
         if (hit->offset <= last) break;  // started over
         Calendar::SearchPos = int16_t(last = hit->offset);
         shown.push_back(hit->shown);
@@ -556,7 +556,7 @@ TEST_F(ChurchTextsTest, SearchOf1900FindsTheEcumenicalSaturdayWhereThePanelShows
     Calendar::CurYear = 1900;
     Calendar::PanelTab = 1;
     Calendar::SearchPos = -1;
-    const std::optional<SearchHit> hit = NextSearchHit(QStringLiteral(u"Вселенская"));
+    const std::optional<SearchHit> hit = NextSearchHit(QStringLiteral(u"Вселенская"), {Calendar::CurYear, Calendar::GrigStyle != 0, Calendar::PanelTab == 1, Calendar::MonthLen}, Calendar::SearchPos);
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->shown, MakeDate(1900, 2, 24));
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "church/pascha.h"
+#include "core/calendar_state.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ TEST_F(PaschaTest, Captions)
     for (const Case& c : cases) {
         Calendar::CurYear = c.year;
         Calendar::GrigStyle = ToBoolean(c.grig);
-        const PaschaTexts t = PaschaSet();
+        const PaschaTexts t = PaschaSet(c.year, c.grig);
         EXPECT_EQ(t.prav.toStdString(), (prav + QString::fromUtf16(c.prav)).toStdString()) << c.year << c.grig;
         EXPECT_EQ(t.cat.toStdString(), (cat + QString::fromUtf16(c.cat)).toStdString()) << c.year << c.grig;
     }
@@ -54,14 +55,9 @@ TEST_F(PaschaTest, Captions)
 
 TEST_F(PaschaTest, UnconvertedJulianPaschaIsAJulianReadingInEitherStyle)
 {
-    Calendar::CurYear = 1983;
-    for (Boolean grig : {True, False}) {
-        Calendar::GrigStyle = grig;
-        EXPECT_EQ(PaschaDate(False, True), MakeDate(1983, 4, 25));
-        EXPECT_EQ(PaschaDate(False, False), MakeDate(1983, 4, 3));
-    }
-    Calendar::CurYear = 50;
-    EXPECT_EQ(PaschaDate(False, True), MakeDate(1950, 3, 29));  // the year rule's 1950
+    EXPECT_EQ(PaschaOf(1983, true), MakeDate(1983, 4, 25));
+    EXPECT_EQ(PaschaOf(1983, false), MakeDate(1983, 4, 3));
+    EXPECT_EQ(PaschaOf(50, true), MakeDate(1950, 3, 29));  // the year rule's 1950
 }
 
 // Independent computus (Meeus): a = Y mod 4, b = Y mod 7, c = Y mod 19 for the Julian one,
@@ -87,19 +83,16 @@ std::pair<int, int> GregorianEaster(int y)
 TEST_F(PaschaTest, EveryYearAgreesWithAnIndependentComputusAndIsASunday)
 {
     for (int y = 1; y <= 3000; ++y) {
-        Calendar::CurYear = y;
-        const DateValue jul = PaschaDate(False, True), greg = PaschaDate(False, False);
+        const DateValue jul = PaschaOf(y, true), greg = PaschaOf(y, false);
         ASSERT_EQ(std::make_pair(MonthOf(jul), DayOf(jul)), JulianEaster(y)) << y;
         ASSERT_EQ(std::make_pair(MonthOf(greg), DayOf(greg)), GregorianEaster(y)) << y;
         // Both read in the new style: Sundays of the true Gregorian year.
-        Calendar::GrigStyle = True;
-        for (DateValue p : {PaschaDate(True, True), PaschaDate(True, False)}) {
+        for (DateValue p : {PaschaShown(y, true, true), PaschaShown(y, false, true)}) {
             ASSERT_EQ(WeekdayOf(DateValue(DayNumber(y, MonthOf(p), DayOf(p)))), 7) << y;
             ASSERT_TRUE(MonthOf(p) >= 3 && MonthOf(p) <= 5) << y;
         }
         // And in the old style, March..May of the Julian calendar.
-        Calendar::GrigStyle = False;
-        for (DateValue p : {PaschaDate(True, True), PaschaDate(True, False)})
+        for (DateValue p : {PaschaShown(y, true, false), PaschaShown(y, false, false)})
             ASSERT_TRUE(MonthOf(p) >= 3 && MonthOf(p) <= 5) << y;
     }
 }

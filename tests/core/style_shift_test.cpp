@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/calendar_state.h"
 #include "core/style_shift.h"
 
 namespace {
@@ -18,32 +19,26 @@ TEST_F(StyleShiftTest, ShiftByYearAndMonthRule)
         {100, 3, -1}, {3000, 3, 21}, {3000, 1, 20},
     };
     for (const auto& c : cases) {
-        Calendar::CurYear = c.curYear;
-        DateValue d = MakeDate(2002, c.month, 10);  // only its month counts
-        EXPECT_EQ(StyleShift(True, d), c.want) << c.curYear << "/" << c.month;
+        const DateValue d = MakeDate(2002, c.month, 10);  // only its month counts
+        EXPECT_EQ(StyleShift(c.curYear, false, true, d), c.want) << c.curYear << "/" << c.month;
     }
 }
 
 TEST_F(StyleShiftTest, ForceAndStyle)
 {
-    Calendar::CurYear = 2002;
-    DateValue d = MakeDate(2002, 3, 5);
-    Calendar::GrigStyle = False;
-    EXPECT_EQ(StyleShift(False, d), 0);
-    EXPECT_EQ(StyleShift(True, d), 13);
-    EXPECT_EQ(ShownShift(d), 13);
-    Calendar::GrigStyle = True;
-    EXPECT_EQ(StyleShift(False, d), 13);
-    EXPECT_EQ(StyleShift(True, d), 13);
-    EXPECT_EQ(ShownShift(d), 0);
+    const DateValue d = MakeDate(2002, 3, 5);
+    EXPECT_EQ(StyleShift(2002, false, false, d), 0);
+    EXPECT_EQ(StyleShift(2002, false, true, d), 13);
+    EXPECT_EQ(ShownShift(2002, false, d), 13);
+    EXPECT_EQ(StyleShift(2002, true, false, d), 13);
+    EXPECT_EQ(StyleShift(2002, true, true, d), 13);
+    EXPECT_EQ(ShownShift(2002, true, d), 0);
 }
 
-TEST_F(StyleShiftTest, ZeroDateBecomesFirstOfJanuary)
+TEST_F(StyleShiftTest, ZeroDateStandsForJanuary)
 {
-    Calendar::CurYear = 2002;
-    DateValue d = 0;
-    EXPECT_EQ(StyleShift(True, d), 13);
-    EXPECT_EQ(d, MakeDate(2002, 1, 1));
+    EXPECT_EQ(StyleShift(2002, true, true, 0), 13);
+    EXPECT_EQ(StyleShift(2100, true, true, 0), 13);  // January's lag, not December's or March's
 }
 
 TEST_F(StyleShiftTest, ClickedDayToCurDate)
@@ -58,9 +53,7 @@ TEST_F(StyleShiftTest, ClickedDayToCurDate)
         {true, 2000, 2, 29, 2000, 3, 13},
     };
     for (const auto& c : cases) {
-        Calendar::GrigStyle = c.julian ? False : True;
-        Calendar::CurYear = c.y;
-        const DateValue d = ClickedDate(c.y, c.m, c.n);
+        const DateValue d = ClickedDate(c.y, c.m, c.n, !c.julian);
         EXPECT_EQ(YearOf(d), c.wantY) << c.y << "-" << c.m << "-" << c.n;
         EXPECT_EQ(MonthOf(d), c.wantM) << c.y << "-" << c.m << "-" << c.n;
         EXPECT_EQ(DayOf(d), c.wantD) << c.y << "-" << c.m << "-" << c.n;
@@ -71,21 +64,20 @@ TEST_F(StyleShiftTest, YearOffsetRecoversTheTrueYear)
 {
     Calendar::CurDate = MakeDate(50, 3, 8);
     Calendar::TrueYear = 50;
-    EXPECT_EQ(YearOffset(), 1900);
+    EXPECT_EQ(YearOffsetOf(Calendar::Selected()), 1900);
     Calendar::CurDate = MakeDate(5, 3, 8);
     Calendar::TrueYear = 5;
-    EXPECT_EQ(YearOffset(), 2000);
+    EXPECT_EQ(YearOffsetOf(Calendar::Selected()), 2000);
     for (int y : {100, 101, 1900, 2002, 3000}) {
         Calendar::CurDate = MakeDate(y, 6, 1);
         Calendar::TrueYear = int16_t(y);
-        EXPECT_EQ(YearOffset(), 0) << y;
+        EXPECT_EQ(YearOffsetOf(Calendar::Selected()), 0) << y;
     }
 }
 
 TEST_F(StyleShiftTest, JulianReadingAndFourYearDevice)
 {
-    Calendar::CurYear = 2002;
-    const DateValue j = JulianOf(MakeDate(2002, 1, 14));
+    const DateValue j = JulianOf(MakeDate(2002, 1, 14), 2002);
     EXPECT_EQ(DayOf(j), 1);
     EXPECT_EQ(MonthOf(j), 1);
 
@@ -93,7 +85,7 @@ TEST_F(StyleShiftTest, JulianReadingAndFourYearDevice)
     Calendar::CurYear = 1900;
     Calendar::GrigStyle = False;
     Calendar::CurDate = FourYearsOn(MakeDate(1900, 3, 13));
-    const DateValue r = ShownReading();
+    const DateValue r = ShownReading(Calendar::Selected());
     EXPECT_EQ(MonthOf(r), 2);
     EXPECT_EQ(DayOf(r), 29);
 }

@@ -41,7 +41,7 @@ TEST_F(VostTest, NamesAndStartOfTheYear)
     };
     for (const Case& c : cases) {
         Year(c.year, c.grig);
-        const VostTexts t = ShowVostTexts();
+        const VostTexts t = ShowVostTexts(c.year, c.grig);
         EXPECT_EQ(S(t.line0), S(c.name)) << c.year;
         const QString want = QStringLiteral(u"Стихия года - ") + QString::fromUtf16(c.element) + QStringLiteral(". \r")
                            + QStringLiteral(u"Китайское название - ") + QString::fromUtf16(c.chinese) + QStringLiteral(".\r")
@@ -58,7 +58,7 @@ TEST_F(VostTest, StartDayAtTheBoundariesOfFebruary)
     };
     for (const Case& c : cases) {
         Year(c.year, true);
-        EXPECT_EQ(S(VostStartDay()), S(c.start)) << c.year;
+        EXPECT_EQ(S(VostStartDay(Calendar::CurYear, Calendar::GrigStyle != 0)), S(c.start)) << c.year;
     }
 }
 
@@ -68,9 +68,9 @@ TEST_F(VostTest, UsesTheMonthsOfTheNamedYearAndLeavesCurMonth)
     Year(2026, true);
     Calendar::MonthLen = {};
     Calendar::CurMonth = 7;
-    EXPECT_EQ(S(VostStartDay()), S(u"16 февраля"));
+    EXPECT_EQ(S(VostStartDay(Calendar::CurYear, Calendar::GrigStyle != 0)), S(u"16 февраля"));
     Calendar::MonthLen[2] = 29;
-    EXPECT_EQ(S(VostStartDay()), S(u"16 февраля"));
+    EXPECT_EQ(S(VostStartDay(Calendar::CurYear, Calendar::GrigStyle != 0)), S(u"16 февраля"));
     EXPECT_EQ(Calendar::CurMonth, 7);
     EXPECT_EQ(Calendar::CurYear, 2026);
 }

@@ -267,7 +267,7 @@ TEST(IcsChurch, EveryDayReadsAsTheDayViewShowsIt)
                 for (int d = 1; d <= oracle::MonthLength(style == 1, y, m); ++d) {
                     for (int i = 0; i < 37; ++i)
                         if (f.lblDay[i].caption == QString::number(d)) f.lblDay_Click(i);
-                    const int64_t n = int64_t(std::floor(TrueDate(Calendar::CurDate)));
+                    const int64_t n = int64_t(std::floor(TrueDate(Calendar::Selected())));
                     view[style][n] = {f.lblPravCal.caption, f.lblPravSv.caption, f.lblPravWeek.caption,
                                       f.lblPravFood.caption};
                 }

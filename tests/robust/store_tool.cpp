@@ -147,7 +147,7 @@ int Race(int id, long rounds)
             }
         }
         for (const auto& [d, t] : last) {
-            const QString stored = MovableHolidayOf(rec, MakeDate(2002, 7, d));
+            const QString stored = MovableHolidayOf(rec, MakeDate(2002, 7, d), Calendar::MonthLen[7]);
             if (stored != t) {
                 if (lost++ < 5) std::cerr << "lost: " << t.toStdString() << " (" << stored.toStdString() << ")\n";
             }

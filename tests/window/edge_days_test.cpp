@@ -52,7 +52,7 @@ TEST_F(EdgeDays, SunLinesOfDaysOutsideTheDisplayedGregorianYear)
         Show(c.y, c.m);
         Click(c.d);
         const int e = int(DayNumber(c.gy, c.gm, c.gd) - DayNumber(c.gy, 1, 1)) + 10;
-        const SunLines want = SunLinesOf(SunEntry(c.gy, e));
+        const SunLines want = SunLinesOf(SunEntry(c.gy, e, Calendar::LocRec));
         EXPECT_EQ(model->lblSunRise.caption, want.rise) << c.y << "-" << c.m << "-" << c.d;
         EXPECT_EQ(model->lblSunSet.caption, want.set) << c.y << "-" << c.m << "-" << c.d;
         EXPECT_EQ(model->lblDol.caption, want.length) << c.y << "-" << c.m << "-" << c.d;

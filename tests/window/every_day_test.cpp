@@ -18,7 +18,7 @@ SunLines TrueSunLines(bool julian, int y, int m, int d)
 {
     const DateValue day = DateValue(DayCount(julian, y, m, d) - DayCount(false, 1899, 12, 30));
     const int gy = YearOf(day);
-    return SunLinesOf(SunEntry(gy, int(day - DateValue(DayNumber(gy, 1, 1))) + 10));
+    return SunLinesOf(SunEntry(gy, int(day - DateValue(DayNumber(gy, 1, 1))) + 10, Calendar::LocRec));
 }
 
 class EveryDay : public StartedModel {};

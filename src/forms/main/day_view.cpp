@@ -16,8 +16,7 @@ using namespace Calendar;
 
 void FrmMainModel::DaySet(bool SetCombos, bool ShowDate)
 {
-    DateValue cur = CurDate;
-    const int s = StyleShift(False, cur);
+    const int s = StyleShift(CurYear, GrigStyle != 0, false, CurDate);
     const int y = YearOf(AddDays(CurDate, -s));
     CenturyFlag = ToBoolean(y % 100 == 0 && y % 400 != 0);
     fourYearsMoved = false;
@@ -27,12 +26,12 @@ void FrmMainModel::DaySet(bool SetCombos, bool ShowDate)
         if (SetCombos) {
             AutoGrid = False;
             daySetMovesBoxes = true;
-            cboYear.select(YearOf(Shown()) - 1 - YearOffset());
+            cboYear.select(YearOf(Shown()) - 1 - YearOffsetOf(Selected()));
             cboMonth.select(MonthOf(Shown()) - 1);
             daySetMovesBoxes = false;
             AutoGrid = True;
         }
-        lblShowWeekDay.caption = DayNames[WeekdayOf(TrueDate(CurDate))];
+        lblShowWeekDay.caption = DayNames[WeekdayOf(TrueDate(Selected()))];
         lblShowDay.caption = QString::number(DayOf(Shown()));
         if (CenturyFlag) {
             CurDate = FourYearsOn(CurDate);
@@ -102,7 +101,7 @@ void FrmMainModel::ShowSunLines()
 {
     // The true day's entry, also while the four-year device has moved CurDate.
     const DateValue day = fourYearsMoved ? unmovedCurDate : CurDate;
-    const SunLines lines = SunLinesOf(SunEntryOf(TrueDate(day)));
+    const SunLines lines = SunLinesOf(SunEntryOf(TrueDate(Selected(), day), CurYear, SunTab, LocRec));
     lblSunRise.caption = lines.rise;
     lblSunSet.caption = lines.set;
     lblDol.caption = lines.length;
@@ -110,7 +109,7 @@ void FrmMainModel::ShowSunLines()
 
 void FrmMainModel::ShowVostTexts()
 {
-    const VostTexts t = ::ShowVostTexts();
+    const VostTexts t = ::ShowVostTexts(CurYear, GrigStyle != 0);
     lblVost[0].caption = t.line0;
     lblVost[1].caption = t.line1;
 }

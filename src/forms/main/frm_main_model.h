@@ -80,6 +80,11 @@ protected:
     // selected day itself.
     bool fourYearsMoved = false;
     DateValue unmovedCurDate = 0;
+    // The year and the place SunTab was last filled for: another month of the same year, or
+    // the year shown again, takes the table as it is.
+    bool sunFilled = false;
+    int32_t sunYear = 0;
+    LocRecord sunPlace{};
 };
 
 // The form with its procedures. A copy is a form of its own: its boxes run its own handlers.
@@ -158,6 +163,8 @@ public:
     void MoveSelectedMonth(int months);  // PageUp/PageDown a month, with Ctrl a year
 
 private:
+    // Fills SunTab for the displayed year and the place, unless it holds them already.
+    void SunYear();
     void LayOut();
     void BindHandlers();
     // Which tab of the lower panel is in front after start-up.

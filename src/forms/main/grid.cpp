@@ -41,7 +41,16 @@ int FrmMainModel::CellOfDay(int n) const
     return -1;
 }
 
-DateValue FrmMainModel::Shown() const { return ShownReading(fourYearsMoved ? 4 : 0); }
+void FrmMainModel::SunYear()
+{
+    if (sunFilled && sunYear == CurYear && sunPlace == LocRec) return;
+    SunTab = SunTableOf(CurYear, LocRec);
+    sunFilled = true;
+    sunYear = CurYear;
+    sunPlace = LocRec;
+}
+
+DateValue FrmMainModel::Shown() const { return ShownReading(Calendar::Selected(), fourYearsMoved ? 4 : 0); }
 
 void FrmMainModel::MonthSet()
 {
@@ -50,8 +59,7 @@ void FrmMainModel::MonthSet()
     MonthLen[2] = CurYear % 4 == 0 ? 29 : 28;
     if (GrigStyle && CurYear % 100 == 0 && CurYear % 400 != 0) MonthLen[2] = 28;
 
-    DateValue zero = 0;
-    const int g = StyleShift(False, zero);
+    const int g = StyleShift(CurYear, GrigStyle != 0, false, 0);
     int w = ((CurYear - 1) / 4 + 365 * CurYear + 5 - g) % 7;
 
     for (Label& c : lblDay) {
@@ -75,10 +83,9 @@ void FrmMainModel::MonthSet()
     FirstWeekday = uint8_t(w);
 
     // The mark goes to the shown day itself, also a Julian 29 February of a century year.
-    const DateValue kept = CurDate;
-    if (fourYearsMoved) CurDate = unmovedCurDate;
-    const ShownYmd r = ShownDay();
-    CurDate = kept;
+    SelectedDay selected = Selected();
+    if (fourYearsMoved) selected.date = unmovedCurDate;
+    const ShownYmd r = ShownDay(selected);
     if (r.month == CurMonth && r.year == CurYear) {
         SelCell = uint8_t(FirstWeekday - 2 + r.day);
         MarkCell(SelCell);
@@ -93,7 +100,7 @@ void FrmMainModel::MonthSet()
         c.toolTip = SunTooltip(SunTab[s + n - 1]);
         // Red days: the holiday file is kept by Gregorian date, so each cell reads the record
         // of the Gregorian date of its own day, in either style.
-        const DateValue day = ClickedDate(CurYear, CurMonth, n);
+        const DateValue day = ClickedDate(CurYear, CurMonth, n, GrigStyle != 0);
         const PrazConstRec rec = ReadPrazConst(DayOfLeapYear(day));
         const bool sunday = (FirstWeekday + n - 1) % 7 == 0;
         c.foreColor = (sunday || rec.RedDay) ? RedText : SystemButtonText;
@@ -112,7 +119,7 @@ void FrmMainModel::MonthSet()
             said += QStringLiteral(u", постный день");
         }
         if (rec.RedDay) said += QStringLiteral(", красный день");
-        else if (!rec.Text.trimmed().isEmpty() || !MovableHolidayOf(*var, trueDay).isEmpty()) said += QStringLiteral(", праздник");
+        else if (!rec.Text.trimmed().isEmpty() || !MovableHolidayOf(*var, trueDay, MonthLen[MonthOf(trueDay)]).isEmpty()) said += QStringLiteral(", праздник");
         c.access = {c.caption, said};
     }
 
@@ -125,7 +132,7 @@ void FrmMainModel::MonthSet()
         lblFullMoon[i].caption = fm > len ? QString() : QString::number(fm);
     }
 
-    const PaschaTexts p = PaschaSet();
+    const PaschaTexts p = PaschaSet(CurYear, GrigStyle != 0);
     lblPaskhaPrav.caption = p.prav;
     lblPaskhaCat.caption = p.cat;
 }

@@ -47,7 +47,7 @@ int MatchingSlot(const PrazVarRec& rec, DateValue d, int monthLen)
 void FrmMainModel::ShowHolidayText()
 {
     const PrazVarRec var = ReadPrazVar(MonthOf(CurDate));
-    const int slot = MatchingSlot(var, TrueDate(CurDate), GregorianMonthLen(CurDate));
+    const int slot = MatchingSlot(var, TrueDate(Selected()), GregorianMonthLen(CurDate));
     const QString movable = slot >= 0 ? var.Item[slot].Text : QString();
     const PrazConstRec fixed = ReadPrazConst(DayOfLeapYear(CurDate));
     if (chkPrazConst.value) txtPrazdnik.text = fixed.Text;
@@ -96,7 +96,7 @@ void FrmMainModel::ReportNotStored(const RecordFile& rf, const QString& name, St
 bool FrmMainModel::StoreConst()
 {
     const int n = DayOfLeapYear(CurDate);
-    const bool sunday = WeekdayOf(TrueDate(CurDate)) == 7;
+    const bool sunday = WeekdayOf(TrueDate(Selected())) == 7;
     const QString& text = txtPrazdnik.text;
     const StoreOutcome r = UpdatePrazConst(n, [&](PrazConstRec& rec) {
         rec.DayNo = int16_t(n);
@@ -114,7 +114,7 @@ bool FrmMainModel::StoreConst()
 bool FrmMainModel::StoreVar()
 {
     const int m = MonthOf(CurDate);
-    const DateValue d = TrueDate(CurDate);
+    const DateValue d = TrueDate(Selected());
     const int len = GregorianMonthLen(CurDate);
     const QString& text = txtPrazdnik.text;
     bool full = false;
@@ -215,7 +215,7 @@ void FrmMainModel::EditModeOn(int mode)
         txtPrazdnik.text = ReadPrazConst(DayOfLeapYear(CurDate)).Text;
     } else {
         const PrazVarRec rec = ReadPrazVar(MonthOf(CurDate));
-        const int i = MatchingSlot(rec, TrueDate(CurDate), GregorianMonthLen(CurDate));
+        const int i = MatchingSlot(rec, TrueDate(Selected()), GregorianMonthLen(CurDate));
         txtPrazdnik.text = i >= 0 ? rec.Item[i].Text : QString();
     }
     txtPrazdnik.readOnly = false;
@@ -247,7 +247,7 @@ void FrmMainModel::lblDay_MouseDown(int index, int button)
 {
     if (button != 2 || !chkPrazConst.value || index < 0 || index > 36) return;
     // Counted from day 1 of the shown month, as the grid reads its red days.
-    const DateValue first = ClickedDate(CurYear, CurMonth, 1);
+    const DateValue first = ClickedDate(CurYear, CurMonth, 1, GrigStyle != 0);
     const DateValue date = AddDays(first, index - (FirstWeekday - 1));
     const int n = DayOfLeapYear(date);
     Label& cell = lblDay[index];
@@ -282,7 +282,7 @@ int FrmMainModel::HolidayRoomLeft(const QString& rest) const
     if (editing == 1) return kConstTextMax - used;
     if (editing != 2) return 0;
     const PrazVarRec rec = ReadPrazVar(MonthOf(CurDate));
-    const int target = TargetSlot(rec, TrueDate(CurDate), GregorianMonthLen(CurDate));
+    const int target = TargetSlot(rec, TrueDate(Selected()), GregorianMonthLen(CurDate));
     int others = 0;
     for (int i = 0; i < 12; ++i)
         if (i != target) others += Cp1251Size(rec.Item[i].Text);

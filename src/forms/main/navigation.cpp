@@ -53,7 +53,7 @@ void FrmMainModel::lblDay_Click(int index)
     if (SelCell != 37) UnmarkCell(SelCell);
     SelCell = uint8_t(index);
     const int y = cboYear.listIndex + 1, m = cboMonth.listIndex + 1, n = lblDay[index].caption.toInt();
-    CurDate = ClickedDate(y, m, n);
+    CurDate = ClickedDate(y, m, n, GrigStyle != 0);
     TrueYear = int16_t(y);
     MarkCell(SelCell);
     DaySet(true, true);
@@ -73,7 +73,7 @@ void FrmMainModel::GoToday()
         cboMonth.select(MonthOf(t) - 1);
     } else {
         CurYear = YearOf(t);
-        const DateValue j = JulianOf(t);
+        const DateValue j = JulianOf(t, CurYear);
         cboYear.select(YearOf(j) - 1);
         cboMonth.select(MonthOf(j) - 1);
     }
@@ -95,12 +95,12 @@ void FrmMainModel::menuGrig_Click()
     AutoGrid = False;
     // The Julian years 1..3000 begin two days before the Gregorian ones and end three weeks
     // after them: such a day gives way to the nearest day of the Gregorian years 1..3000.
-    if (const int year = YearOf(CurDate) - YearOffset(); year < 1 || year > 3000) {
+    if (const int year = YearOf(CurDate) - YearOffsetOf(Selected()); year < 1 || year > 3000) {
         CurDate = year < 1 ? MakeDate(1, 1, 1) : MakeDate(3000, 12, 31);
         TrueYear = int16_t(year < 1 ? 1 : 3000);
     }
-    CurYear = YearOf(CurDate) - YearOffset();
-    cboYear.select(YearOf(CurDate) - 1 - YearOffset());
+    CurYear = YearOf(CurDate) - YearOffsetOf(Selected());
+    cboYear.select(YearOf(CurDate) - 1 - YearOffsetOf(Selected()));
     cboMonth.select(MonthOf(CurDate) - 1);
     AutoGrid = True;
     ShowVostTexts();  // the start of the Eastern year, read in the style now shown
@@ -117,10 +117,9 @@ void FrmMainModel::menuJuly_Click()
     menuGrig.checked = false;
     menuJuly.checked = true;
     AutoGrid = False;
-    CurYear = YearOf(CurDate) - YearOffset();
-    DateValue jan1 = MakeDate(CurYear, 1, 1);
-    const int k = StyleShift(True, jan1);
-    cboYear.select(YearOf(AddDays(CurDate, -k)) - 1 - YearOffset());
+    CurYear = YearOf(CurDate) - YearOffsetOf(Selected());
+    const int k = StyleShift(CurYear, GrigStyle != 0, true, MakeDate(CurYear, 1, 1));
+    cboYear.select(YearOf(AddDays(CurDate, -k)) - 1 - YearOffsetOf(Selected()));
     cboMonth.select(MonthOf(AddDays(CurDate, -k)) - 1);
     AutoGrid = True;
     ShowVostTexts();

@@ -50,8 +50,8 @@ void FrmMainModel::ShowChurchTexts()
     // Read as when the date panel is redrawn, four-year device included, also when it is not
     // (a change of place): the same day always shows the same texts.
     const DateValue day = fourYearsMoved ? unmovedCurDate : CurDate;
-    const ChurchDayTexts t = ChurchTextsOfDay(day);
-    const ChurchWeekLines w = ChurchWeekLinesOfDay(day);
+    const ChurchDayTexts t = ChurchTextsOfDay(day, CurYear, GrigStyle != 0);
+    const ChurchWeekLines w = ChurchWeekLinesOfDay(day, CurYear);
     // A line of its own above the feasts and one below the fasts; none where the day has none.
     auto fitLine = [&](Label& l, const QString& text, bool italic) {
         l.caption = MarkSearch(text, txtSearch.text);
@@ -127,7 +127,7 @@ void FrmMainModel::Vscroll1_Change(int value)
 void FrmMainModel::ChooseStartTab()
 {
     PanelTab = 1;
-    const QString feast = FeastOfDay(JulianOf(CurDate), 0);
+    const QString feast = FeastOfDay(JulianOf(CurDate, CurYear), {CurYear, false});
     if (feast.isEmpty() && !txtPrazdnik.text.isEmpty()) {
         lblPrazDay_Click();
         return;
