@@ -52,27 +52,27 @@ std::optional<LocRecord> ParseLocRec(const QByteArray& b)
     return ClampLocRec(rec);
 }
 
-bool LoadLocation(bool readOnly)
+bool LoadLocation(LocRecord& place, bool readOnly)
 {
     RecordFile rf;
     if (!OpenRecordFile(rf, "Calendar.ini", kLocRecLen, readOnly)) {
-        Calendar::LocRec = FirstStartPlace(QTimeZone::systemTimeZoneId(), QDateTime::currentDateTimeUtc());
+        place = FirstStartPlace(QTimeZone::systemTimeZoneId(), QDateTime::currentDateTimeUtc());
         return readOnly && rf.failure == OpenFailure::Missing;
     }
     const auto rec = ParseLocRec(ReadRecord(rf, 1));
     bool ok = true;
     if (rec) {
-        Calendar::LocRec = *rec;
+        place = *rec;
     } else {
-        Calendar::LocRec = FirstStartPlace(QTimeZone::systemTimeZoneId(), QDateTime::currentDateTimeUtc());
+        place = FirstStartPlace(QTimeZone::systemTimeZoneId(), QDateTime::currentDateTimeUtc());
         // Looked at again under the lock: another program may have stored a place meanwhile.
         if (!readOnly) {
-            const UpdateResult r = UpdateRecord(rf, 1, [](const QByteArray& now) -> std::optional<QByteArray> {
+            const UpdateResult r = UpdateRecord(rf, 1, [&place](const QByteArray& now) -> std::optional<QByteArray> {
                 if (const auto stored = ParseLocRec(now)) {
-                    Calendar::LocRec = *stored;
+                    place = *stored;
                     return std::nullopt;
                 }
-                return SerializeLocRec(Calendar::LocRec);
+                return SerializeLocRec(place);
             });
             ok = r == UpdateResult::Written || r == UpdateResult::Unchanged;
         }
@@ -90,12 +90,12 @@ bool LocationStorable()
     return ok;
 }
 
-bool StoreLocation(bool* busy)
+bool StoreLocation(const LocRecord& place, bool* busy)
 {
     if (busy) *busy = false;
     RecordFile rf;
     if (!OpenRecordFile(rf, "Calendar.ini", kLocRecLen)) return false;
-    const UpdateResult r = UpdateRecord(rf, 1, [](const QByteArray&) { return SerializeLocRec(Calendar::LocRec); });
+    const UpdateResult r = UpdateRecord(rf, 1, [&place](const QByteArray&) { return SerializeLocRec(place); });
     CloseRecordFile(rf);
     if (busy) *busy = r == UpdateResult::Busy;
     return r == UpdateResult::Written;

@@ -13,18 +13,18 @@ QByteArray SerializeLocRec(const LocRecord& rec);  // the whole 128-byte slot
 std::optional<LocRecord> ParseLocRec(const QByteArray& bytes);
 LocRecord ClampLocRec(LocRecord rec);
 
-// Reads Calendar.ini from the current folder into Calendar::LocRec; an absent, empty or
+// Reads Calendar.ini from the current folder into place; an absent, empty or
 // too short file gives the place of a first start (core/time_zone.h), which is then written
 // as record 1. Returns false
 // when that write failed (the defaults are in force all the same).
 // readOnly: the file is only read, never created or written; false only when it is there
 // but cannot be read.
-bool LoadLocation(bool readOnly = false);
+bool LoadLocation(LocRecord& place, bool readOnly = false);
 // Whether Calendar.ini is there and can be written (it is opened, not changed).
 bool LocationStorable();
-// Writes Calendar::LocRec as record 1 of Calendar.ini. busy: set when another program's
-// store held the record for longer than a store waits.
-bool StoreLocation(bool* busy = nullptr);
+// Writes place as record 1 of Calendar.ini. busy: set when another program's store held the
+// record for longer than a store waits.
+bool StoreLocation(const LocRecord& place, bool* busy = nullptr);
 
 // The record holds eastern longitudes only. Sunrise and sunset depend on the longitude only
 // through the clock offset zone - longitude, read modulo a day, so a western longitude L is

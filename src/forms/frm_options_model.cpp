@@ -229,7 +229,7 @@ void FrmOptionsModel::cmdApply_Click()
 {
     TakeBoxes();
     bool busy = false;
-    if (!StoreLocation(&busy)) {
+    if (!StoreLocation(Calendar::LocRec, &busy)) {
         // The new place holds for this run; Apply stays on for another try.
         const QString folder = QDir::toNativeSeparators(QDir::currentPath());
         host.MsgBox(busy ? QStringLiteral("Настройки не сохранены: файл «Calendar.ini» в папке «%1» сейчас записывает "

@@ -10,12 +10,12 @@ TEST(LocationFile, DefaultsAreWrittenOnceAndKept)
 {
     ScopedTempCwd cwd;
     Calendar::Reset();
-    ASSERT_TRUE(LoadLocation());
+    ASSERT_TRUE(LoadLocation(Calendar::LocRec));
     const QByteArray bytes = ReadWholeFile("Calendar.ini");
     ASSERT_EQ(bytes.size(), 128);
     EXPECT_EQ(bytes.left(8), QByteArray::fromHex("3500351b2202ffff"));
     EXPECT_EQ(bytes.mid(8), QByteArray(120, '\0'));
-    ASSERT_TRUE(LoadLocation());
+    ASSERT_TRUE(LoadLocation(Calendar::LocRec));
     EXPECT_EQ(ReadWholeFile("Calendar.ini"), bytes);
 }
 
@@ -29,7 +29,7 @@ TEST(LocationFile, ReadsStoredPlaceAndClampsWildFields)
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(WriteWholeFile("Calendar.ini", QByteArray::fromHex(c.hex)));
-        ASSERT_TRUE(LoadLocation());
+        ASSERT_TRUE(LoadLocation(Calendar::LocRec));
         const LocRecord& r = Calendar::LocRec;
         EXPECT_EQ(r.Shyr_Gr, c.lat) << c.hex;
         EXPECT_EQ(r.Shyr_Min, c.latMin) << c.hex;
@@ -46,7 +46,7 @@ TEST(LocationFile, ShortFileCountsAsEmpty)
 {
     ScopedTempCwd cwd;
     ASSERT_TRUE(WriteWholeFile("Calendar.ini", QByteArray::fromHex("0a0000")));
-    ASSERT_TRUE(LoadLocation());
+    ASSERT_TRUE(LoadLocation(Calendar::LocRec));
     EXPECT_EQ(Calendar::LocRec.Shyr_Gr, 53);
     EXPECT_EQ(ReadWholeFile("Calendar.ini").left(8), QByteArray::fromHex("3500351b2202ffff"));
 }
@@ -56,9 +56,9 @@ TEST(LocationFile, UnwritableFileStillGivesDefaults)
     ScopedTempCwd cwd;
     ASSERT_TRUE(QFile::link("/dev/full", "Calendar.ini"));
     Calendar::LocRec.Shyr_Gr = 10;
-    EXPECT_FALSE(LoadLocation());
+    EXPECT_FALSE(LoadLocation(Calendar::LocRec));
     EXPECT_EQ(Calendar::LocRec.Shyr_Gr, 53);
-    EXPECT_FALSE(StoreLocation());
+    EXPECT_FALSE(StoreLocation(Calendar::LocRec));
 }
 
 }  // namespace

@@ -130,7 +130,7 @@ TEST(TimeZone, TheDesktopsZoneAtAFirstStart)
                                       std::tuple{"UTC", 53, QByteArray()}}) {
         QFile::remove("Calendar.ini");
         qputenv("TZ", tz);
-        ASSERT_TRUE(LoadLocation());
+        ASSERT_TRUE(LoadLocation(Calendar::LocRec));
         EXPECT_EQ(Calendar::LocRec.Shyr_Gr, lat) << tz;
         const QByteArray bytes = ReadWholeFile("Calendar.ini");
         ASSERT_EQ(bytes.size(), 128);

@@ -152,7 +152,7 @@ void FillFolder()
     }
     CloseHolidayFiles();
     Calendar::LocRec = LocRecord{};
-    ASSERT_TRUE(StoreLocation());
+    ASSERT_TRUE(StoreLocation(Calendar::LocRec));
 }
 
 struct Interrupted {

@@ -187,7 +187,7 @@ int main(int argc, char** argv)
         } else if (cmd == QLatin1String("ini")) {
             Answer(Apply(arg(1)));
         } else if (cmd == QLatin1String("readini")) {
-            LoadLocation(true);
+            LoadLocation(Calendar::LocRec, true);
             Answer(QString::number(Calendar::LocRec.Shyr_Gr));
         } else if (cmd == QLatin1String("quit")) {
             break;

@@ -271,7 +271,7 @@ void FrmMainModel::Form_Load()
     DayNames = {QStringLiteral("Воскресенье"), QStringLiteral("Понедельник"), QStringLiteral("Вторник"),
                 QStringLiteral("Среда"),       QStringLiteral("Четверг"),     QStringLiteral("Пятница"),
                 QStringLiteral("Суббота"),     QStringLiteral("Воскресенье")};
-    if (!LoadLocation(readOnlyFiles)) {
+    if (!LoadLocation(LocRec, readOnlyFiles)) {
         storeFailed = true;
         unwritable << QStringLiteral("Calendar.ini");
     } else if (!readOnlyFiles && !LocationStorable()) {
