@@ -11,13 +11,11 @@ namespace {
 
 DateFields FieldsOf(DateValue d) { return {YearOf(d), MonthOf(d), DayOf(d)}; }
 
-// The Julian calendar's date of a proleptic Gregorian one, through the Julian day number.
+// The Julian calendar's date of a proleptic Gregorian one.
 DateFields JulianFields(const DateFields& g)
 {
-    const long long a = (14 - g.m) / 12, y = g.y + 4800 - a, m = g.m + 12 * a - 3;
-    const long long jdn = g.d + (153 * m + 2) / 5 + 365 * y + y / 4 - y / 100 + y / 400 - 32045;
-    const long long c = jdn + 32082, d = (4 * c + 3) / 1461, e = c - 1461 * d / 4, n = (5 * e + 2) / 153;
-    return {int(d - 4800 + n / 10), int(n + 3 - 12 * (n / 10)), int(e - (153 * n + 2) / 5 + 1)};
+    const CivilDate j = JulianCivilOf(DayNumber(g.y, g.m, g.d));
+    return {int(j.y), j.m, j.d};
 }
 
 MonthView MonthViewOf(const FrmMainModel& f)

@@ -63,7 +63,7 @@ float MoonStyleOf(float v, int32_t y, int32_t month, int monthLen)
 {
     int s = StyleShiftOf(y, month);
     // From March on, a Gregorian common century year has already lost the Julian 29 February.
-    if (y % 100 == 0 && y % 400 != 0 && month > 2) s = s + 1;
+    if (IsGregorianCommonCentury(y) && month > 2) s = s + 1;
     const float d = v + float(s);
     float r = d;
     const float whole = std::floor(d);

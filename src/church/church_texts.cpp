@@ -165,7 +165,7 @@ ChurchDayParts PartsOfDay(DateValue g, int32_t year, bool gregorian)
 {
     // The day view's century flag: the year of the day as the style shows it.
     const int y = YearOf(AddDays(g, -StyleShift(year, gregorian, false, g)));
-    const bool moved = y % 100 == 0 && y % 400 != 0;
+    const bool moved = IsGregorianCommonCentury(y);
     DateValue j = JulianOf(moved ? FourYearsOn(g) : g, year);
     // In the old style a late December of the displayed year falls in the next Gregorian
     // January, whose month rule takes the lag of the year before: one day off after a

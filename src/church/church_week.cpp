@@ -15,7 +15,6 @@ int64_t Jdn(const JulianYmd& j)
     return j.day + (153 * m + 2) / 5 + 365 * y + y / 4 - 32083;
 }
 
-constexpr int64_t kJdnOfDayZero = 2415019;  // 30 December 1899
 
 int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 
@@ -204,9 +203,8 @@ QString WeekLine(const ChurchWeek& week)
 
 JulianYmd JulianOfDayNumber(int64_t dayNumber)
 {
-    const int64_t c = dayNumber + kJdnOfDayZero + 32082;
-    const int64_t d = FloorDiv(4 * c + 3, 1461), e = c - FloorDiv(1461 * d, 4), m = (5 * e + 2) / 153;
-    return {int(d - 4800 + m / 10), int(m + 3 - 12 * (m / 10)), int(e - (153 * m + 2) / 5 + 1)};
+    const CivilDate j = JulianCivilOf(dayNumber);
+    return {int(j.y), j.m, j.d};
 }
 
 ChurchWeekLines ChurchWeekLinesOf(int64_t dayNumber)

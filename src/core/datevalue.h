@@ -15,6 +15,12 @@ constexpr Boolean True = -1;
 constexpr Boolean False = 0;
 inline Boolean ToBoolean(bool b) { return b ? True : False; }
 
+// Whether the Gregorian year has a 29 February.
+constexpr bool IsGregorianLeapYear(int64_t y) { return y % 4 == 0 && (y % 100 != 0 || y % 400 == 0); }
+// A century year that the Julian calendar counts as leap and the Gregorian does not (1900,
+// 2100): the years where the two styles' Februaries differ.
+constexpr bool IsGregorianCommonCentury(int64_t y) { return y % 100 == 0 && y % 400 != 0; }
+
 // Days from 30 December 1899 to the given proleptic Gregorian date; no year rule applied.
 int64_t DayNumber(int64_t year, int month, int day);
 // The proleptic Gregorian date of a day number, any year; the inverse of DayNumber.
@@ -23,6 +29,8 @@ struct CivilDate {
     int m, d;
 };
 CivilDate CivilOf(int64_t dayNumber);
+// The Julian calendar's date of a day number, any year, astronomical numbering.
+CivilDate JulianCivilOf(int64_t dayNumber);
 
 // Year 0..29 stands for 2000..2029 and 30..99 for 1930..1999; month and day carry over.
 DateValue MakeDate(int year, int month, int day);

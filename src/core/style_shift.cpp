@@ -57,7 +57,7 @@ DateValue ClickedDate(int y, int m, int n, bool gregorian)
     DateValue result = AddDays(d, ShownShift(y, gregorian, d));
     // MakeDate(Y, 2, 29) of a Gregorian common century year is 1 March, whose shift
     // already counts the Julian leap day.
-    if (n == 29 && m == 2 && y % 100 == 0 && y % 400 != 0) result = AddDays(result, -1);
+    if (n == 29 && m == 2 && IsGregorianCommonCentury(y)) result = AddDays(result, -1);
     return result;
 }
 
@@ -73,7 +73,7 @@ DateValue TrueDate(const SelectedDay& s, DateValue d)
 ShownYmd ShownDay(const SelectedDay& s)
 {
     const int y = YearOf(s.date);
-    if (s.gregorian || y % 100 != 0 || y % 400 == 0) {
+    if (s.gregorian || !IsGregorianCommonCentury(y)) {
         const DateValue r = ShownReading(s);
         return {YearOf(r) - YearOffsetOf(s), MonthOf(r), DayOf(r)};
     }

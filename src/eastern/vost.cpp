@@ -13,7 +13,7 @@ const QChar CR(13);
 int Pos12(int32_t y) { return int((y + 2397) % 12); }
 int Pos10(int32_t y) { return int((y + 2397) % 10); }
 
-int GregorianFebruary(int32_t y) { return (y % 4 == 0 && (y % 100 != 0 || y % 400 == 0)) ? 29 : 28; }
+int GregorianFebruary(int32_t y) { return IsGregorianLeapYear(y) ? 29 : 28; }
 
 // Day of the Gregorian year y (1 = 1 January) on which its Eastern year begins.
 int GregorianStartDay(int32_t y)

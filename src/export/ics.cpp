@@ -33,11 +33,8 @@ Ymd GregorianOf(int64_t n)
 // The Julian calendar's date of the same day.
 Ymd JulianDateOf(int64_t n)
 {
-    const int64_t c = n + 2415019 + 32082;
-    const int64_t d = (4 * c + 3) / 1461;
-    const int64_t e = c - 1461 * d / 4;
-    const int64_t m = (5 * e + 2) / 153;
-    return {d - 4800 + m / 10, int(m + 3 - 12 * (m / 10)), int(e - (153 * m + 2) / 5 + 1)};
+    const CivilDate c = JulianCivilOf(n);
+    return {c.y, c.m, c.d};
 }
 
 // "5 мая 2002 г.", put together without a format string: a million events write two each.
@@ -237,7 +234,7 @@ void WriteHolidays(Writer& w, const IcsOptions& o)
         const Ymd md = GregorianOf(leapDay);
         int64_t y = o.from;
         if (md.m == 2 && md.d == 29)
-            while (!((y % 4 == 0 && y % 100 != 0) || y % 400 == 0)) ++y;
+            while (!IsGregorianLeapYear(y)) ++y;
         const int64_t first = DayNumber(y, md.m, md.d);
         QStringList categories{QStringLiteral("Праздник")};
         if (rec.RedDay) categories << QStringLiteral("Красный день");

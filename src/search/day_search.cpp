@@ -29,7 +29,7 @@ DateValue OrthodoxShown(int offset, const SearchScope& scope)
 {
     const int32_t CurYear = scope.year;
     const bool GrigStyle = scope.gregorian;
-    if (CurYear % 100 != 0 || CurYear % 400 == 0) {
+    if (!IsGregorianCommonCentury(CurYear)) {
         DateValue d = AddDays(MakeDate(CurYear, 1, 1), offset);
         if (GrigStyle) d = AddDays(d, StyleShift(CurYear, GrigStyle, true, d));
         return d;

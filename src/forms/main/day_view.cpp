@@ -18,7 +18,7 @@ void FrmMainModel::DaySet(bool SetCombos, bool ShowDate)
 {
     const int s = StyleShift(CurYear, GrigStyle != 0, false, CurDate);
     const int y = YearOf(AddDays(CurDate, -s));
-    CenturyFlag = ToBoolean(y % 100 == 0 && y % 400 != 0);
+    CenturyFlag = ToBoolean(IsGregorianCommonCentury(y));
     fourYearsMoved = false;
     unmovedCurDate = CurDate;
 

@@ -57,7 +57,7 @@ void FrmMainModel::MonthSet()
     CurYear = cboYear.listIndex + 1;
     CurMonth = uint8_t(cboMonth.listIndex + 1);
     MonthLen[2] = CurYear % 4 == 0 ? 29 : 28;
-    if (GrigStyle && CurYear % 100 == 0 && CurYear % 400 != 0) MonthLen[2] = 28;
+    if (GrigStyle && IsGregorianCommonCentury(CurYear)) MonthLen[2] = 28;
 
     const int g = StyleShift(CurYear, GrigStyle != 0, false, 0);
     int w = ((CurYear - 1) / 4 + 365 * CurYear + 5 - g) % 7;

@@ -149,7 +149,7 @@ int ShownMonthLength(int y, int m)
     static constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     if (m != 2) return days[m - 1];
     if (y % 4 != 0) return 28;
-    return GrigStyle && y % 100 == 0 && y % 400 != 0 ? 28 : 29;
+    return GrigStyle && IsGregorianCommonCentury(y) ? 28 : 29;
 }
 
 }  // namespace
