@@ -86,7 +86,7 @@ void BM_PaschaSet(benchmark::State& state)
 {
     SetUpMonth();
     for (auto _ : state) {
-        PaschaTexts t = PaschaSet(Calendar::CurYear, Calendar::GrigStyle != 0);
+        PaschaTexts t = PaschaSet(Calendar::CurYear, Calendar::GrigStyle);
         benchmark::DoNotOptimize(t);
     }
 }

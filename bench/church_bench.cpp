@@ -13,7 +13,7 @@ void BM_ChurchTextsOfDay(benchmark::State& state)
     Calendar::CurYear = 2002;
     const DateValue day = MakeDate(2002, 9, 26);  // Julian 13 September: one of the longest
     for (auto _ : state) {
-        ChurchDayTexts t = ChurchTextsOfDay(day, Calendar::CurYear, Calendar::GrigStyle != 0);
+        ChurchDayTexts t = ChurchTextsOfDay(day, Calendar::CurYear, Calendar::GrigStyle);
         benchmark::DoNotOptimize(t);
     }
 }

@@ -47,7 +47,7 @@ MonthView MonthViewOf(const FrmMainModel& f)
         last = {v.julian, v.year, v.month, v.firstWeekday, filled, {}};
         for (int i = 0; i < 37; ++i) {
             if (!filled[i]) continue;
-            const DateValue day = ClickedDate(CurYear, CurMonth, i - FirstWeekday + 2, GrigStyle != 0);
+            const DateValue day = ClickedDate(CurYear, CurMonth, i - FirstWeekday + 2, GrigStyle);
             const int stored = YearOf(day), year = stored - YearOffsetOf(stored, CurYear);
             last.fast[i] = ChurchWeekLinesOf(DayNumber(year, MonthOf(day), DayOf(day))).fasting.fastDay;
         }
@@ -96,7 +96,7 @@ DayView DayViewOf(const FrmMainModel& f, std::shared_ptr<const MonthView> grid)
     v.fasts = f.lblPravSv.caption;
     // Where the feasts end and the saints begin, from the parts of the same day, as long as
     // they make up the text the label shows.
-    const ChurchDayParts church = ChurchPartsOfDay(CurDate, CurYear, GrigStyle != 0);
+    const ChurchDayParts church = ChurchPartsOfDay(CurDate, CurYear, GrigStyle);
     if (church.feasts + church.saints == v.feastsSaints) v.feastsLength = church.feasts.size();
     v.week = f.lblPravWeek.caption;
     v.fasting = f.lblPravFood.caption;
@@ -285,7 +285,7 @@ SearchView Companion::Search(const QString& text, int y, bool holidays)
         // Label by label: a hit is shown in the line of its own label, never run into the next.
         const DateValue d = DateValue(DayNumber(y, 1, 1) + pos);
         const QString texts = (holidays ? HolidayDayLabels(d, Calendar::MonthLen[MonthOf(d)])
-                                        : OrthodoxSearchLabels(pos, {y, Calendar::GrigStyle != 0, true, Calendar::MonthLen}))
+                                        : OrthodoxSearchLabels(pos, {y, Calendar::GrigStyle, true, Calendar::MonthLen}))
                                   .join(u'\r');
         hit.line = MatchedLine(texts, text);
         v.hits.push_back(hit);

@@ -46,21 +46,21 @@ using SunTable = std::array<SunPair, 376>;      // entry 10 + k = day k + 1 of C
     X(MonthLenTable, MonthLen, {})                                                               \
     X(uint8_t, SelCell, 37)               /* marked grid cell, 37 = none */                       \
     X(uint8_t, FirstWeekday, 0)           /* weekday of day 1 of the displayed month */           \
-    X(Boolean, CenturyFlag, False)                                                               \
+    X(bool, CenturyFlag, false)                                                                  \
     X(MoonDays, NewMoon, (MoonDays{32, 32}))                                                      \
     X(MoonDays, FullMoon, (MoonDays{32, 32}))                                                     \
     X(SunTable, SunTab, {})                                                                      \
     X(LocRecord, LocRec, {})              /* the place for sunrise and sunset */                  \
     X(uint8_t, PanelTab, 1)               /* 1 Orthodox page in front, 0 holiday page */          \
     X(int16_t, SearchPos, -1)                                                                    \
-    X(Boolean, GrigStyle, True)           /* the style shown: menuGrig's check mark (new style) */
+    X(bool, GrigStyle, true)              /* the style shown: menuGrig's check mark (new style) */
 
 #define DIRIREZUD_DECLARE(type, name, init) inline type name = init;
 DIRIREZUD_CALENDAR_STATE(DIRIREZUD_DECLARE)
 #undef DIRIREZUD_DECLARE
 
 // The selected day and the displayed year, as the computations take them.
-inline SelectedDay Selected() { return {CurDate, TrueYear, CurYear, GrigStyle != 0}; }
+inline SelectedDay Selected() { return {CurDate, TrueYear, CurYear, GrigStyle}; }
 
 // Back to the state of a freshly started process.
 void Reset();

@@ -77,7 +77,7 @@ private:
 };
 
 // The first line of the feasts of the day just clicked, read as the day view reads them.
-QString FirstFeastLine() { return ChurchPartsOfDay(CurDate, CurYear, GrigStyle != 0).feasts.section(u'\r', 0, 0).trimmed(); }
+QString FirstFeastLine() { return ChurchPartsOfDay(CurDate, CurYear, GrigStyle).feasts.section(u'\r', 0, 0).trimmed(); }
 
 MonthGrid GridOf(const FrmMainModel& f)
 {

@@ -15,7 +15,7 @@ protected:
     // The month as the month grid sets it up, in the given style.
     static void Month(int year, int month, bool grig)
     {
-        Calendar::GrigStyle = ToBoolean(grig);
+        Calendar::GrigStyle = grig;
         Calendar::CurYear = year;
         Calendar::CurMonth = uint8_t(month);
         Calendar::MonthLen = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};

@@ -69,7 +69,7 @@ TEST_F(SweepTest, EveryYearAndMonthInBothStyles)
         CheckSunTable(y);
         if (HasFatalFailure()) return;
         for (bool grig : {true, false}) {
-            Calendar::GrigStyle = ToBoolean(grig);
+            Calendar::GrigStyle = grig;
             Calendar::MonthLen = {0, 31, uint8_t(FebruaryOf(y, grig)), 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
             for (int m = 1; m <= 12; ++m) {
                 Calendar::CurMonth = uint8_t(m);

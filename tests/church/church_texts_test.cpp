@@ -182,7 +182,7 @@ TEST_F(ChurchTextsTest, AutumnSaturdaysOverASweepOfYears)
 // New-style dates as the church calendars of those years print them.
 TEST_F(ChurchTextsTest, AutumnSaturdaysOfSomeYearsInTheNewStyle)
 {
-    Calendar::GrigStyle = True;
+    Calendar::GrigStyle = true;
     const struct {
         int y, m, d;
         const char16_t* line;
@@ -196,15 +196,15 @@ TEST_F(ChurchTextsTest, AutumnSaturdaysOfSomeYearsInTheNewStyle)
         Calendar::CurYear = c.y;
         std::vector<int> found;
         for (DateValue g = MakeDate(c.y, 9, 1); g <= MakeDate(c.y, 11, 30); g = AddDays(g, 1))
-            if (ChurchTextsOfDay(g, Calendar::CurYear, Calendar::GrigStyle != 0).feastsSaints.contains(Q(c.line))) found.push_back(MonthOf(g) * 100 + DayOf(g));
+            if (ChurchTextsOfDay(g, Calendar::CurYear, Calendar::GrigStyle).feastsSaints.contains(Q(c.line))) found.push_back(MonthOf(g) * 100 + DayOf(g));
         EXPECT_EQ(found, std::vector<int>{c.m * 100 + c.d}) << c.y << Q(c.line).toStdString();
     }
     // The Exaltation itself is a strict fast, in the new style on 27 September.
     Calendar::CurYear = 2025;
-    EXPECT_EQ(ChurchTextsOfDay(MakeDate(2025, 9, 27), Calendar::CurYear, Calendar::GrigStyle != 0).fasts, QStringLiteral(u"Строгий пост\r"));
+    EXPECT_EQ(ChurchTextsOfDay(MakeDate(2025, 9, 27), Calendar::CurYear, Calendar::GrigStyle).fasts, QStringLiteral(u"Строгий пост\r"));
     // Sts Peter and Paul, 12 July, end the Petrov fast: the day before is its last.
-    EXPECT_EQ(ChurchTextsOfDay(MakeDate(2025, 7, 11), Calendar::CurYear, Calendar::GrigStyle != 0).fasts, QStringLiteral(u"Петров пост"));
-    EXPECT_EQ(ChurchTextsOfDay(MakeDate(2025, 7, 12), Calendar::CurYear, Calendar::GrigStyle != 0).fasts, QString());
+    EXPECT_EQ(ChurchTextsOfDay(MakeDate(2025, 7, 11), Calendar::CurYear, Calendar::GrigStyle).fasts, QStringLiteral(u"Петров пост"));
+    EXPECT_EQ(ChurchTextsOfDay(MakeDate(2025, 7, 12), Calendar::CurYear, Calendar::GrigStyle).fasts, QString());
 }
 
 // In the old style the first January days of the years 100 and 200 lie in the Gregorian
@@ -213,10 +213,10 @@ TEST_F(ChurchTextsTest, EarlyJanuaryOfTheFirstCenturiesInTheOldStyle)
 {
     for (const auto& [y, d] : {std::pair{100, 1}, {100, 2}, {100, 3}, {200, 1}, {200, 2}, {300, 1}, {1900, 1}}) {
         Calendar::Reset();
-        Calendar::GrigStyle = False;
+        Calendar::GrigStyle = false;
         Calendar::CurYear = y;
         Calendar::TrueYear = int16_t(y);
-        const ChurchDayParts p = ChurchPartsOfDay(ClickedDate(y, 1, d, Calendar::GrigStyle != 0), Calendar::CurYear, Calendar::GrigStyle != 0);
+        const ChurchDayParts p = ChurchPartsOfDay(ClickedDate(y, 1, d, Calendar::GrigStyle), Calendar::CurYear, Calendar::GrigStyle);
         EXPECT_EQ(p.saints, MenologyRow(1, d)) << y << "-1-" << d;
         EXPECT_EQ(p.feasts, d == 1 ? QStringLiteral(u"ОБРЕЗАНИЕ ГОСПОДНЕ\r") : QString()) << y << "-1-" << d;
         EXPECT_EQ(p.fasts, QStringLiteral(u"Рождественские Святки\r")) << y << "-1-" << d;
@@ -235,11 +235,11 @@ TEST_F(ChurchTextsTest, ADayAskedForAgainReadsForTheYearAndStyleShownNow)
     std::set<QString> seen;
     for (size_t i = 1; i < std::size(states); ++i) {
         set(states[i - 1]);
-        ChurchPartsOfDay(g, Calendar::CurYear, Calendar::GrigStyle != 0);
+        ChurchPartsOfDay(g, Calendar::CurYear, Calendar::GrigStyle);
         set(states[i]);
-        const ChurchDayParts again = ChurchPartsOfDay(g, Calendar::CurYear, Calendar::GrigStyle != 0);
-        ChurchPartsOfDay(g + 1, Calendar::CurYear, Calendar::GrigStyle != 0);  // another day between: read afresh
-        const ChurchDayParts fresh = ChurchPartsOfDay(g, Calendar::CurYear, Calendar::GrigStyle != 0);
+        const ChurchDayParts again = ChurchPartsOfDay(g, Calendar::CurYear, Calendar::GrigStyle);
+        ChurchPartsOfDay(g + 1, Calendar::CurYear, Calendar::GrigStyle);  // another day between: read afresh
+        const ChurchDayParts fresh = ChurchPartsOfDay(g, Calendar::CurYear, Calendar::GrigStyle);
         EXPECT_EQ(again.feasts, fresh.feasts) << i;
         EXPECT_EQ(again.saints, fresh.saints) << i;
         EXPECT_EQ(again.fasts, fresh.fasts) << i;
@@ -395,7 +395,7 @@ TEST_F(ChurchTextsTest, LentenCommemorationsGoInFront)
 // from Pascha, and the days found in the true year, move with it.
 TEST_F(ChurchTextsTest, FourYearDeviceMovesEverythingCountedFromPascha)
 {
-    Calendar::GrigStyle = True;
+    Calendar::GrigStyle = true;
     Calendar::CurYear = 1900;
     struct Case {
         int m, d;  // Gregorian 1900
@@ -413,15 +413,15 @@ TEST_F(ChurchTextsTest, FourYearDeviceMovesEverythingCountedFromPascha)
         {11, 3, true, u"Димитриевская родительская суббота\r(ДЗЯДЫ)\r"},  // Julian 21 October
     };
     for (const Case& c : cases) {
-        const ChurchDayTexts t = ChurchTextsOfDay(MakeDate(1900, c.m, c.d), Calendar::CurYear, Calendar::GrigStyle != 0);
+        const ChurchDayTexts t = ChurchTextsOfDay(MakeDate(1900, c.m, c.d), Calendar::CurYear, Calendar::GrigStyle);
         const QString& text = c.feastsSaints ? t.feastsSaints : t.fasts;
         EXPECT_TRUE(text.startsWith(Q(c.begins))) << c.m << '-' << c.d << ": " << text.toStdString();
     }
     // The day before the Ecumenical Saturday shows no trace of it.
-    EXPECT_FALSE(ChurchTextsOfDay(MakeDate(1900, 2, 23), Calendar::CurYear, Calendar::GrigStyle != 0).feastsSaints.contains(QStringLiteral(u"Вселенская")));
+    EXPECT_FALSE(ChurchTextsOfDay(MakeDate(1900, 2, 23), Calendar::CurYear, Calendar::GrigStyle).feastsSaints.contains(QStringLiteral(u"Вселенская")));
     // Julian 29 February 1900 (13 March) reads its own row; the 28th its own alone.
-    EXPECT_TRUE(ChurchTextsOfDay(MakeDate(1900, 3, 13), Calendar::CurYear, Calendar::GrigStyle != 0).feastsSaints.contains(MenologyRow(2, 29)));
-    EXPECT_FALSE(ChurchTextsOfDay(MakeDate(1900, 3, 12), Calendar::CurYear, Calendar::GrigStyle != 0).feastsSaints.contains(MenologyRow(2, 29)));
+    EXPECT_TRUE(ChurchTextsOfDay(MakeDate(1900, 3, 13), Calendar::CurYear, Calendar::GrigStyle).feastsSaints.contains(MenologyRow(2, 29)));
+    EXPECT_FALSE(ChurchTextsOfDay(MakeDate(1900, 3, 12), Calendar::CurYear, Calendar::GrigStyle).feastsSaints.contains(MenologyRow(2, 29)));
 }
 
 TEST_F(ChurchTextsTest, SearchMarks)
@@ -478,12 +478,12 @@ TEST_F(ChurchTextsTest, SearchHitsLandOnDaysThatShowTheFragment)
                 Calendar::PanelTab = 1;
                 Calendar::SearchPos = -1;
                 int hits = 0, last = -1;
-                while (std::optional<SearchHit> hit = NextSearchHit(Q(f), {Calendar::CurYear, Calendar::GrigStyle != 0, Calendar::PanelTab == 1, Calendar::MonthLen}, Calendar::SearchPos)) {
+                while (std::optional<SearchHit> hit = NextSearchHit(Q(f), {Calendar::CurYear, Calendar::GrigStyle, Calendar::PanelTab == 1, Calendar::MonthLen}, Calendar::SearchPos)) {
                     if (hit->offset <= last) break;  // started over
                     Calendar::SearchPos = int16_t(last = hit->offset);
                     ++hits;
-                    const DateValue g = ClickedDate(year, MonthOf(hit->shown), DayOf(hit->shown), Calendar::GrigStyle != 0);
-                    const ChurchDayTexts t = ChurchTextsOfDay(g, Calendar::CurYear, Calendar::GrigStyle != 0);
+                    const DateValue g = ClickedDate(year, MonthOf(hit->shown), DayOf(hit->shown), Calendar::GrigStyle);
+                    const ChurchDayTexts t = ChurchTextsOfDay(g, Calendar::CurYear, Calendar::GrigStyle);
                     EXPECT_TRUE((t.feastsSaints + t.fasts).contains(Q(f)))
                         << year << (grig ? " new " : " old ") << Q(f).toStdString() << " at " << hit->offset;
                 }
@@ -502,9 +502,9 @@ TEST_F(ChurchTextsTest, SearchReachesTheJulianLeapDayOfACommonCenturyYear)
         Calendar::TrueYear = 2100;
         Calendar::PanelTab = 1;
         Calendar::SearchPos = -1;
-        const std::optional<SearchHit> hit = NextSearchHit(QStringLiteral(u"Прощеное"), {Calendar::CurYear, Calendar::GrigStyle != 0, Calendar::PanelTab == 1, Calendar::MonthLen}, Calendar::SearchPos);
+        const std::optional<SearchHit> hit = NextSearchHit(QStringLiteral(u"Прощеное"), {Calendar::CurYear, Calendar::GrigStyle, Calendar::PanelTab == 1, Calendar::MonthLen}, Calendar::SearchPos);
         ASSERT_TRUE(hit) << (grig ? "new" : "old");
-        EXPECT_EQ(ClickedDate(2100, MonthOf(hit->shown), DayOf(hit->shown), Calendar::GrigStyle != 0), MakeDate(2100, 3, 14));
+        EXPECT_EQ(ClickedDate(2100, MonthOf(hit->shown), DayOf(hit->shown), Calendar::GrigStyle), MakeDate(2100, 3, 14));
         if (!grig) {
             EXPECT_EQ(std::pair(MonthOf(hit->shown), DayOf(hit->shown)), std::pair(2, 29));
         }
@@ -512,14 +512,14 @@ TEST_F(ChurchTextsTest, SearchReachesTheJulianLeapDayOfACommonCenturyYear)
     // Every day of the Julian year is reached once, 29 February included.
     for (int year : {1900, 2100}) {
         Calendar::Reset();
-        Calendar::GrigStyle = False;
+        Calendar::GrigStyle = false;
         Calendar::CurYear = year;
         Calendar::TrueYear = int16_t(year);
         Calendar::PanelTab = 1;
         Calendar::SearchPos = -1;
         std::set<std::pair<int, int>> days;
         int last = -1;
-        while (std::optional<SearchHit> hit = NextSearchHit(QString(), {Calendar::CurYear, Calendar::GrigStyle != 0, Calendar::PanelTab == 1, Calendar::MonthLen}, Calendar::SearchPos)) {
+        while (std::optional<SearchHit> hit = NextSearchHit(QString(), {Calendar::CurYear, Calendar::GrigStyle, Calendar::PanelTab == 1, Calendar::MonthLen}, Calendar::SearchPos)) {
             if (hit->offset <= last) break;  // started over
             Calendar::SearchPos = int16_t(last = hit->offset);
             if (hit->offset < 366) days.insert({MonthOf(hit->shown), DayOf(hit->shown)});
@@ -532,14 +532,14 @@ TEST_F(ChurchTextsTest, SearchReachesTheJulianLeapDayOfACommonCenturyYear)
 // The eves are written with their letters spaced; the word typed as usual finds them.
 TEST_F(ChurchTextsTest, SearchFindsTheLetterSpacedEves)
 {
-    Calendar::GrigStyle = True;
+    Calendar::GrigStyle = true;
     Calendar::CurYear = 2026;
     Calendar::TrueYear = 2026;
     Calendar::PanelTab = 1;
     Calendar::SearchPos = -1;
     std::vector<DateValue> shown;
     int last = -1;
-    while (std::optional<SearchHit> hit = NextSearchHit(QStringLiteral(u"навечерие"), {Calendar::CurYear, Calendar::GrigStyle != 0, Calendar::PanelTab == 1, Calendar::MonthLen}, Calendar::SearchPos)) {
+    while (std::optional<SearchHit> hit = NextSearchHit(QStringLiteral(u"навечерие"), {Calendar::CurYear, Calendar::GrigStyle, Calendar::PanelTab == 1, Calendar::MonthLen}, Calendar::SearchPos)) {
         if (hit->offset <= last) break;  // started over
         Calendar::SearchPos = int16_t(last = hit->offset);
         shown.push_back(hit->shown);
@@ -552,11 +552,11 @@ TEST_F(ChurchTextsTest, SearchFindsTheLetterSpacedEves)
 // early; the search finds the day the panel shows it on.
 TEST_F(ChurchTextsTest, SearchOf1900FindsTheEcumenicalSaturdayWhereThePanelShowsIt)
 {
-    Calendar::GrigStyle = True;
+    Calendar::GrigStyle = true;
     Calendar::CurYear = 1900;
     Calendar::PanelTab = 1;
     Calendar::SearchPos = -1;
-    const std::optional<SearchHit> hit = NextSearchHit(QStringLiteral(u"Вселенская"), {Calendar::CurYear, Calendar::GrigStyle != 0, Calendar::PanelTab == 1, Calendar::MonthLen}, Calendar::SearchPos);
+    const std::optional<SearchHit> hit = NextSearchHit(QStringLiteral(u"Вселенская"), {Calendar::CurYear, Calendar::GrigStyle, Calendar::PanelTab == 1, Calendar::MonthLen}, Calendar::SearchPos);
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->shown, MakeDate(1900, 2, 24));
 }

@@ -46,7 +46,7 @@ TEST_F(PaschaTest, Captions)
     };
     for (const Case& c : cases) {
         Calendar::CurYear = c.year;
-        Calendar::GrigStyle = ToBoolean(c.grig);
+        Calendar::GrigStyle = c.grig;
         const PaschaTexts t = PaschaSet(c.year, c.grig);
         EXPECT_EQ(t.prav.toStdString(), (prav + QString::fromUtf16(c.prav)).toStdString()) << c.year << c.grig;
         EXPECT_EQ(t.cat.toStdString(), (cat + QString::fromUtf16(c.cat)).toStdString()) << c.year << c.grig;

@@ -15,14 +15,14 @@ void Disturb()
     MonthLen = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     SelCell = 12;
     FirstWeekday = 7;
-    CenturyFlag = True;
+    CenturyFlag = true;
     NewMoon = {3, 32};
     FullMoon = {17, 32};
     SunTab[200] = {37000.25, 37000.75};
     LocRec.Shyr_Gr = -33;
     PanelTab = 0;
     SearchPos = 99;
-    GrigStyle = False;
+    GrigStyle = false;
 }
 
 TEST(CalendarState, SaveRestoreAndResetCoverEveryField)

@@ -83,7 +83,7 @@ TEST_F(StyleShiftTest, JulianReadingAndFourYearDevice)
 
     // 13 March 1900, moved to 1904, less 13 days reads 29 February.
     Calendar::CurYear = 1900;
-    Calendar::GrigStyle = False;
+    Calendar::GrigStyle = false;
     Calendar::CurDate = FourYearsOn(MakeDate(1900, 3, 13));
     const DateValue r = ShownReading(Calendar::Selected());
     EXPECT_EQ(MonthOf(r), 2);

@@ -13,7 +13,7 @@ protected:
     static void Year(int year, bool grig)
     {
         Calendar::CurYear = year;
-        Calendar::GrigStyle = ToBoolean(grig);
+        Calendar::GrigStyle = grig;
     }
 };
 
@@ -58,7 +58,7 @@ TEST_F(VostTest, StartDayAtTheBoundariesOfFebruary)
     };
     for (const Case& c : cases) {
         Year(c.year, true);
-        EXPECT_EQ(S(VostStartDay(Calendar::CurYear, Calendar::GrigStyle != 0)), S(c.start)) << c.year;
+        EXPECT_EQ(S(VostStartDay(Calendar::CurYear, Calendar::GrigStyle)), S(c.start)) << c.year;
     }
 }
 
@@ -68,9 +68,9 @@ TEST_F(VostTest, UsesTheMonthsOfTheNamedYearAndLeavesCurMonth)
     Year(2026, true);
     Calendar::MonthLen = {};
     Calendar::CurMonth = 7;
-    EXPECT_EQ(S(VostStartDay(Calendar::CurYear, Calendar::GrigStyle != 0)), S(u"16 февраля"));
+    EXPECT_EQ(S(VostStartDay(Calendar::CurYear, Calendar::GrigStyle)), S(u"16 февраля"));
     Calendar::MonthLen[2] = 29;
-    EXPECT_EQ(S(VostStartDay(Calendar::CurYear, Calendar::GrigStyle != 0)), S(u"16 февраля"));
+    EXPECT_EQ(S(VostStartDay(Calendar::CurYear, Calendar::GrigStyle)), S(u"16 февраля"));
     EXPECT_EQ(Calendar::CurMonth, 7);
     EXPECT_EQ(Calendar::CurYear, 2026);
 }

@@ -16,9 +16,9 @@ using namespace Calendar;
 
 void FrmMainModel::DaySet(bool SetCombos, bool ShowDate)
 {
-    const int s = StyleShift(CurYear, GrigStyle != 0, false, CurDate);
+    const int s = StyleShift(CurYear, GrigStyle, false, CurDate);
     const int y = YearOf(AddDays(CurDate, -s));
-    CenturyFlag = ToBoolean(IsGregorianCommonCentury(y));
+    CenturyFlag = IsGregorianCommonCentury(y);
     fourYearsMoved = false;
     unmovedCurDate = CurDate;
 
@@ -109,7 +109,7 @@ void FrmMainModel::ShowSunLines()
 
 void FrmMainModel::ShowVostTexts()
 {
-    const VostTexts t = ::ShowVostTexts(CurYear, GrigStyle != 0);
+    const VostTexts t = ::ShowVostTexts(CurYear, GrigStyle);
     lblVost[0].caption = t.line0;
     lblVost[1].caption = t.line1;
 }

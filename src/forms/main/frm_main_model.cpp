@@ -286,7 +286,7 @@ void FrmMainModel::Form_Load()
     DaySet(true, true);
     ChooseStartTab();
     AutoGrid = True;
-    menuGrig.checked = GrigStyle != 0;
+    menuGrig.checked = GrigStyle;
     menuJuly.checked = GrigStyle == 0;
     if (!unwritable.isEmpty() && !readOnlyFiles) ReportUnwritable(unwritable);
 }

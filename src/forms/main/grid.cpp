@@ -59,7 +59,7 @@ void FrmMainModel::MonthSet()
     MonthLen[2] = CurYear % 4 == 0 ? 29 : 28;
     if (GrigStyle && IsGregorianCommonCentury(CurYear)) MonthLen[2] = 28;
 
-    const int g = StyleShift(CurYear, GrigStyle != 0, false, 0);
+    const int g = StyleShift(CurYear, GrigStyle, false, 0);
     int w = ((CurYear - 1) / 4 + 365 * CurYear + 5 - g) % 7;
 
     for (Label& c : lblDay) {
@@ -100,7 +100,7 @@ void FrmMainModel::MonthSet()
         c.toolTip = SunTooltip(SunTab[s + n - 1]);
         // Red days: the holiday file is kept by Gregorian date, so each cell reads the record
         // of the Gregorian date of its own day, in either style.
-        const DateValue day = ClickedDate(CurYear, CurMonth, n, GrigStyle != 0);
+        const DateValue day = ClickedDate(CurYear, CurMonth, n, GrigStyle);
         const PrazConstRec rec = ReadPrazConst(DayOfLeapYear(day));
         const bool sunday = (FirstWeekday + n - 1) % 7 == 0;
         c.foreColor = (sunday || rec.RedDay) ? RedText : SystemButtonText;
@@ -132,7 +132,7 @@ void FrmMainModel::MonthSet()
         lblFullMoon[i].caption = fm > len ? QString() : QString::number(fm);
     }
 
-    const PaschaTexts p = PaschaSet(CurYear, GrigStyle != 0);
+    const PaschaTexts p = PaschaSet(CurYear, GrigStyle);
     lblPaskhaPrav.caption = p.prav;
     lblPaskhaCat.caption = p.cat;
 }

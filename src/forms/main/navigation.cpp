@@ -53,7 +53,7 @@ void FrmMainModel::lblDay_Click(int index)
     if (SelCell != 37) UnmarkCell(SelCell);
     SelCell = uint8_t(index);
     const int y = cboYear.listIndex + 1, m = cboMonth.listIndex + 1, n = lblDay[index].caption.toInt();
-    CurDate = ClickedDate(y, m, n, GrigStyle != 0);
+    CurDate = ClickedDate(y, m, n, GrigStyle);
     TrueYear = int16_t(y);
     MarkCell(SelCell);
     DaySet(true, true);
@@ -89,7 +89,7 @@ void FrmMainModel::menuGrig_Click()
 {
     if (GrigStyle || !StorePendingEdit()) return;
     lblStyle.caption = QStringLiteral("Новый стиль");
-    GrigStyle = True;
+    GrigStyle = true;
     menuGrig.checked = true;
     menuJuly.checked = false;
     AutoGrid = False;
@@ -113,12 +113,12 @@ void FrmMainModel::menuJuly_Click()
 {
     if (!GrigStyle || !StorePendingEdit()) return;
     lblStyle.caption = QStringLiteral("Старый стиль");
-    GrigStyle = False;
+    GrigStyle = false;
     menuGrig.checked = false;
     menuJuly.checked = true;
     AutoGrid = False;
     CurYear = YearOf(CurDate) - YearOffsetOf(Selected());
-    const int k = StyleShift(CurYear, GrigStyle != 0, true, MakeDate(CurYear, 1, 1));
+    const int k = StyleShift(CurYear, GrigStyle, true, MakeDate(CurYear, 1, 1));
     cboYear.select(YearOf(AddDays(CurDate, -k)) - 1 - YearOffsetOf(Selected()));
     cboMonth.select(MonthOf(AddDays(CurDate, -k)) - 1);
     AutoGrid = True;

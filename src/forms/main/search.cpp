@@ -4,7 +4,7 @@
 
 void FrmMainModel::cmdSearch_Click()
 {
-    const std::optional<SearchHit> hit = NextSearchHit(txtSearch.text, {Calendar::CurYear, Calendar::GrigStyle != 0, Calendar::PanelTab == 1, Calendar::MonthLen}, Calendar::SearchPos);
+    const std::optional<SearchHit> hit = NextSearchHit(txtSearch.text, {Calendar::CurYear, Calendar::GrigStyle, Calendar::PanelTab == 1, Calendar::MonthLen}, Calendar::SearchPos);
     if (!hit) return;
     // Only the month moves: a hit in the next year shows on its day of the displayed one.
     cboMonth.select(MonthOf(hit->shown) - 1);
