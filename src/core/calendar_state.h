@@ -1,5 +1,5 @@
 #pragma once
-// The calendar's module state. Every procedure reads and writes it directly.
+// The main form's own storage. The computations take what they need of it as arguments.
 #include <QByteArray>
 #include <array>
 #include <cstdint>

@@ -67,7 +67,7 @@ QString VostStartDay(int32_t y, bool gregorian)
     int day = GregorianStartDay(y);
     if (!gregorian) {
         // The same day, read as a Julian date: looking "after 20 January" among Julian dates
-        // would find a new moon a month late in many years. January and February of CurYear
+        // would find a new moon a month late in many years. January and February of the year
         // lag by the difference that holds from March of the year before.
         day -= JulianLag(y - 1);
         if (day <= 0) return QString::number(31 + day) + QStringLiteral(u" декабря");
