@@ -2,6 +2,7 @@
 
 #include "cli/readings.h"
 #include "cli/scan.h"
+#include "core/datevalue.h"
 #include "core/time_zone.h"
 #include "core/version.h"
 
@@ -184,9 +185,7 @@ int ThisYear(bool julian)
     const QDate t = QDate::currentDate();
     if (!julian) return t.year();
     // The Julian date runs some days behind: early January is still the year before.
-    const long long jdn = t.toJulianDay();
-    const long long c = jdn + 32082, d = (4 * c + 3) / 1461, e = c - 1461 * d / 4, n = (5 * e + 2) / 153;
-    return int(d - 4800 + n / 10);
+    return int(JulianCivilOf(DayNumber(t.year(), t.month(), t.day())).y);
 }
 
 // A day as people write it, "25.12.2026" or "25.12" (this year), or as Г-М-Д, "2026-12-25".
@@ -449,7 +448,7 @@ Invocation Parse(const QStringList& args)
 
 }  // namespace
 
-bool IsLeapYear(bool julian, int y) { return y % 4 == 0 && (julian || y % 100 != 0 || y % 400 == 0); }
+bool IsLeapYear(bool julian, int y) { return julian ? y % 4 == 0 : IsGregorianLeapYear(y); }
 
 int MonthLength(bool julian, int y, int m)
 {

@@ -436,8 +436,7 @@ bool FrmMain::eventFilter(QObject* obj, QEvent* e)
         QMetaObject::invokeMethod(this, &FrmMain::firstPainted, Qt::QueuedConnection);
     }
     if (obj == cboYear && e->type() == QEvent::FocusOut) Handle([this] { model.cboYear_LostFocus(); });
-    if (obj == fraPrav || obj == Label2 || obj == lblPravCal || obj == lblPravSv || obj == lblPravWeek ||
-        obj == lblPravFood) {
+    if (std::find(pageParts.begin(), pageParts.end(), obj) != pageParts.end()) {
         if (e->type() == QEvent::Wheel) {
             if (Vscroll1->isVisible()) QApplication::sendEvent(Vscroll1, e);
             return true;
@@ -784,10 +783,8 @@ void FrmMain::BuildControls()
     }
     // The page itself takes the keyboard and the wheel: the bar beside it is thin.
     fraPrav->setFocusPolicy(Qt::TabFocus);
-    for (QWidget* w : {static_cast<QWidget*>(fraPrav), static_cast<QWidget*>(Label2), static_cast<QWidget*>(lblPravCal),
-                       static_cast<QWidget*>(lblPravSv), static_cast<QWidget*>(lblPravWeek),
-                       static_cast<QWidget*>(lblPravFood)})
-        w->installEventFilter(this);
+    pageParts = {fraPrav, Label2, lblPravWeek, lblPravCal, lblPravSv, lblPravFood};
+    for (QWidget* w : pageParts) w->installEventFilter(this);
     Vscroll1 = new QScrollBar(Qt::Vertical, fraPravMain);
     Vscroll1->setObjectName("Vscroll1");
     Vscroll1->setPageStep(1);  // one line a step, also on the track

@@ -86,6 +86,8 @@ private:
     MoonWidget* imgMoon = nullptr;  // imgMoon(0); the others are the pictures it takes
     QFrame *fraPravMain = nullptr, *fraPrav = nullptr, *fraChina = nullptr;
     QScrollBar* Vscroll1 = nullptr;
+    // The Orthodox page and the labels on it: the wheel over any of them scrolls the page.
+    std::array<QWidget*, 6> pageParts{};
     QPlainTextEdit* txtPrazdnik = nullptr;
     QLineEdit* txtSearch = nullptr;
     std::array<ClickLabel*, 2> lblVost{}, lblNewMoon{}, lblFullMoon{};
