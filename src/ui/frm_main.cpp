@@ -558,66 +558,127 @@ void FrmMain::KeepGridFocus()
 
 void FrmMain::BuildMenus()
 {
-    auto add = [this](QMenu* menu, QAction*& a, const MenuEntry& m, const char* name, auto handler) {
-        a = menu->addAction(m.caption);
+    auto add = [this](QMenu* menu, const MenuEntry& m, const char* name, auto handler) {
+        QAction* a = menu->addAction(m.caption);
         a->setObjectName(QString::fromLatin1(name));
         if (!m.shortcut.isEmpty()) a->setShortcut(QKeySequence(m.shortcut));
         a->setCheckable(true);
         FrmMainModel* f = &model;
         connect(a, &QAction::triggered, this, [this, f, handler] { Handle([f, handler] { (f->*handler)(); }); });
+        mirrors.push_back([a, &m] {
+            QSignalBlocker b(a);
+            if (a->isCheckable()) a->setChecked(m.checked);
+            a->setEnabled(m.enabled);
+        });
+        return a;
     };
     QMenu* cal = menuBar()->addMenu(model.menuCal.caption);
     cal->setObjectName("menuCal");
-    add(cal, menuJuly, model.menuJuly, "menuJuly", &FrmMainModel::menuJuly_Click);
-    add(cal, menuGrig, model.menuGrig, "menuGrig", &FrmMainModel::menuGrig_Click);
+    add(cal, model.menuJuly, "menuJuly", &FrmMainModel::menuJuly_Click);
+    add(cal, model.menuGrig, "menuGrig", &FrmMainModel::menuGrig_Click);
     cal->addSeparator();
-    add(cal, menuPrav, model.menuPrav, "menuPrav", &FrmMainModel::menuPrav_Click);
-    add(cal, menuPraz, model.menuPraz, "menuPraz", &FrmMainModel::menuPraz_Click);
+    // Only the entries that carry a check mark show one.
+    std::vector<QAction*> plain;
+    plain.push_back(add(cal, model.menuPrav, "menuPrav", &FrmMainModel::menuPrav_Click));
+    plain.push_back(add(cal, model.menuPraz, "menuPraz", &FrmMainModel::menuPraz_Click));
     cal->addSeparator();
-    add(cal, menuVost, model.menuVost, "menuVost", &FrmMainModel::menuVost_Click);
+    add(cal, model.menuVost, "menuVost", &FrmMainModel::menuVost_Click);
     cal->addSeparator();
-    add(cal, menuPrint, model.menuPrint, "menuPrint", &FrmMainModel::menuPrint_Click);
+    plain.push_back(add(cal, model.menuPrint, "menuPrint", &FrmMainModel::menuPrint_Click));
     cal->addSeparator();
-    add(cal, menuExit, model.menuExit, "menuExit", &FrmMainModel::menuExit_Click);
+    plain.push_back(add(cal, model.menuExit, "menuExit", &FrmMainModel::menuExit_Click));
     QMenu* tool = menuBar()->addMenu(model.menuTool.caption);
     tool->setObjectName("menuTool");
-    add(tool, MenuOption, model.MenuOption, "MenuOption", &FrmMainModel::MenuOption_Click);
+    plain.push_back(add(tool, model.MenuOption, "MenuOption", &FrmMainModel::MenuOption_Click));
     tool->addSeparator();
-    add(tool, menuHollday, model.menuHollday, "menuHollday", &FrmMainModel::menuHollday_Click);
+    plain.push_back(add(tool, model.menuHollday, "menuHollday", &FrmMainModel::menuHollday_Click));
     tool->addSeparator();
-    add(tool, menuExport, model.menuExport, "menuExport", &FrmMainModel::menuExport_Click);
+    plain.push_back(add(tool, model.menuExport, "menuExport", &FrmMainModel::menuExport_Click));
     QMenu* help = menuBar()->addMenu(model.menuSpravka.caption);
     help->setObjectName("menuSpravka");
-    add(help, menuHelp, model.menuHelp, "menuHelp", &FrmMainModel::menuHelp_Click);
+    plain.push_back(add(help, model.menuHelp, "menuHelp", &FrmMainModel::menuHelp_Click));
     help->addSeparator();
-    add(help, menuUpdate, model.menuUpdate, "menuUpdate", &FrmMainModel::menuUpdate_Click);
+    plain.push_back(add(help, model.menuUpdate, "menuUpdate", &FrmMainModel::menuUpdate_Click));
     help->addSeparator();
-    add(help, menuAbout, model.menuAbout, "menuAbout", &FrmMainModel::menuAbout_Click);
-    // Only the entries that carry a check mark show one.
-    for (QAction* a : {menuPrav, menuPraz, menuPrint, menuExit, MenuOption, menuHollday, menuExport, menuHelp, menuUpdate,
-                       menuAbout})
-        a->setCheckable(false);
+    plain.push_back(add(help, model.menuAbout, "menuAbout", &FrmMainModel::menuAbout_Click));
+    for (QAction* a : plain) a->setCheckable(false);
 }
 
-ClickLabel* FrmMain::MakeLabel(QWidget* parent, const char* name, int index)
+ClickLabel* FrmMain::MakeLabel(QWidget* parent, const char* name, const Label& m, int index, const Rgb* behind)
 {
     auto* l = new ClickLabel(parent);
     Name(l, name, index);
     // A framed caption starts at its frame; the captions carry their own leading blank.
     l->setIndent(0);
     l->setFont(Font("Arial", 8.25));
+    mirrors.push_back([l, &m, behind] { MirrorLabel(l, m, behind ? std::optional<Rgb>(*behind) : std::nullopt); });
     return l;
 }
 
-ShapeWidget* FrmMain::MakeShape(QWidget* parent, const char* name, int index)
+ShapeWidget* FrmMain::MakeShape(QWidget* parent, const char* name, const Shape& m, int index)
 {
     auto* s = new ShapeWidget(parent);
     Name(s, name, index);
     s->setAttribute(Qt::WA_TransparentForMouseEvents);
     SetDecoration(s);
+    mirrors.push_back([s, &m] { MirrorShape(s, m); });
     return s;
 }
 
+QPushButton* FrmMain::MakeButton(QWidget* parent, const char* name, const Button& m, void (FrmMainModel::*click)())
+{
+    auto* b = new QPushButton(parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setFont(Font("Arial", 8.25));
+    connect(b, &QPushButton::clicked, this, [this, click] { Handle([this, click] { (model.*click)(); }); });
+    mirrors.push_back([b, &m] { MirrorButton(b, m); });
+    return b;
+}
+
+// A check box of the form, drawn as a toggle button with its glyph.
+QPushButton* FrmMain::MakeToggle(const char* name, CheckBox FrmMainModel::*field)
+{
+    auto* b = new QPushButton(central);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setCheckable(true);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setIcon(HolidayGlyph(field == &FrmMainModel::chkPrazVar, devicePixelRatioF()));
+    b->setIconSize(QSize(16, 11));
+    connect(b, &QPushButton::toggled, this, [this, field](bool on) { Handle([this, field, on] { (model.*field).set(on); }); });
+    mirrors.push_back([b, &c = model.*field] {
+        MirrorAccess(b, c.access);
+        QSignalBlocker block(b);
+        b->setChecked(c.value);
+        b->setEnabled(c.enabled);
+        b->setVisible(c.visible);
+        b->setToolTip(c.toolTip);
+        b->setGeometry(Px(c.g));
+        QPalette pal = b->palette();
+        // Down, the button is drawn a good deal darker, so that the mode shows at a glance.
+        const QColor face = ToQColor(c.backColor, QGuiApplication::palette());
+        pal.setColor(QPalette::Button, c.value ? face.darker(165) : face);
+        pal.setColor(QPalette::ButtonText, TextColorOn(SystemButtonText, pal.color(QPalette::Button), QGuiApplication::palette()));
+        b->setPalette(pal);
+    });
+    return b;
+}
+
+QFrame* FrmMain::MakeFrame(QWidget* parent, const char* name, const Frame& m)
+{
+    auto* f = new QFrame(parent);
+    f->setObjectName(QString::fromLatin1(name));
+    ListOnlyWhatSpeaks(f);
+    mirrors.push_back([f, &m] {
+        MirrorAccess(f, m.access);
+        f->setGeometry(Px(m.g));
+        SetBackground(f, m.backColor);
+        f->setVisible(m.visible);
+    });
+    return f;
+}
+
+// Each control is made, connected and recorded for Mirror in one place; Mirror runs the
+// records in the order the controls were made, the order they lie in from back to front.
 void FrmMain::BuildControls()
 {
     central = new QWidget(this);
@@ -626,16 +687,20 @@ void FrmMain::BuildControls()
     setCentralWidget(central);
 
     // Decoration first, so that it stays behind the controls.
-    shaDurMonth = MakeShape(central, "shaDurMonth");
-    Shape4 = MakeShape(central, "Shape4");
-    Shape6 = MakeShape(central, "Shape6");
-    Shape5 = MakeShape(central, "Shape5");
-    Shape7 = MakeShape(central, "Shape7");
-    for (int i = 0; i < 3; ++i) shaCal[i] = MakeShape(central, "shaCal", i);
-    Line1 = new LineWidget(central);
-    Line1->setObjectName("Line1");
-    Line1->setAccessibleName(QStringLiteral("Разделитель"));
-    SetDecoration(Line1);
+    MakeShape(central, "shaDurMonth", model.shaDurMonth);
+    MakeShape(central, "Shape4", model.Shape4);
+    MakeShape(central, "Shape6", model.Shape6);
+    MakeShape(central, "Shape5", model.Shape5);
+    MakeShape(central, "Shape7", model.Shape7);
+    for (int i = 0; i < 3; ++i) MakeShape(central, "shaCal", model.shaCal[i], i);
+    auto* line = new LineWidget(central);
+    line->setObjectName("Line1");
+    line->setAccessibleName(QStringLiteral("Разделитель"));
+    SetDecoration(line);
+    mirrors.push_back([line, &l = model.Line1] {
+        line->line = l;
+        line->setGeometry(TwipsToPixels(l.x1), TwipsToPixels(l.y1), TwipsToPixels(l.x2 - l.x1), 1);
+    });
     ListOnlyWhatSpeaks(central);
 
     cboYear = new QComboBox(central);
@@ -655,24 +720,48 @@ void FrmMain::BuildControls()
         Handle([this, t] { model.cboYear.type(t); });
     });
     connect(cboYear->lineEdit(), &QLineEdit::returnPressed, this, [this] { Handle([this] { model.cboYear_LostFocus(); }); });
+    mirrors.push_back([w = cboYear, &c = model.cboYear] {
+        {
+            QSignalBlocker b(w);
+            if (w->count() != c.items.size()) static_cast<EntriesModel*>(w->model())->Refill();
+            if (c.listIndex >= 0) w->setCurrentIndex(c.listIndex);
+            if (w->currentText() != c.text) w->setEditText(c.text);
+        }
+        w->setGeometry(Px(c.g));
+        w->setToolTip(c.toolTip);
+        w->setEnabled(c.enabled);
+        w->setVisible(c.visible);
+        MirrorAccess(w, c.access);
+    });
 
-    cboMonth = new QComboBox(central);
+    auto* cboMonth = new QComboBox(central);
     cboMonth->setObjectName("cboMonth");
     cboMonth->setFont(Font("Arial", 8.25));
     cboMonth->setMaxVisibleItems(12);
     connect(cboMonth, &QComboBox::activated, this, [this](int i) { Handle([this, i] { model.cboMonth.select(i); }); });
+    mirrors.push_back([w = cboMonth, &c = model.cboMonth] {
+        {
+            QSignalBlocker b(w);
+            if (w->count() != c.items.size()) {
+                w->clear();
+                w->addItems(c.items);
+            }
+            w->setCurrentIndex(c.listIndex);
+        }
+        w->setGeometry(Px(c.g));
+        w->setToolTip(c.toolTip);
+        w->setEnabled(c.enabled);
+        w->setVisible(c.visible);
+        MirrorAccess(w, c.access);
+    });
 
-    cmdToday = new QPushButton(central);
-    cmdToday->setObjectName("cmdToday");
-    cmdToday->setFont(Font("Arial", 8.25));
-    connect(cmdToday, &QPushButton::clicked, this, [this] { Handle([this] { model.cmdToday_Click(); }); });
+    MakeButton(central, "cmdToday", model.cmdToday, &FrmMainModel::cmdToday_Click);
 
-    for (int i = 0; i < 7; ++i) {
-        Label1[i] = MakeLabel(central, "Label1", i);
-        Label1[i]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    }
+    for (int i = 0; i < 7; ++i)
+        MakeLabel(central, "Label1", model.Label1[i], i)->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     for (int i = 0; i < 37; ++i) {
-        ClickLabel* c = MakeLabel(central, "lblDay", i);
+        // A transparent cell shows the month's shape behind it.
+        ClickLabel* c = MakeLabel(central, "lblDay", model.lblDay[i], i, &model.shaDurMonth.fillColor);
         c->setFont(Font("Times New Roman", 9.75));
         c->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         c->setCursor(Qt::PointingHandCursor);
@@ -687,31 +776,39 @@ void FrmMain::BuildControls()
         lblDay[i] = c;
     }
 
-    lblShowDay = MakeLabel(central, "lblShowDay");
+    ClickLabel* lblShowDay = MakeLabel(central, "lblShowDay", model.lblShowDay);
     lblShowDay->setFont(Font("Times New Roman", 15.75, true));
-    lblShowMonth = MakeLabel(central, "lblShowMonth");
-    lblShowWeekDay = MakeLabel(central, "lblShowWeekDay");
-    lblShowYear = MakeLabel(central, "lblShowYear");
+    ClickLabel* lblShowMonth = MakeLabel(central, "lblShowMonth", model.lblShowMonth);
+    ClickLabel* lblShowWeekDay = MakeLabel(central, "lblShowWeekDay", model.lblShowWeekDay);
+    ClickLabel* lblShowYear = MakeLabel(central, "lblShowYear", model.lblShowYear);
     for (QLabel* l : {lblShowDay, lblShowMonth, lblShowWeekDay, lblShowYear}) l->setAlignment(Qt::AlignCenter);
-    lblStyle = MakeLabel(central, "lblStyle");
+    ClickLabel* lblStyle = MakeLabel(central, "lblStyle", model.lblStyle);
     lblStyle->setAlignment(Qt::AlignCenter);
     lblStyle->setCursor(Qt::PointingHandCursor);
     connect(lblStyle, &ClickLabel::clicked, this, [this] { Handle([this] { model.lblStyle_Click(); }); });
 
-    imgMoon = new MoonWidget(central);
+    // imgMoon(0); the others are the pictures it takes.
+    auto* imgMoon = new MoonWidget(central);
     Name(imgMoon, "imgMoon", 0);
-    lblMoon = MakeLabel(central, "lblMoon");
-    lblMoon->setAlignment(Qt::AlignCenter);
-    Label3 = MakeLabel(central, "Label3");
-    lblSunRise = MakeLabel(central, "lblSunRise");
-    lblSunSet = MakeLabel(central, "lblSunSet");
-    lblDol = MakeLabel(central, "lblDol");
-    for (QLabel* l : {lblSunRise, lblSunSet, lblDol}) l->setFont(Font("Arial", 7));
+    mirrors.push_back([w = imgMoon, &p = model.imgMoon[0]] {
+        MirrorAccess(w, p.access);
+        if (w->age != p.picture) {
+            w->age = p.picture;
+            w->update();
+        }
+        w->setGeometry(Px(p.g));
+        w->setToolTip(p.toolTip);
+        w->setVisible(p.visible);
+    });
+    MakeLabel(central, "lblMoon", model.lblMoon)->setAlignment(Qt::AlignCenter);
+    MakeLabel(central, "Label3", model.Label3);
+    for (auto [name, l] : {std::pair{"lblSunRise", &model.lblSunRise}, {"lblSunSet", &model.lblSunSet}, {"lblDol", &model.lblDol}})
+        MakeLabel(central, name, *l)->setFont(Font("Arial", 7));
 
-    lblPrav = MakeLabel(central, "lblPrav");
+    ClickLabel* lblPrav = MakeLabel(central, "lblPrav", model.lblPrav);
     lblPrav->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     connect(lblPrav, &ClickLabel::clicked, this, [this] { Handle([this] { model.lblPrav_Click(); }); });
-    lblPrazDay = MakeLabel(central, "lblPrazDay");
+    ClickLabel* lblPrazDay = MakeLabel(central, "lblPrazDay", model.lblPrazDay);
     lblPrazDay->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     connect(lblPrazDay, &ClickLabel::clicked, this, [this] { Handle([this] { model.lblPrazDay_Click(); }); });
     // The two pages' tabs: reached by Tab, turned by Enter or Space, announced as tabs.
@@ -720,40 +817,26 @@ void FrmMain::BuildControls()
         tab->keyClicks = true;
         SetAccessibleRole(tab, QAccessible::PageTab);
     }
-    auto toggle = [this](const char* name, CheckBox FrmMainModel::*field) {
-        auto* b = new QPushButton(central);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setCheckable(true);
-        b->setFocusPolicy(Qt::NoFocus);
-        b->setIcon(HolidayGlyph(field == &FrmMainModel::chkPrazVar, devicePixelRatioF()));
-        b->setIconSize(QSize(16, 11));
-        connect(b, &QPushButton::toggled, this, [this, field](bool on) { Handle([this, field, on] { (model.*field).set(on); }); });
-        return b;
-    };
-    chkPrazConst = toggle("chkPrazConst", &FrmMainModel::chkPrazConst);
-    chkPrazVar = toggle("chkPrazVar", &FrmMainModel::chkPrazVar);
+    chkPrazConst = MakeToggle("chkPrazConst", &FrmMainModel::chkPrazConst);
+    chkPrazVar = MakeToggle("chkPrazVar", &FrmMainModel::chkPrazVar);
 
-    fraPravMain = new QFrame(central);
-    fraPravMain->setObjectName("fraPravMain");
-    fraPrav = new QFrame(fraPravMain);
-    fraPrav->setObjectName("fraPrav");
-    ListOnlyWhatSpeaks(fraPravMain);
-    ListOnlyWhatSpeaks(fraPrav);
-    Label2 = MakeLabel(fraPrav, "Label2");
+    QFrame* fraPravMain = MakeFrame(central, "fraPravMain", model.fraPravMain);
+    fraPrav = MakeFrame(fraPravMain, "fraPrav", model.fraPrav);
+    ClickLabel* Label2 = MakeLabel(fraPrav, "Label2", model.Label2);
     SetDecoration(Label2);  // the page's background
-    lblPravCal = MakeLabel(fraPrav, "lblPravCal");
+    ClickLabel* lblPravCal = MakeLabel(fraPrav, "lblPravCal", model.lblPravCal);
     lblPravCal->setFont(Font("Times New Roman", 9));
     lblPravCal->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblPravCal->setWordWrap(true);
-    lblPravSv = MakeLabel(fraPrav, "lblPravSv");
+    ClickLabel* lblPravSv = MakeLabel(fraPrav, "lblPravSv", model.lblPravSv);
     lblPravSv->setFont(Font("Times New Roman", 9, false, true));
     lblPravSv->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblPravSv->setWordWrap(true);
-    lblPravWeek = MakeLabel(fraPrav, "lblPravWeek");
+    ClickLabel* lblPravWeek = MakeLabel(fraPrav, "lblPravWeek", model.lblPravWeek);
     lblPravWeek->setFont(lblPravCal->font());
     lblPravWeek->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblPravWeek->setWordWrap(true);
-    lblPravFood = MakeLabel(fraPrav, "lblPravFood");
+    ClickLabel* lblPravFood = MakeLabel(fraPrav, "lblPravFood", model.lblPravFood);
     lblPravFood->setFont(lblPravSv->font());
     lblPravFood->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblPravFood->setWordWrap(true);
@@ -789,6 +872,15 @@ void FrmMain::BuildControls()
     Vscroll1->setObjectName("Vscroll1");
     Vscroll1->setPageStep(1);  // one line a step, also on the track
     connect(Vscroll1, &QScrollBar::valueChanged, this, [this](int v) { Handle([this, v] { model.Vscroll1_Change(v); }); });
+    mirrors.push_back([w = Vscroll1, &s = model.Vscroll1, &page = model.fraPrav] {
+        MirrorAccess(w, s.access);
+        QSignalBlocker b(w);
+        w->setGeometry(Px(s.g));
+        w->setRange(s.min, s.max);
+        w->setValue(s.value);
+        // It scrolls the Orthodox page: with the holiday page in front it would peek out beside the box.
+        w->setVisible(s.visible && page.visible);
+    });
     auto* box = new HolidayBox(fraPravMain);
     box->fit = [this](const QString& rest, const QString& inserted, bool pasted) {
         QString ok;
@@ -802,7 +894,36 @@ void FrmMain::BuildControls()
     connect(txtPrazdnik, &QPlainTextEdit::textChanged, this, [this] {
         if (!mirroring) model.txtPrazdnik_Change(txtPrazdnik->toPlainText());
     });
-    txtSearch = new QLineEdit(fraPravMain);
+    mirrors.push_back([this, w = txtPrazdnik] {
+        TextBox& t = model.txtPrazdnik;
+        MirrorAccess(w, t.access);
+        QSignalBlocker b(w);
+        // The model keeps line breaks as CR LF, the box as line feeds.
+        const QString shown = DisplayText(t.text);
+        if (w->toPlainText() != shown) w->setPlainText(shown);
+        w->setGeometry(Px(t.g));
+        w->setReadOnly(t.readOnly);
+        w->setVisible(t.visible);
+        w->setEnabled(t.enabled);
+        // Editable, the box is a white field in a sunken frame; read-only, it is text on the page.
+        const bool editable = !t.readOnly;
+        MirrorTextColors(w, t.foreColor, editable ? SystemHighlightText : model.fraPravMain.backColor);
+        const QFrame::Shape frame = editable ? QFrame::StyledPanel : QFrame::NoFrame;
+        if (w->frameShape() != frame) {
+            w->setFrameShape(frame);
+            w->setFrameShadow(QFrame::Sunken);
+        }
+        if (t.focusRequested && t.visible) {
+            QTextCursor cur = w->textCursor();
+            auto at = [&](int i) { return int(DisplayText(t.text.left(i)).size()); };
+            cur.setPosition(at(t.selStart));
+            cur.setPosition(at(t.selStart + t.selLength), QTextCursor::KeepAnchor);
+            w->setTextCursor(cur);
+            w->setFocus();
+        }
+        t.focusRequested = false;
+    });
+    auto* txtSearch = new QLineEdit(fraPravMain);
     txtSearch->setObjectName("txtSearch");
     txtSearch->setFont(Font("Arial", 8.25));
     connect(txtSearch, &QLineEdit::textEdited, this, [this](const QString& t) { Handle([this, t] { model.txtSearch_Change(t); }); });
@@ -810,36 +931,42 @@ void FrmMain::BuildControls()
     connect(txtSearch, &QLineEdit::returnPressed, this, [this] {
         if (model.cmdSearch.isDefault) Handle([this] { model.cmdSearch_Click(); });
     });
-    cmdSearch = new QPushButton(fraPravMain);
-    cmdSearch->setObjectName("cmdSearch");
-    cmdSearch->setFont(Font("Arial", 8.25));
-    connect(cmdSearch, &QPushButton::clicked, this, [this] { Handle([this] { model.cmdSearch_Click(); }); });
+    mirrors.push_back([w = txtSearch, &t = model.txtSearch] {
+        MirrorAccess(w, t.access);
+        QSignalBlocker b(w);
+        if (w->text() != t.text) w->setText(t.text);
+        w->setGeometry(Px(t.g));
+        w->setReadOnly(t.readOnly);
+        w->setEnabled(t.enabled);
+        w->setVisible(t.visible);
+    });
+    MakeButton(fraPravMain, "cmdSearch", model.cmdSearch, &FrmMainModel::cmdSearch_Click);
 
-    labelVost = MakeLabel(central, "labelVost");
-    fraChina = new QFrame(central);
-    fraChina->setObjectName("fraChina");
-    ListOnlyWhatSpeaks(fraChina);
+    ClickLabel* labelVost = MakeLabel(central, "labelVost", model.labelVost);
+    QFrame* fraChina = MakeFrame(central, "fraChina", model.fraChina);
     // The frame reaches under the heading; the heading stays in front, descenders and all.
     labelVost->raise();
     for (int i = 0; i < 2; ++i) {
-        lblVost[i] = MakeLabel(fraChina, "lblVost", i);
-        lblVost[i]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        ClickLabel* v = MakeLabel(fraChina, "lblVost", model.lblVost[i], i);
+        v->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        if (i == 0) v->setFont(Font("MS Sans Serif", 9.75));
     }
-    lblVost[0]->setFont(Font("MS Sans Serif", 9.75));
 
-    Shape3 = MakeShape(central, "Shape3");
-    Shape1 = MakeShape(central, "Shape1");
-    LabelMoonDay = MakeLabel(central, "LabelMoonDay");
-    LabelPascha = MakeLabel(central, "LabelPascha");
+    MakeShape(central, "Shape3", model.Shape3);
+    MakeShape(central, "Shape1", model.Shape1);
+    MakeLabel(central, "LabelMoonDay", model.LabelMoonDay);
+    MakeLabel(central, "LabelPascha", model.LabelPascha);
     for (int i = 0; i < 2; ++i) {
-        Shape2[i] = MakeShape(central, "Shape2", i);
-        lblNewMoon[i] = MakeLabel(central, "lblNewMoon", i);
-        lblFullMoon[i] = MakeLabel(central, "lblFullMoon", i);
+        MakeShape(central, "Shape2", model.Shape2[i], i);
+        MakeLabel(central, "lblNewMoon", model.lblNewMoon[i], i);
+        MakeLabel(central, "lblFullMoon", model.lblFullMoon[i], i);
     }
-    lblPaskhaPrav = MakeLabel(central, "lblPaskhaPrav");
-    lblPaskhaCat = MakeLabel(central, "lblPaskhaCat");
+    MakeLabel(central, "lblPaskhaPrav", model.lblPaskhaPrav);
+    MakeLabel(central, "lblPaskhaCat", model.lblPaskhaCat);
 }
 
+// What belongs to the window as a whole; every control mirrors itself as BuildControls
+// recorded it.
 void FrmMain::Mirror()
 {
     mirroring = true;
@@ -850,145 +977,6 @@ void FrmMain::Mirror()
     setFixedSize(central->width(), central->height() + menuBar()->sizeHint().height());
     setEnabled(m.enabled);
     SetBackground(central, m.backColor);
-
-    {
-        QSignalBlocker b1(cboYear), b2(cboMonth);
-        if (cboYear->count() != m.cboYear.items.size()) static_cast<EntriesModel*>(cboYear->model())->Refill();
-        if (cboMonth->count() != m.cboMonth.items.size()) {
-            cboMonth->clear();
-            cboMonth->addItems(m.cboMonth.items);
-        }
-        if (m.cboYear.listIndex >= 0) cboYear->setCurrentIndex(m.cboYear.listIndex);
-        if (cboYear->currentText() != m.cboYear.text) cboYear->setEditText(m.cboYear.text);
-        cboMonth->setCurrentIndex(m.cboMonth.listIndex);
-    }
-    cboYear->setGeometry(Px(m.cboYear.g));
-    cboYear->setToolTip(m.cboYear.toolTip);
-    cboMonth->setGeometry(Px(m.cboMonth.g));
-    cboMonth->setToolTip(m.cboMonth.toolTip);
-    cboYear->setEnabled(m.cboYear.enabled);
-    cboYear->setVisible(m.cboYear.visible);
-    cboMonth->setEnabled(m.cboMonth.enabled);
-    cboMonth->setVisible(m.cboMonth.visible);
-    MirrorButton(cmdToday, m.cmdToday);
-
-    for (int i = 0; i < 37; ++i) MirrorLabel(lblDay[i], m.lblDay[i], m.shaDurMonth.fillColor);
-    for (int i = 0; i < 7; ++i) MirrorLabel(Label1[i], m.Label1[i]);
-    MirrorShape(shaDurMonth, m.shaDurMonth);
-    for (auto [w, s] : {std::pair{Shape1, &m.Shape1}, {Shape3, &m.Shape3}, {Shape4, &m.Shape4},
-                        {Shape5, &m.Shape5}, {Shape6, &m.Shape6}, {Shape7, &m.Shape7},
-                        {Shape2[0], &m.Shape2[0]}, {Shape2[1], &m.Shape2[1]}, {shaCal[0], &m.shaCal[0]},
-                        {shaCal[1], &m.shaCal[1]}, {shaCal[2], &m.shaCal[2]}})
-        MirrorShape(w, *s);
-    Line1->line = m.Line1;
-    Line1->setGeometry(TwipsToPixels(m.Line1.x1), TwipsToPixels(m.Line1.y1),
-                       TwipsToPixels(m.Line1.x2 - m.Line1.x1), 1);
-
-    for (auto [w, l] : {std::pair{lblShowDay, &m.lblShowDay}, {lblShowMonth, &m.lblShowMonth},
-                        {lblShowWeekDay, &m.lblShowWeekDay}, {lblShowYear, &m.lblShowYear},
-                        {lblStyle, &m.lblStyle}, {lblMoon, &m.lblMoon}, {lblSunRise, &m.lblSunRise},
-                        {lblSunSet, &m.lblSunSet}, {lblDol, &m.lblDol}, {Label3, &m.Label3},
-                        {lblPrav, &m.lblPrav}, {lblPrazDay, &m.lblPrazDay}, {lblPravCal, &m.lblPravCal},
-                        {lblPravSv, &m.lblPravSv}, {lblPravWeek, &m.lblPravWeek}, {lblPravFood, &m.lblPravFood},
-                        {Label2, &m.Label2}, {labelVost, &m.labelVost},
-                        {lblPaskhaPrav, &m.lblPaskhaPrav}, {lblPaskhaCat, &m.lblPaskhaCat},
-                        {LabelMoonDay, &m.LabelMoonDay}, {LabelPascha, &m.LabelPascha},
-                        {lblVost[0], &m.lblVost[0]}, {lblVost[1], &m.lblVost[1]},
-                        {lblNewMoon[0], &m.lblNewMoon[0]}, {lblNewMoon[1], &m.lblNewMoon[1]},
-                        {lblFullMoon[0], &m.lblFullMoon[0]}, {lblFullMoon[1], &m.lblFullMoon[1]}})
-        MirrorLabel(w, *l);
-
-    MirrorAccess(cboYear, m.cboYear.access);
-    MirrorAccess(cboMonth, m.cboMonth.access);
-    MirrorAccess(imgMoon, m.imgMoon[0].access);
-    MirrorAccess(Vscroll1, m.Vscroll1.access);
-    MirrorAccess(txtPrazdnik, m.txtPrazdnik.access);
-    MirrorAccess(txtSearch, m.txtSearch.access);
-    MirrorAccess(chkPrazConst, m.chkPrazConst.access);
-    MirrorAccess(chkPrazVar, m.chkPrazVar.access);
-    MirrorAccess(fraPravMain, m.fraPravMain.access);
-    MirrorAccess(fraPrav, m.fraPrav.access);
-    MirrorAccess(fraChina, m.fraChina.access);
-    if (imgMoon->age != m.imgMoon[0].picture) {
-        imgMoon->age = m.imgMoon[0].picture;
-        imgMoon->update();
-    }
-    imgMoon->setGeometry(Px(m.imgMoon[0].g));
-    imgMoon->setToolTip(m.imgMoon[0].toolTip);
-    imgMoon->setVisible(m.imgMoon[0].visible);
-
-    for (auto [w, c] : {std::pair{chkPrazConst, &m.chkPrazConst}, {chkPrazVar, &m.chkPrazVar}}) {
-        QSignalBlocker b(w);
-        w->setChecked(c->value);
-        w->setEnabled(c->enabled);
-        w->setVisible(c->visible);
-        w->setToolTip(c->toolTip);
-        w->setGeometry(Px(c->g));
-        QPalette pal = w->palette();
-        // Down, the button is drawn a good deal darker, so that the mode shows at a glance.
-        const QColor face = ToQColor(c->backColor, QGuiApplication::palette());
-        pal.setColor(QPalette::Button, c->value ? face.darker(165) : face);
-        pal.setColor(QPalette::ButtonText, TextColorOn(SystemButtonText, pal.color(QPalette::Button), QGuiApplication::palette()));
-        w->setPalette(pal);
-    }
-
-    for (auto [w, f] : {std::pair{fraPravMain, &m.fraPravMain}, {fraPrav, &m.fraPrav}, {fraChina, &m.fraChina}}) {
-        w->setGeometry(Px(f->g));
-        SetBackground(w, f->backColor);
-        w->setVisible(f->visible);
-    }
-    {
-        QSignalBlocker b(Vscroll1);
-        Vscroll1->setGeometry(Px(m.Vscroll1.g));
-        Vscroll1->setRange(m.Vscroll1.min, m.Vscroll1.max);
-        Vscroll1->setValue(m.Vscroll1.value);
-        // It scrolls the Orthodox page: with the holiday page in front it would peek out beside the box.
-        Vscroll1->setVisible(m.Vscroll1.visible && m.fraPrav.visible);
-    }
-    {
-        QSignalBlocker b(txtPrazdnik);
-        // The model keeps line breaks as CR LF, the box as line feeds.
-        const QString shown = DisplayText(m.txtPrazdnik.text);
-        if (txtPrazdnik->toPlainText() != shown) txtPrazdnik->setPlainText(shown);
-        txtPrazdnik->setGeometry(Px(m.txtPrazdnik.g));
-        txtPrazdnik->setReadOnly(m.txtPrazdnik.readOnly);
-        txtPrazdnik->setVisible(m.txtPrazdnik.visible);
-        txtPrazdnik->setEnabled(m.txtPrazdnik.enabled);
-        // Editable, the box is a white field in a sunken frame; read-only, it is text on the page.
-        const bool editable = !m.txtPrazdnik.readOnly;
-        MirrorTextColors(txtPrazdnik, m.txtPrazdnik.foreColor, editable ? SystemHighlightText : m.fraPravMain.backColor);
-        const QFrame::Shape frame = editable ? QFrame::StyledPanel : QFrame::NoFrame;
-        if (txtPrazdnik->frameShape() != frame) {
-            txtPrazdnik->setFrameShape(frame);
-            txtPrazdnik->setFrameShadow(QFrame::Sunken);
-        }
-        if (model.txtPrazdnik.focusRequested && m.txtPrazdnik.visible) {
-            QTextCursor cur = txtPrazdnik->textCursor();
-            auto at = [&](int i) { return int(DisplayText(m.txtPrazdnik.text.left(i)).size()); };
-            cur.setPosition(at(m.txtPrazdnik.selStart));
-            cur.setPosition(at(m.txtPrazdnik.selStart + m.txtPrazdnik.selLength), QTextCursor::KeepAnchor);
-            txtPrazdnik->setTextCursor(cur);
-            txtPrazdnik->setFocus();
-        }
-        model.txtPrazdnik.focusRequested = false;
-    }
-    {
-        QSignalBlocker b(txtSearch);
-        if (txtSearch->text() != m.txtSearch.text) txtSearch->setText(m.txtSearch.text);
-        txtSearch->setGeometry(Px(m.txtSearch.g));
-        txtSearch->setReadOnly(m.txtSearch.readOnly);
-        txtSearch->setEnabled(m.txtSearch.enabled);
-        txtSearch->setVisible(m.txtSearch.visible);
-    }
-    MirrorButton(cmdSearch, m.cmdSearch);
-
-    for (auto [a, e] : {std::pair{menuJuly, &m.menuJuly}, {menuGrig, &m.menuGrig}, {menuPrav, &m.menuPrav},
-                        {menuPraz, &m.menuPraz}, {menuVost, &m.menuVost}, {menuPrint, &m.menuPrint}, {menuExit, &m.menuExit},
-                        {MenuOption, &m.MenuOption}, {menuHollday, &m.menuHollday}, {menuExport, &m.menuExport}, {menuHelp, &m.menuHelp},
-                        {menuUpdate, &m.menuUpdate}, {menuAbout, &m.menuAbout}}) {
-        QSignalBlocker b(a);
-        if (a->isCheckable()) a->setChecked(e->checked);
-        a->setEnabled(e->enabled);
-    }
+    for (const auto& mirror : mirrors) mirror();
     mirroring = false;
 }

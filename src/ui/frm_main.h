@@ -7,23 +7,19 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "forms/form_host.h"
 #include "ui/form_window.h"
 
-class QAction;
 class QKeyEvent;
 class QComboBox;
 class QFrame;
-class QLabel;
-class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QScrollBar;
 class ClickLabel;
-class MoonWidget;
 class ShapeWidget;
-class LineWidget;
 
 class FrmMain : public QMainWindow {
     Q_OBJECT
@@ -64,37 +60,27 @@ private:
     void ShowNextBox();
     void BuildMenus();
     void BuildControls();
-    ClickLabel* MakeLabel(QWidget* parent, const char* name, int index = -1);
-    ShapeWidget* MakeShape(QWidget* parent, const char* name, int index = -1);
+    // The makers of the controls of one kind: each names the widget, connects it and records
+    // its mirror.
+    ClickLabel* MakeLabel(QWidget* parent, const char* name, const Label& m, int index = -1, const Rgb* behind = nullptr);
+    ShapeWidget* MakeShape(QWidget* parent, const char* name, const Shape& m, int index = -1);
+    QPushButton* MakeButton(QWidget* parent, const char* name, const Button& m, void (FrmMainModel::*click)());
+    QPushButton* MakeToggle(const char* name, CheckBox FrmMainModel::*field);
+    QFrame* MakeFrame(QWidget* parent, const char* name, const Frame& m);
 
+    // Each control's mirror, in the order the controls were made.
+    std::vector<std::function<void()>> mirrors;
+    // The controls that the keyboard and the event filter reach.
     QWidget* central = nullptr;
-    QComboBox *cboYear = nullptr, *cboMonth = nullptr;
-    QPushButton *cmdToday = nullptr, *cmdSearch = nullptr, *chkPrazConst = nullptr, *chkPrazVar = nullptr;
+    QComboBox* cboYear = nullptr;
+    QPushButton *chkPrazConst = nullptr, *chkPrazVar = nullptr;
     std::array<ClickLabel*, 37> lblDay{};
-    std::array<ClickLabel*, 7> Label1{};
-    ShapeWidget *shaDurMonth = nullptr, *Shape1 = nullptr, *Shape3 = nullptr, *Shape4 = nullptr,
-                *Shape5 = nullptr, *Shape6 = nullptr, *Shape7 = nullptr;
-    std::array<ShapeWidget*, 2> Shape2{};
-    std::array<ShapeWidget*, 3> shaCal{};
-    LineWidget* Line1 = nullptr;
-    ClickLabel *lblShowDay = nullptr, *lblShowMonth = nullptr, *lblShowWeekDay = nullptr,
-               *lblShowYear = nullptr, *lblStyle = nullptr, *lblMoon = nullptr, *lblSunRise = nullptr,
-               *lblSunSet = nullptr, *lblDol = nullptr, *Label3 = nullptr, *lblPrav = nullptr,
-               *lblPrazDay = nullptr, *lblPravCal = nullptr, *lblPravSv = nullptr, *lblPravWeek = nullptr, *lblPravFood = nullptr, *Label2 = nullptr,
-               *labelVost = nullptr, *lblPaskhaPrav = nullptr, *lblPaskhaCat = nullptr,
-               *LabelMoonDay = nullptr, *LabelPascha = nullptr;
-    MoonWidget* imgMoon = nullptr;  // imgMoon(0); the others are the pictures it takes
-    QFrame *fraPravMain = nullptr, *fraPrav = nullptr, *fraChina = nullptr;
+    QFrame* fraPrav = nullptr;
     QScrollBar* Vscroll1 = nullptr;
     // The Orthodox page and the labels on it: the wheel over any of them scrolls the page.
     std::array<QWidget*, 6> pageParts{};
     QPlainTextEdit* txtPrazdnik = nullptr;
-    QLineEdit* txtSearch = nullptr;
-    std::array<ClickLabel*, 2> lblVost{}, lblNewMoon{}, lblFullMoon{};
 
-    QAction *menuJuly = nullptr, *menuGrig = nullptr, *menuPrav = nullptr, *menuPraz = nullptr,
-            *menuVost = nullptr, *menuPrint = nullptr, *menuExit = nullptr, *MenuOption = nullptr, *menuHollday = nullptr, *menuExport = nullptr,
-            *menuHelp = nullptr, *menuUpdate = nullptr, *menuAbout = nullptr;
     bool mirroring = false;
     bool unloaded = false;
     bool boxOpen = false;
