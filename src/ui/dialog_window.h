@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <QHideEvent>
 #include <QShowEvent>
+#include <functional>
+#include <vector>
 
 #include "ui/app_setup.h"
 #include "ui/form_window.h"
@@ -44,4 +46,19 @@ protected:
         QDialog::hideEvent(e);
         if (QWidget* owner = parentWidget(); owner && owner->isEnabled()) owner->activateWindow();
     }
+};
+
+// A dialog's mirrors, each recorded where its control is made and run in that order, so that a
+// control is made, connected and mirrored in one place.
+template <class Model>
+class MirrorList {
+public:
+    void Add(std::function<void(Model&)> f) { mirrors_.push_back(std::move(f)); }
+    void Run(Model& m) const
+    {
+        for (const auto& f : mirrors_) f(m);
+    }
+
+private:
+    std::vector<std::function<void(Model&)>> mirrors_;
 };

@@ -30,16 +30,16 @@ public:
         picIcon_->setPixmap(icon.pixmap(ig.size()));
         picIcon_->setGeometry(ig);
 
-        lblTitle_ = Text("lblTitle");
+        lblTitle_ = Text("lblTitle", &FrmAboutModel::lblTitle);
         QFont title = lblTitle_->font();
         title.setPointSizeF(title.pointSizeF() * 1.3);
         title.setBold(true);
         lblTitle_->setFont(title);
-        lblVersion_ = Text("lblVersion");
-        lblDescription_ = Text("lblDescription");
+        lblVersion_ = Text("lblVersion", &FrmAboutModel::lblVersion);
+        lblDescription_ = Text("lblDescription", &FrmAboutModel::lblDescription);
         lblDescription_->setWordWrap(true);
-        lblWWW_ = Link("lblWWW", &FrmAboutModel::lblWWW_Click);
-        lblEmail_ = Link("lblEmail", &FrmAboutModel::lblEmail_Click);
+        lblWWW_ = Link("lblWWW", &FrmAboutModel::lblWWW, &FrmAboutModel::lblWWWHand, &FrmAboutModel::lblWWW_Click);
+        lblEmail_ = Link("lblEmail", &FrmAboutModel::lblEmail, &FrmAboutModel::lblEmailHand, &FrmAboutModel::lblEmail_Click);
 
         for (int i = 0; i < 2; ++i) {
             Line1_[i] = new QWidget(this);
@@ -47,6 +47,14 @@ public:
             Line1_[i]->setProperty("index", i);
             Line1_[i]->setAutoFillBackground(true);
             SetDecoration(Line1_[i]);
+            mirrors_.Add([w = Line1_[i], i](const FrmAboutModel& f) {
+                const int thickness[] = {1, 2};
+                const Line& l = f.Line1[i];
+                w->setGeometry(TwipsToPixels(l.x1), TwipsToPixels(l.y1), TwipsToPixels(l.x2 - l.x1), thickness[i]);
+                QPalette pal = w->palette();
+                pal.setColor(QPalette::Window, ToQColor(l.color, QGuiApplication::palette()));
+                w->setPalette(pal);
+            });
         }
         ListOnlyWhatSpeaks(this);
 
@@ -54,6 +62,10 @@ public:
         cmdOK_->setObjectName("cmdOK");
         cmdOK_->setDefault(true);
         connect(cmdOK_, &QPushButton::clicked, this, [this] { Event(&FrmAboutModel::cmdOK_Click); });
+        mirrors_.Add([w = cmdOK_](const FrmAboutModel& f) {
+            w->setText(f.cmdOK.caption);
+            w->setGeometry(Px(f.cmdOK.g));
+        });
 
         if (QScreen* s = QGuiApplication::primaryScreen())
             move(s->availableGeometry().center() - QPoint(width() / 2, height() / 2));
@@ -64,28 +76,7 @@ public:
         const FrmAboutModel* f = host_.frmAbout.get();
         if (!f) return;
         setWindowTitle(f->caption);
-        for (auto [w, l] : {std::pair{lblTitle_, &f->lblTitle}, {lblVersion_, &f->lblVersion},
-                            {lblDescription_, &f->lblDescription}, {lblWWW_, &f->lblWWW},
-                            {lblEmail_, &f->lblEmail}}) {
-            w->setText(l->caption);
-            w->setToolTip(l->toolTip);
-            w->setGeometry(Px(l->g));
-            QPalette pal = w->palette();
-            pal.setColor(QPalette::WindowText, ToQColor(l->foreColor, QGuiApplication::palette()));
-            w->setPalette(pal);
-        }
-        lblWWW_->setCursor(f->lblWWWHand ? Qt::PointingHandCursor : Qt::ArrowCursor);
-        lblEmail_->setCursor(f->lblEmailHand ? Qt::PointingHandCursor : Qt::ArrowCursor);
-        const int thickness[] = {1, 2};
-        for (int i = 0; i < 2; ++i) {
-            const Line& l = f->Line1[i];
-            Line1_[i]->setGeometry(TwipsToPixels(l.x1), TwipsToPixels(l.y1), TwipsToPixels(l.x2 - l.x1), thickness[i]);
-            QPalette pal = Line1_[i]->palette();
-            pal.setColor(QPalette::Window, ToQColor(l.color, QGuiApplication::palette()));
-            Line1_[i]->setPalette(pal);
-        }
-        cmdOK_->setText(f->cmdOK.caption);
-        cmdOK_->setGeometry(Px(f->cmdOK.g));
+        mirrors_.Run(*f);
     }
 
 protected:
@@ -108,19 +99,38 @@ private:
         });
     }
 
-    QLabel* Text(const char* name)
+    using LabelField = Label FrmAboutModel::*;
+
+    void AddLabelMirror(QLabel* w, LabelField field)
+    {
+        mirrors_.Add([w, field](const FrmAboutModel& f) {
+            const Label& l = f.*field;
+            w->setText(l.caption);
+            w->setToolTip(l.toolTip);
+            w->setGeometry(Px(l.g));
+            QPalette pal = w->palette();
+            pal.setColor(QPalette::WindowText, ToQColor(l.foreColor, QGuiApplication::palette()));
+            w->setPalette(pal);
+        });
+    }
+
+    QLabel* Text(const char* name, LabelField field)
     {
         auto* l = new QLabel(this);
         l->setObjectName(QString::fromLatin1(name));
         l->setTextFormat(Qt::PlainText);
+        AddLabelMirror(l, field);
         return l;
     }
 
-    ClickLabel* Link(const char* name, void (FrmAboutModel::*handler)())
+    // hand: the model shows the pointing hand over it.
+    ClickLabel* Link(const char* name, LabelField field, bool FrmAboutModel::*hand, void (FrmAboutModel::*handler)())
     {
         auto* l = new ClickLabel(this);
         l->setObjectName(QString::fromLatin1(name));
         l->setTextFormat(Qt::PlainText);
+        AddLabelMirror(l, field);
+        mirrors_.Add([l, hand](const FrmAboutModel& f) { l->setCursor(f.*hand ? Qt::PointingHandCursor : Qt::ArrowCursor); });
         QFont f = l->font();
         f.setBold(true);
         f.setUnderline(true);
@@ -139,6 +149,7 @@ private:
     ClickLabel *lblWWW_ = nullptr, *lblEmail_ = nullptr;
     std::array<QWidget*, 2> Line1_{};
     QPushButton* cmdOK_ = nullptr;
+    MirrorList<const FrmAboutModel> mirrors_;
 };
 
 }  // namespace

@@ -26,8 +26,9 @@ public:
         setObjectName("frmExport");
         setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
         auto* years = new QHBoxLayout;
-        for (auto [label, edit, name, lname] : {std::tuple{&lblFrom, &txtFrom, "txtFrom", "lblFrom"},
-                                                {&lblTo, &txtTo, "txtTo", "lblTo"}}) {
+        for (auto [label, edit, name, lname, lfield, tfield] :
+             {std::tuple{&lblFrom, &txtFrom, "txtFrom", "lblFrom", &FrmExportModel::lblFrom, &FrmExportModel::txtFrom},
+              {&lblTo, &txtTo, "txtTo", "lblTo", &FrmExportModel::lblTo, &FrmExportModel::txtTo}}) {
             *label = new QLabel(this);
             (*label)->setObjectName(lname);
             *edit = new QLineEdit(this);
@@ -38,6 +39,11 @@ public:
             (*edit)->installEventFilter(this);
             years->addWidget(*label);
             years->addWidget(*edit);
+            mirrors_.Add([l = *label, lfield](FrmExportModel& m) { l->setText((m.*lfield).caption); });
+            mirrors_.Add([w = *edit, tfield](FrmExportModel& m) {
+                QSignalBlocker block(w);
+                if (w->text() != (m.*tfield).text) w->setText((m.*tfield).text);
+            });
         }
         years->addStretch(1);
         connect(txtFrom, &QLineEdit::textEdited, this, [this](const QString& t) { Edit(&FrmExportModel::txtFrom, t); });
@@ -54,13 +60,17 @@ public:
                     if (FrmExportModel* m = host_.frmExport.get()) Box(*m, i).set(on);
                 });
             });
+            mirrors_.Add([w = chk[i], i](FrmExportModel& m) {
+                QSignalBlocker block(w);
+                w->setText(m.chkCaption[i]);
+                w->setChecked(Box(m, i).value);
+            });
         }
         lblStyle = new QLabel(this);
         lblStyle->setObjectName("lblStyle");
-        cmdSave = new QPushButton(this);
-        cmdSave->setObjectName("cmdSave");
-        cmdCancel = new QPushButton(this);
-        cmdCancel->setObjectName("cmdCancel");
+        mirrors_.Add([w = lblStyle](FrmExportModel& m) { w->setText(m.lblStyle.caption); });
+        cmdSave = Push("cmdSave", &FrmExportModel::cmdSave);
+        cmdCancel = Push("cmdCancel", &FrmExportModel::cmdCancel);
         connect(cmdSave, &QPushButton::clicked, this, [this] { Run(&FrmExportModel::cmdSave_Click); });
         connect(cmdCancel, &QPushButton::clicked, this, [this] { Run(&FrmExportModel::cmdCancel_Click); });
         auto* buttons = new QHBoxLayout;
@@ -80,24 +90,7 @@ public:
         FrmExportModel* m = host_.frmExport.get();
         if (!m) return;  // unloaded; the widget goes next
         setWindowTitle(m->caption);
-        lblFrom->setText(m->lblFrom.caption);
-        lblTo->setText(m->lblTo.caption);
-        for (auto [w, b] : {std::pair{txtFrom, &m->txtFrom}, {txtTo, &m->txtTo}}) {
-            QSignalBlocker block(w);
-            if (w->text() != b->text) w->setText(b->text);
-        }
-        for (int i = 0; i < 6; ++i) {
-            QSignalBlocker block(chk[i]);
-            chk[i]->setText(m->chkCaption[i]);
-            chk[i]->setChecked(Box(*m, i).value);
-        }
-        lblStyle->setText(m->lblStyle.caption);
-        for (auto [w, b] : {std::pair{cmdSave, &m->cmdSave}, {cmdCancel, &m->cmdCancel}}) {
-            w->setText(b->caption);
-            w->setEnabled(b->enabled);
-            w->setDefault(b->isDefault);
-            w->setAutoDefault(false);
-        }
+        mirrors_.Run(*m);
         if (m->askFile.asked) {
             const FileQuestion q = m->askFile;
             m->askFile = {};
@@ -119,6 +112,19 @@ protected:
     }
 
 private:
+    QPushButton* Push(const char* name, Button FrmExportModel::*field)
+    {
+        auto* w = new QPushButton(this);
+        w->setObjectName(QString::fromLatin1(name));
+        mirrors_.Add([w, field](FrmExportModel& m) {
+            const Button& b = m.*field;
+            w->setText(b.caption);
+            w->setEnabled(b.enabled);
+            w->setDefault(b.isDefault);
+            w->setAutoDefault(false);
+        });
+        return w;
+    }
     static CheckBox& Box(FrmExportModel& m, int i)
     {
         CheckBox* boxes[] = {&m.chkFeasts, &m.chkFasts, &m.chkSaints, &m.chkHolidays, &m.chkMoon, &m.chkFasting};
@@ -162,6 +168,7 @@ private:
     QLineEdit *txtFrom = nullptr, *txtTo = nullptr;
     QCheckBox* chk[6] = {};
     QPushButton *cmdSave = nullptr, *cmdCancel = nullptr;
+    MirrorList<FrmExportModel> mirrors_;
 };
 
 }  // namespace

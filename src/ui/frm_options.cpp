@@ -82,6 +82,11 @@ public:
         chkSummerTime_->setObjectName("chkSummerTime");
         connect(chkSummerTime_, &QCheckBox::toggled, this,
                 [this](bool on) { Event([on](FrmOptionsModel& f) { f.chkSummerTime.set(on); }); });
+        mirrors_.Add([w = chkSummerTime_](const FrmOptionsModel& f) {
+            QSignalBlocker block(w);
+            w->setChecked(f.chkSummerTime.value);
+            w->setGeometry(Px(f.chkSummerTime.g));
+        });
 
         // A list to pick from, not to type into: type-ahead finds a city by its first letters.
         auto* city = new QLabel(m.lblCity.caption, this);
@@ -95,10 +100,19 @@ public:
         city->setBuddy(cboCity_);
         connect(cboCity_, &QComboBox::currentIndexChanged, this,
                 [this](int i) { Event([i](FrmOptionsModel& f) { f.cboCity.select(i); }); });
+        mirrors_.Add([w = cboCity_](const FrmOptionsModel& f) {
+            QSignalBlocker block(w);
+            if (w->count() != f.cboCity.items.size()) {
+                w->clear();
+                w->addItems(f.cboCity.items);
+            }
+            if (f.cboCity.listIndex >= 0) w->setCurrentIndex(f.cboCity.listIndex);
+            w->setGeometry(Px(f.cboCity.g));
+        });
 
-        cmdOK_ = Push("cmdOK", &FrmOptionsModel::cmdOK_Click);
-        cmdCancel_ = Push("cmdCancel", &FrmOptionsModel::cmdCancel_Click);
-        cmdApply_ = Push("cmdApply", &FrmOptionsModel::cmdApply_Click);
+        cmdOK_ = Push("cmdOK", &FrmOptionsModel::cmdOK, &FrmOptionsModel::cmdOK_Click);
+        cmdCancel_ = Push("cmdCancel", &FrmOptionsModel::cmdCancel, &FrmOptionsModel::cmdCancel_Click);
+        cmdApply_ = Push("cmdApply", &FrmOptionsModel::cmdApply, &FrmOptionsModel::cmdApply_Click);
 
         QWidget* order[] = {cboShyr_Gr_, cboShyr_Min_, cboDol_Gr_, cboDol_Min_, cboH_Po_,
                             chkSummerTime_, cboCity_, cmdOK_, cmdCancel_, cmdApply_};
@@ -113,39 +127,7 @@ public:
         const FrmOptionsModel* f = host_.frmOptions.get();
         if (!f) return;
         setWindowTitle(f->caption);
-        for (auto [w, b] : {std::pair{cboShyr_Gr_, &f->cboShyr_Gr}, {cboShyr_Min_, &f->cboShyr_Min},
-                            {cboDol_Gr_, &f->cboDol_Gr}, {cboDol_Min_, &f->cboDol_Min}, {cboH_Po_, &f->cboH_Po}}) {
-            QSignalBlocker block(w);
-            if (w->count() != b->items.size()) {
-                w->clear();
-                w->addItems(b->items);
-            }
-            if (b->listIndex >= 0 && w->currentIndex() != b->listIndex) w->setCurrentIndex(b->listIndex);
-            if (w->currentText() != b->text) w->setEditText(b->text);
-            w->setGeometry(Px(b->g));
-            if (w->toolTip() != b->toolTip) w->setToolTip(b->toolTip);
-            if (w->accessibleName() != b->access.name) w->setAccessibleName(b->access.name);
-            if (w->accessibleDescription() != b->access.description) w->setAccessibleDescription(b->access.description);
-        }
-        {
-            QSignalBlocker block(chkSummerTime_);
-            chkSummerTime_->setChecked(f->chkSummerTime.value);
-            chkSummerTime_->setGeometry(Px(f->chkSummerTime.g));
-        }
-        {
-            QSignalBlocker block(cboCity_);
-            if (cboCity_->count() != f->cboCity.items.size()) {
-                cboCity_->clear();
-                cboCity_->addItems(f->cboCity.items);
-            }
-            if (f->cboCity.listIndex >= 0) cboCity_->setCurrentIndex(f->cboCity.listIndex);
-            cboCity_->setGeometry(Px(f->cboCity.g));
-        }
-        for (auto [w, b] : {std::pair{cmdOK_, &f->cmdOK}, {cmdCancel_, &f->cmdCancel}, {cmdApply_, &f->cmdApply}}) {
-            w->setText(b->caption);
-            w->setGeometry(Px(b->g));
-            w->setEnabled(b->enabled);
-        }
+        mirrors_.Run(*f);
     }
 
 protected:
@@ -243,16 +225,35 @@ private:
         });
         w->installEventFilter(this);
         lostFocus_[w] = lost;
+        mirrors_.Add([w, field](const FrmOptionsModel& f) {
+            const ComboBox& b = f.*field;
+            QSignalBlocker block(w);
+            if (w->count() != b.items.size()) {
+                w->clear();
+                w->addItems(b.items);
+            }
+            if (b.listIndex >= 0 && w->currentIndex() != b.listIndex) w->setCurrentIndex(b.listIndex);
+            if (w->currentText() != b.text) w->setEditText(b.text);
+            w->setGeometry(Px(b.g));
+            if (w->toolTip() != b.toolTip) w->setToolTip(b.toolTip);
+            if (w->accessibleName() != b.access.name) w->setAccessibleName(b.access.name);
+            if (w->accessibleDescription() != b.access.description) w->setAccessibleDescription(b.access.description);
+        });
         return w;
     }
 
-    QPushButton* Push(const char* name, Handler click)
+    QPushButton* Push(const char* name, Button FrmOptionsModel::*field, Handler click)
     {
         auto* b = new QPushButton(this);
         b->setObjectName(QString::fromLatin1(name));
         b->setAutoDefault(false);  // the dialog has no default button: Enter in a box presses nothing
         b->installEventFilter(this);
         connect(b, &QPushButton::clicked, this, [this, click] { Event([click](FrmOptionsModel& f) { (f.*click)(); }); });
+        mirrors_.Add([b, field](const FrmOptionsModel& f) {
+            b->setText((f.*field).caption);
+            b->setGeometry(Px((f.*field).g));
+            b->setEnabled((f.*field).enabled);
+        });
         return b;
     }
 
@@ -265,6 +266,7 @@ private:
     QComboBox* cboCity_ = nullptr;
     QPushButton *cmdOK_ = nullptr, *cmdCancel_ = nullptr, *cmdApply_ = nullptr;
     std::map<QObject*, Handler> lostFocus_;
+    MirrorList<const FrmOptionsModel> mirrors_;
 };
 
 }  // namespace

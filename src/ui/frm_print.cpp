@@ -28,30 +28,22 @@ public:
         setObjectName("frmPrint");
         setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
         auto* what = new QGroupBox(QStringLiteral("Что печатать"), this);
-        optMonth = new QRadioButton(what);
-        optMonth->setObjectName("optMonth");
-        optYear = new QRadioButton(what);
-        optYear->setObjectName("optYear");
-        lblMonth = new QLabel(what);
-        lblMonth->setObjectName("lblMonth");
-        lblYear = new QLabel(what);
-        lblYear->setObjectName("lblYear");
+        optMonth = Option(what, "optMonth", &FrmPrintModel::optMonth);
+        optYear = Option(what, "optYear", &FrmPrintModel::optYear);
+        lblMonth = Text(what, "lblMonth", &FrmPrintModel::lblMonth);
+        lblYear = Text(what, "lblYear", &FrmPrintModel::lblYear);
         auto* grid = new QGridLayout(what);
         grid->addWidget(optMonth, 0, 0);
         grid->addWidget(lblMonth, 0, 1);
         grid->addWidget(optYear, 1, 0);
         grid->addWidget(lblYear, 1, 1);
         grid->setColumnStretch(1, 1);
-        lblStyle = new QLabel(this);
-        lblStyle->setObjectName("lblStyle");
+        lblStyle = Text(this, "lblStyle", &FrmPrintModel::lblStyle);
 
-        cmdPrint = new QPushButton(this);
-        cmdPrint->setObjectName("cmdPrint");
+        cmdPrint = Push("cmdPrint", &FrmPrintModel::cmdPrint);
         cmdPrint->setDefault(true);
-        cmdPdf = new QPushButton(this);
-        cmdPdf->setObjectName("cmdPdf");
-        cmdCancel = new QPushButton(this);
-        cmdCancel->setObjectName("cmdCancel");
+        cmdPdf = Push("cmdPdf", &FrmPrintModel::cmdPdf);
+        cmdCancel = Push("cmdCancel", &FrmPrintModel::cmdCancel);
         auto* buttons = new QHBoxLayout;
         buttons->addStretch(1);
         for (QPushButton* b : {cmdPrint, cmdPdf, cmdCancel}) buttons->addWidget(b);
@@ -79,19 +71,7 @@ public:
         FrmPrintModel* m = host_.frmPrint.get();
         if (!m) return;  // unloaded; the widget goes next
         setWindowTitle(m->caption);
-        for (auto [w, o] : {std::pair{optMonth, &m->optMonth}, {optYear, &m->optYear}}) {
-            QSignalBlocker b(w);
-            w->setText(o->caption);
-            w->setChecked(o->value);
-            w->setEnabled(o->enabled);
-        }
-        lblMonth->setText(m->lblMonth.caption);
-        lblYear->setText(m->lblYear.caption);
-        lblStyle->setText(m->lblStyle.caption);
-        for (auto [w, c] : {std::pair{cmdPrint, &m->cmdPrint}, {cmdPdf, &m->cmdPdf}, {cmdCancel, &m->cmdCancel}}) {
-            w->setText(c->caption);
-            w->setEnabled(c->enabled);
-        }
+        mirrors_.Run(*m);
         if (m->askPdf.asked) {
             const FileQuestion q = m->askPdf;
             m->askPdf = {};
@@ -108,6 +88,37 @@ protected:
     void reject() override { Run(&FrmPrintModel::cmdCancel_Click); }
 
 private:
+    QRadioButton* Option(QWidget* parent, const char* name, OptionButton FrmPrintModel::*field)
+    {
+        auto* w = new QRadioButton(parent);
+        w->setObjectName(QString::fromLatin1(name));
+        mirrors_.Add([w, field](const FrmPrintModel& m) {
+            const OptionButton& o = m.*field;
+            QSignalBlocker b(w);
+            w->setText(o.caption);
+            w->setChecked(o.value);
+            w->setEnabled(o.enabled);
+        });
+        return w;
+    }
+    QLabel* Text(QWidget* parent, const char* name, Label FrmPrintModel::*field)
+    {
+        auto* w = new QLabel(parent);
+        w->setObjectName(QString::fromLatin1(name));
+        mirrors_.Add([w, field](const FrmPrintModel& m) { w->setText((m.*field).caption); });
+        return w;
+    }
+    QPushButton* Push(const char* name, Button FrmPrintModel::*field)
+    {
+        auto* w = new QPushButton(this);
+        w->setObjectName(QString::fromLatin1(name));
+        mirrors_.Add([w, field](const FrmPrintModel& m) {
+            w->setText((m.*field).caption);
+            w->setEnabled((m.*field).enabled);
+        });
+        return w;
+    }
+
     void Run(void (FrmPrintModel::*handler)())
     {
         run_([this, handler] {
@@ -153,6 +164,7 @@ private:
     QRadioButton *optMonth = nullptr, *optYear = nullptr;
     QLabel *lblMonth = nullptr, *lblYear = nullptr, *lblStyle = nullptr;
     QPushButton *cmdPrint = nullptr, *cmdPdf = nullptr, *cmdCancel = nullptr;
+    MirrorList<const FrmPrintModel> mirrors_;
 };
 
 }  // namespace
