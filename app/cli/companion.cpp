@@ -14,8 +14,8 @@ DateFields FieldsOf(DateValue d) { return {YearOf(d), MonthOf(d), DayOf(d)}; }
 // The Julian calendar's date of a proleptic Gregorian one.
 DateFields JulianFields(const DateFields& g)
 {
-    const CivilDate j = JulianCivilOf(DayNumber(g.y, g.m, g.d));
-    return {int(j.y), j.m, j.d};
+    const YearMonthDay j = JulianCivilOf(DayNumber(g.y, g.m, g.d));
+    return {j.year, j.month, j.day};
 }
 
 MonthView MonthViewOf(const FrmMainModel& f)
