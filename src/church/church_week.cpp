@@ -1,8 +1,5 @@
 #include "church/church_week.h"
 
-#include <optional>
-#include <utility>
-
 #include "church/pascha.h"
 #include "core/style_shift.h"
 
@@ -203,9 +200,6 @@ QString WeekLine(const ChurchWeek& week)
 
 ChurchWeekLines ChurchWeekLinesOf(int64_t dayNumber)
 {
-    // The day view and the companion ask for the same day in turn: the last one is kept.
-    static std::optional<std::pair<int64_t, ChurchWeekLines>> last;
-    if (last && last->first == dayNumber) return last->second;
     const YearMonthDay j = JulianCivilOf(dayNumber);
     const int weekday = int(((dayNumber % 7 + 7) % 7 + 5) % 7) + 1;  // day 0 was a Saturday
     auto paschaOf = [](int year) {
@@ -213,13 +207,17 @@ ChurchWeekLines ChurchWeekLinesOf(int64_t dayNumber)
         return YearMonthDay{year, MonthOf(p), DayOf(p)};
     };
     const YearMonthDay p = paschaOf(j.year);
-    last.emplace(dayNumber, ChurchWeekLines{WeekOf(j, weekday, p, paschaOf(j.year - 1)), FastingOf(j, weekday, p)});
-    return last->second;
+    return {WeekOf(j, weekday, p, paschaOf(j.year - 1)), FastingOf(j, weekday, p)};
+}
+
+int64_t TrueDayNumberOf(double day, int32_t displayedYear)
+{
+    const int stored = YearOf(day);
+    const int year = stored - YearOffsetOf(stored, displayedYear);
+    return DayNumber(year, MonthOf(day), DayOf(day));
 }
 
 ChurchWeekLines ChurchWeekLinesOfDay(double day, int32_t displayedYear)
 {
-    const int stored = YearOf(day);
-    const int year = stored - YearOffsetOf(stored, displayedYear);
-    return ChurchWeekLinesOf(DayNumber(year, MonthOf(day), DayOf(day)));
+    return ChurchWeekLinesOf(TrueDayNumberOf(day, displayedYear));
 }

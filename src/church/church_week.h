@@ -43,3 +43,5 @@ ChurchWeekLines ChurchWeekLinesOf(int64_t dayNumber);
 // (or a day either side of it), stored through the two-digit-year rule where the year is
 // below 100.
 ChurchWeekLines ChurchWeekLinesOfDay(double day, int32_t displayedYear);
+// The day number of the true day of such a day.
+int64_t TrueDayNumberOf(double day, int32_t displayedYear);
