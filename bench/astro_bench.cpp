@@ -10,22 +10,25 @@
 
 namespace {
 
-void SetUpMonth()
-{
-    Calendar::Reset();
-    Calendar::CurYear = 2002;
-    Calendar::CurMonth = 2;
-    Calendar::MonthLen = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-}
+// The displayed month and place as the grid holds them.
+struct Month {
+    int32_t year = 2002;
+    uint8_t month = 2;
+    Calendar::MonthLenTable monthLen = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    bool grig = true;
+    LocRecord loc;
+    Calendar::SunTable sunTab{};
+    Calendar::MoonDays newMoon{32, 32}, fullMoon{32, 32};
+};
 
 // What a month-grid rebuild pays when the year or the place has changed: 752 sunrise and
 // sunset evaluations.
 void BM_SunYear(benchmark::State& state)
 {
-    SetUpMonth();
+    Month g;
     for (auto _ : state) {
-        Calendar::SunTab = SunTableOf(Calendar::CurYear, Calendar::LocRec);
-        benchmark::DoNotOptimize(Calendar::SunTab.data());
+        g.sunTab = SunTableOf(g.year, g.loc);
+        benchmark::DoNotOptimize(g.sunTab.data());
         benchmark::ClobberMemory();
     }
 }
@@ -35,13 +38,13 @@ BENCHMARK(BM_SunYear);
 // of a zone of the database (arg 1).
 void BM_SunYearComputed(benchmark::State& state)
 {
-    SetUpMonth();
-    if (state.range(0)) Calendar::LocRec.Tz = "Europe/Moscow";
+    Month g;
+    if (state.range(0)) g.loc.Tz = "Europe/Moscow";
     int n = 0;
     for (auto _ : state) {
-        Calendar::CurYear = 2002 + (n++ & 1);
-        Calendar::SunTab = SunTableOf(Calendar::CurYear, Calendar::LocRec);
-        benchmark::DoNotOptimize(Calendar::SunTab.data());
+        g.year = 2002 + (n++ & 1);
+        g.sunTab = SunTableOf(g.year, g.loc);
+        benchmark::DoNotOptimize(g.sunTab.data());
         benchmark::ClobberMemory();
     }
 }
@@ -67,16 +70,16 @@ BENCHMARK(BM_ZoneCities)->Unit(benchmark::kMillisecond);
 // The month's new and full moons, as the grid computes them in the new style.
 void BM_MonthMoons(benchmark::State& state)
 {
-    SetUpMonth();
+    Month g;
     for (auto _ : state) {
-        const int32_t y = Calendar::CurYear, m = Calendar::CurMonth;
-        const int len = Calendar::MonthLen[m];
-        Calendar::NewMoon[0] = MoonStyleOf(MoonDayOf(y, m, 0), y, m, len);
-        Calendar::FullMoon[0] = MoonStyleOf(MoonDayOf(y, m, 2), y, m, len);
-        MoonPair(Calendar::NewMoon);
-        MoonPair(Calendar::FullMoon);
-        benchmark::DoNotOptimize(Calendar::NewMoon.data());
-        benchmark::DoNotOptimize(Calendar::FullMoon.data());
+        const int32_t y = g.year, m = g.month;
+        const int len = g.monthLen[m];
+        g.newMoon[0] = MoonStyleOf(MoonDayOf(y, m, 0), y, m, len);
+        g.fullMoon[0] = MoonStyleOf(MoonDayOf(y, m, 2), y, m, len);
+        MoonPair(g.newMoon);
+        MoonPair(g.fullMoon);
+        benchmark::DoNotOptimize(g.newMoon.data());
+        benchmark::DoNotOptimize(g.fullMoon.data());
         benchmark::ClobberMemory();
     }
 }
@@ -84,9 +87,9 @@ BENCHMARK(BM_MonthMoons);
 
 void BM_PaschaSet(benchmark::State& state)
 {
-    SetUpMonth();
+    const Month g;
     for (auto _ : state) {
-        PaschaTexts t = PaschaSet(Calendar::CurYear, Calendar::GrigStyle);
+        PaschaTexts t = PaschaSet(g.year, g.grig);
         benchmark::DoNotOptimize(t);
     }
 }

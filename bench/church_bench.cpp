@@ -9,11 +9,10 @@ namespace {
 // The church texts of one day as the panel shows them (feasts, saints, fasts).
 void BM_ChurchTextsOfDay(benchmark::State& state)
 {
-    Calendar::Reset();
-    Calendar::CurYear = 2002;
+    const int32_t year = 2002;
     const DateValue day = MakeDate(2002, 9, 26);  // Julian 13 September: one of the longest
     for (auto _ : state) {
-        ChurchDayTexts t = ChurchTextsOfDay(day, Calendar::CurYear, Calendar::GrigStyle);
+        ChurchDayTexts t = ChurchTextsOfDay(day, year, true);
         benchmark::DoNotOptimize(t);
     }
 }
@@ -23,13 +22,11 @@ BENCHMARK(BM_ChurchTextsOfDay);
 // (from offset 0 there is no second round).
 void BM_OrthodoxSearchNoHit(benchmark::State& state)
 {
-    Calendar::Reset();
-    Calendar::CurYear = int32_t(state.range(0));
-    Calendar::PanelTab = 1;
+    const SearchScope scope{int32_t(state.range(0)), true, true, {}};
     const QString fragment = QStringLiteral(u"нигде не встречается");
     for (auto _ : state) {
-        Calendar::SearchPos = -1;
-        auto hit = NextSearchHit(fragment, {Calendar::CurYear, true, true, Calendar::MonthLen}, Calendar::SearchPos);
+        int16_t pos = -1;
+        auto hit = NextSearchHit(fragment, scope, pos);
         benchmark::DoNotOptimize(hit);
     }
     state.SetLabel("367 offsets");

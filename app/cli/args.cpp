@@ -185,7 +185,7 @@ int ThisYear(bool julian)
     const QDate t = QDate::currentDate();
     if (!julian) return t.year();
     // The Julian date runs some days behind: early January is still the year before.
-    return int(JulianCivilOf(DayNumber(t.year(), t.month(), t.day())).y);
+    return JulianCivilOf(DayNumber(t.year(), t.month(), t.day())).year;
 }
 
 // A day as people write it, "25.12.2026" or "25.12" (this year), or as Г-М-Д, "2026-12-25".

@@ -14,8 +14,8 @@ DateFields FieldsOf(DateValue d) { return {YearOf(d), MonthOf(d), DayOf(d)}; }
 // The Julian calendar's date of a proleptic Gregorian one.
 DateFields JulianFields(const DateFields& g)
 {
-    const CivilDate j = JulianCivilOf(DayNumber(g.y, g.m, g.d));
-    return {int(j.y), j.m, j.d};
+    const YearMonthDay j = JulianCivilOf(DayNumber(g.y, g.m, g.d));
+    return {j.year, j.month, j.day};
 }
 
 MonthView MonthViewOf(const FrmMainModel& f)
@@ -96,11 +96,11 @@ DayView DayViewOf(const FrmMainModel& f, std::shared_ptr<const MonthView> grid)
     v.fasts = f.lblPravSv.caption;
     // Where the feasts end and the saints begin, from the parts of the same day, as long as
     // they make up the text the label shows.
-    const ChurchDayParts church = ChurchPartsOfDay(CurDate, CurYear, GrigStyle);
+    const ChurchDayParts church = f.churchDays.Parts(CurDate, CurYear, GrigStyle);
     if (church.feasts + church.saints == v.feastsSaints) v.feastsLength = church.feasts.size();
     v.week = f.lblPravWeek.caption;
     v.fasting = f.lblPravFood.caption;
-    const ChurchWeekLines lines = ChurchWeekLinesOf(DayNumber(v.gregorian.y, v.gregorian.m, v.gregorian.d));
+    const ChurchWeekLines lines = f.churchDays.WeekLines(DayNumber(v.gregorian.y, v.gregorian.m, v.gregorian.d));
     v.tone = lines.week.tone;
     v.fastDay = lines.fasting.fastDay;
     v.food = lines.fasting.food;

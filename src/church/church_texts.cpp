@@ -143,21 +143,7 @@ namespace {
 ChurchDayParts PartsOfDay(DateValue g, int32_t year, bool gregorian);
 }
 
-ChurchDayParts ChurchPartsOfDay(DateValue g, int32_t year, bool gregorian)
-{
-    // The day view and the companion ask for the same day in turn: the last day is kept, with
-    // the displayed year and the style that are all it reads besides.
-    static struct {
-        bool filled = false;
-        DateValue g = 0;
-        int32_t year = 0;
-        bool style = false;
-        ChurchDayParts parts;
-    } last;
-    if (last.filled && last.g == g && last.year == year && last.style == gregorian) return last.parts;
-    last = {true, g, year, gregorian, PartsOfDay(g, year, gregorian)};
-    return last.parts;
-}
+ChurchDayParts ChurchPartsOfDay(DateValue g, int32_t year, bool gregorian) { return PartsOfDay(g, year, gregorian); }
 
 namespace {
 

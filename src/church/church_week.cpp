@@ -1,15 +1,12 @@
 #include "church/church_week.h"
 
-#include <optional>
-#include <utility>
-
 #include "church/pascha.h"
 #include "core/style_shift.h"
 
 namespace {
 
 // Julian day number of a Julian calendar date.
-int64_t Jdn(const JulianYmd& j)
+int64_t Jdn(const YearMonthDay& j)
 {
     const int64_t a = (14 - j.month) / 12, y = j.year + 4800 - a, m = j.month + 12 * a - 3;
     return j.day + (153 * m + 2) / 5 + 365 * y + y / 4 - 32083;
@@ -110,7 +107,7 @@ Fasting NoFast(const char16_t* name, Food food)
 
 }  // namespace
 
-ChurchWeek WeekOf(JulianYmd day, int weekday, JulianYmd pascha, JulianYmd paschaBefore)
+ChurchWeek WeekOf(YearMonthDay day, int weekday, YearMonthDay pascha, YearMonthDay paschaBefore)
 {
     const int64_t n = Jdn(day), p = Jdn(pascha), before = Jdn(paschaBefore);
     const int64_t k = n - p;
@@ -124,7 +121,7 @@ ChurchWeek WeekOf(JulianYmd day, int weekday, JulianYmd pascha, JulianYmd pascha
     return w;
 }
 
-Fasting FastingOf(JulianYmd day, int weekday, JulianYmd pascha)
+Fasting FastingOf(YearMonthDay day, int weekday, YearMonthDay pascha)
 {
     const int m = day.month, d = day.day;
     const int64_t n = Jdn(day), k = n - Jdn(pascha);
@@ -201,31 +198,26 @@ QString WeekLine(const ChurchWeek& week)
     return week.text + QStringLiteral(u", глас ") + QString::number(week.tone);
 }
 
-JulianYmd JulianOfDayNumber(int64_t dayNumber)
-{
-    const CivilDate j = JulianCivilOf(dayNumber);
-    return {int(j.y), j.m, j.d};
-}
-
 ChurchWeekLines ChurchWeekLinesOf(int64_t dayNumber)
 {
-    // The day view and the companion ask for the same day in turn: the last one is kept.
-    static std::optional<std::pair<int64_t, ChurchWeekLines>> last;
-    if (last && last->first == dayNumber) return last->second;
-    const JulianYmd j = JulianOfDayNumber(dayNumber);
+    const YearMonthDay j = JulianCivilOf(dayNumber);
     const int weekday = int(((dayNumber % 7 + 7) % 7 + 5) % 7) + 1;  // day 0 was a Saturday
     auto paschaOf = [](int year) {
         const DateValue p = PaschaOf(year, true);
-        return JulianYmd{year, MonthOf(p), DayOf(p)};
+        return YearMonthDay{year, MonthOf(p), DayOf(p)};
     };
-    const JulianYmd p = paschaOf(j.year);
-    last.emplace(dayNumber, ChurchWeekLines{WeekOf(j, weekday, p, paschaOf(j.year - 1)), FastingOf(j, weekday, p)});
-    return last->second;
+    const YearMonthDay p = paschaOf(j.year);
+    return {WeekOf(j, weekday, p, paschaOf(j.year - 1)), FastingOf(j, weekday, p)};
+}
+
+int64_t TrueDayNumberOf(double day, int32_t displayedYear)
+{
+    const int stored = YearOf(day);
+    const int year = stored - YearOffsetOf(stored, displayedYear);
+    return DayNumber(year, MonthOf(day), DayOf(day));
 }
 
 ChurchWeekLines ChurchWeekLinesOfDay(double day, int32_t displayedYear)
 {
-    const int stored = YearOf(day);
-    const int year = stored - YearOffsetOf(stored, displayedYear);
-    return ChurchWeekLinesOf(DayNumber(year, MonthOf(day), DayOf(day)));
+    return ChurchWeekLinesOf(TrueDayNumberOf(day, displayedYear));
 }

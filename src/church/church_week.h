@@ -5,9 +5,7 @@
 #include <QString>
 #include <cstdint>
 
-struct JulianYmd {
-    int year = 0, month = 0, day = 0;
-};
+#include "core/datevalue.h"
 
 struct ChurchWeek {
     QString text;  // empty on Pascha
@@ -26,17 +24,13 @@ struct Fasting {
 // weekday: the true weekday, 1 Monday .. 7 Sunday. pascha: the Pascha of day.year;
 // paschaBefore: that of the year before, from which the weeks after Pentecost and the tones
 // run on until the next year's weeks before Lent.
-ChurchWeek WeekOf(JulianYmd day, int weekday, JulianYmd pascha, JulianYmd paschaBefore);
-Fasting FastingOf(JulianYmd day, int weekday, JulianYmd pascha);
+ChurchWeek WeekOf(YearMonthDay day, int weekday, YearMonthDay pascha, YearMonthDay paschaBefore);
+Fasting FastingOf(YearMonthDay day, int weekday, YearMonthDay pascha);
 
 // "none", "no-meat", "fish", "caviar", "oil", "hot-no-oil", "dry", "total".
 const char* FoodKey(Food food);
 // The week line as shown: the week, then ", глас N" where there is a tone.
 QString WeekLine(const ChurchWeek& week);
-
-// The Julian calendar's date of a day number (days from 30 December 1899 of the proleptic
-// Gregorian calendar, as DayNumber counts them); any year, astronomical numbering.
-JulianYmd JulianOfDayNumber(int64_t dayNumber);
 
 struct ChurchWeekLines {
     ChurchWeek week;
@@ -49,3 +43,5 @@ ChurchWeekLines ChurchWeekLinesOf(int64_t dayNumber);
 // (or a day either side of it), stored through the two-digit-year rule where the year is
 // below 100.
 ChurchWeekLines ChurchWeekLinesOfDay(double day, int32_t displayedYear);
+// The day number of the true day of such a day.
+int64_t TrueDayNumberOf(double day, int32_t displayedYear);

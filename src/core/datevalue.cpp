@@ -48,18 +48,18 @@ std::function<DateValue()> g_clock;
 
 int64_t DayNumber(int64_t year, int month, int day) { return DaysFromCivil(year, month, day) - kEpoch; }
 
-CivilDate CivilOf(int64_t dayNumber)
+YearMonthDay CivilOf(int64_t dayNumber)
 {
     const Civil c = CivilFromDays(dayNumber + kEpoch);
-    return {c.y, c.m, c.d};
+    return {int(c.y), c.m, c.d};
 }
 
-CivilDate JulianCivilOf(int64_t dayNumber)
+YearMonthDay JulianCivilOf(int64_t dayNumber)
 {
     // Through the Julian day number; 2415019 is that of day 0, 30 December 1899.
     const int64_t c = dayNumber + 2415019 + 32082;
     const int64_t d = FloorDiv(4 * c + 3, 1461), e = c - FloorDiv(1461 * d, 4), m = (5 * e + 2) / 153;
-    return {d - 4800 + m / 10, int(m + 3 - 12 * (m / 10)), int(e - (153 * m + 2) / 5 + 1)};
+    return {int(d - 4800 + m / 10), int(m + 3 - 12 * (m / 10)), int(e - (153 * m + 2) / 5 + 1)};
 }
 
 DateValue MakeDate(int year, int month, int day)

@@ -23,14 +23,15 @@ constexpr bool IsGregorianCommonCentury(int64_t y) { return y % 100 == 0 && y % 
 
 // Days from 30 December 1899 to the given proleptic Gregorian date; no year rule applied.
 int64_t DayNumber(int64_t year, int month, int day);
-// The proleptic Gregorian date of a day number, any year; the inverse of DayNumber.
-struct CivilDate {
-    int64_t y;
-    int m, d;
+// A date by its fields, in whichever calendar the function that gives it names.
+struct YearMonthDay {
+    int year = 0, month = 0, day = 0;
+    bool operator==(const YearMonthDay&) const = default;
 };
-CivilDate CivilOf(int64_t dayNumber);
+// The proleptic Gregorian date of a day number, any year; the inverse of DayNumber.
+YearMonthDay CivilOf(int64_t dayNumber);
 // The Julian calendar's date of a day number, any year, astronomical numbering.
-CivilDate JulianCivilOf(int64_t dayNumber);
+YearMonthDay JulianCivilOf(int64_t dayNumber);
 
 // Year 0..29 stands for 2000..2029 and 30..99 for 1930..1999; month and day carry over.
 DateValue MakeDate(int year, int month, int day);

@@ -26,15 +26,15 @@ struct Ymd {
 
 Ymd GregorianOf(int64_t n)
 {
-    const CivilDate c = CivilOf(n);
-    return {c.y, c.m, c.d};
+    const YearMonthDay c = CivilOf(n);
+    return {c.year, c.month, c.day};
 }
 
 // The Julian calendar's date of the same day.
 Ymd JulianDateOf(int64_t n)
 {
-    const CivilDate c = JulianCivilOf(n);
-    return {c.y, c.m, c.d};
+    const YearMonthDay c = JulianCivilOf(n);
+    return {c.year, c.month, c.day};
 }
 
 // "5 мая 2002 г.", put together without a format string: a million events write two each.

@@ -9,35 +9,37 @@ namespace {
 
 class MoonTest : public ::testing::Test {
 protected:
-    void SetUp() override { Calendar::Reset(); }
-    void TearDown() override { Calendar::Reset(); }
+    bool grig = true;
+    int32_t year = 0;
+    uint8_t month = 0;
+    Calendar::MonthLenTable monthLen{};
 
     // The month as the month grid sets it up, in the given style.
-    static void Month(int year, int month, bool grig)
+    void Month(int y, int m, bool g)
     {
-        Calendar::GrigStyle = grig;
-        Calendar::CurYear = year;
-        Calendar::CurMonth = uint8_t(month);
-        Calendar::MonthLen = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-        int feb = year % 4 == 0 ? 29 : 28;
-        if (grig && year % 100 == 0 && year % 400 != 0) feb = 28;
-        Calendar::MonthLen[2] = uint8_t(feb);
+        grig = g;
+        year = y;
+        month = uint8_t(m);
+        monthLen = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+        int feb = y % 4 == 0 ? 29 : 28;
+        if (g && y % 100 == 0 && y % 400 != 0) feb = 28;
+        monthLen[2] = uint8_t(feb);
     }
 
     // The grid's sequence: MoonDay, MoonStyle in the Gregorian style, MoonPair.
-    static std::array<float, 2> Pair(uint8_t kind)
+    std::array<float, 2> Pair(uint8_t kind) const
     {
-        std::array<float, 2> p{MoonDayOf(Calendar::CurYear, Calendar::CurMonth, kind), 0};
-        if (Calendar::GrigStyle)
-            p[0] = MoonStyleOf(p[0], Calendar::CurYear, Calendar::CurMonth, Calendar::MonthLen[Calendar::CurMonth]);
+        std::array<float, 2> p{MoonDayOf(year, month, kind), 0};
+        if (grig)
+            p[0] = MoonStyleOf(p[0], year, month, monthLen[month]);
         MoonPair(p);
         return p;
     }
 
     // What the two labels show: the day, or 0 for an empty label.
-    static std::array<int, 2> Shown(const std::array<float, 2>& p)
+    std::array<int, 2> Shown(const std::array<float, 2>& p) const
     {
-        const int len = Calendar::MonthLen[Calendar::CurMonth];
+        const int len = monthLen[month];
         std::array<int, 2> out{};
         for (int i = 0; i < 2; ++i) {
             const int d = int(std::floor(p[i]));
@@ -75,7 +77,6 @@ TEST_F(MoonTest, WorkedMonths)
         const auto shown = Shown(p);
         EXPECT_EQ(shown[0], c.shown0) << at;
         EXPECT_EQ(shown[1], c.shown1) << at;
-        EXPECT_EQ(Calendar::CurYear, c.year) << at;
     }
 }
 

@@ -31,11 +31,9 @@ inline QByteArray SunTablesDigest()
         rec.H_Po = p.zone;
         rec.SummerTime = p.summer;
         rec.West = p.west;
-        Calendar::LocRec = rec;
         for (int y : years) {
-            Calendar::CurYear = y;
-            Calendar::SunTab = SunTableOf(Calendar::CurYear, Calendar::LocRec);
-            for (const SunPair& e : Calendar::SunTab) {
+            const Calendar::SunTable table = SunTableOf(y, rec);
+            for (const SunPair& e : table) {
                 char b[16];
                 std::memcpy(b, &e.rise, 8);
                 std::memcpy(b + 8, &e.set, 8);

@@ -5,24 +5,19 @@
 #include "astro/sun.h"
 
 namespace {
-// The main form's filling of its table, for the tests that read Calendar::SunTab.
-[[maybe_unused]] void SunYear() { Calendar::SunTab = SunTableOf(Calendar::CurYear, Calendar::LocRec); }
-}  // namespace
-
-namespace {
 
 class SunTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        Calendar::Reset();
-        Calendar::CurYear = 2002;
-    }
-    void TearDown() override { Calendar::Reset(); }
+    int32_t year = 2002;
+    LocRecord loc;
+    Calendar::SunTable table{};
 
-    static void Place(int16_t latDeg, uint8_t latMin, uint8_t lonDeg, uint8_t lonMin, uint8_t zone, Boolean summer)
+    // The main form's filling of its table.
+    void SunYear() { table = SunTableOf(year, loc); }
+
+    void Place(int16_t latDeg, uint8_t latMin, uint8_t lonDeg, uint8_t lonMin, uint8_t zone, Boolean summer)
     {
-        Calendar::LocRec = {latDeg, latMin, lonDeg, lonMin, zone, summer};
+        loc = {latDeg, latMin, lonDeg, lonMin, zone, summer};
     }
 };
 
@@ -47,12 +42,12 @@ TEST_F(SunTest, TableAtTheDefaultPlace)
         {309, Hms(7, 0, 44), Hms(16, 45, 44)},
     };
     for (const Row& r : rows) {
-        const SunPair& e = Calendar::SunTab[r.index];
+        const SunPair& e = table[r.index];
         EXPECT_EQ(ClockSeconds(e.rise), r.rise) << r.index;
         EXPECT_EQ(ClockSeconds(e.set), r.set) << r.index;
     }
     // Before the corrections: 8:19 local mean time (T = 8.3242 h, minutes 19.45 rounded).
-    EXPECT_EQ(SunEvent(1, 2002, 10.5f, Calendar::LocRec), (8 * 60 + 19) / 1440.0);
+    EXPECT_EQ(SunEvent(1, 2002, 10.5f, loc), (8 * 60 + 19) / 1440.0);
     EXPECT_EQ(LonTime(27, 34), 6616 / 86400.0);  // 1:50:16
 }
 
@@ -60,13 +55,13 @@ TEST_F(SunTest, SummerTimeCoversLastSundayOfMarchToSaturdayBeforeLastSundayOfOct
 {
     struct Case { int year; } cases[] = {{2002}, {2003}, {1}, {50}, {75}, {99}, {1900}, {3000}};
     for (const Case& c : cases) {
-        Calendar::CurYear = c.year;
-        Calendar::LocRec.SummerTime = True;
+        year = c.year;
+        loc.SummerTime = True;
         SunYear();
-        const auto on = Calendar::SunTab;
-        Calendar::LocRec.SummerTime = False;
+        const auto on = table;
+        loc.SummerTime = False;
         SunYear();
-        const auto off = Calendar::SunTab;
+        const auto off = table;
         int first = -1, last = -1;
         for (int i = 0; i < 376; ++i) {
             const double d = on[i].rise - off[i].rise;
@@ -106,7 +101,7 @@ TEST_F(SunTest, PolarDayAndNight)
     for (const Case& c : cases) {
         Place(c.deg, c.min, 27, 34, 2, True);
         SunYear();
-        const SunPair& e = Calendar::SunTab[c.index];
+        const SunPair& e = table[c.index];
         EXPECT_EQ(e.rise, c.want) << c.deg << "°" << int(c.min) << " " << c.index;
         EXPECT_EQ(e.set, c.want) << c.deg << "°" << int(c.min) << " " << c.index;
     }
@@ -124,8 +119,8 @@ TEST_F(SunTest, SouthernLatitudeIsSouthByItsMinutesToo)
         {IndexOf(2002, 12, 21), Hms(4, 42, 12), Hms(19, 7, 12)},
     };
     for (const Row& r : rows) {
-        EXPECT_EQ(ClockSeconds(Calendar::SunTab[r.index].rise), r.rise) << r.index;
-        EXPECT_EQ(ClockSeconds(Calendar::SunTab[r.index].set), r.set) << r.index;
+        EXPECT_EQ(ClockSeconds(table[r.index].rise), r.rise) << r.index;
+        EXPECT_EQ(ClockSeconds(table[r.index].set), r.set) << r.index;
     }
 }
 
@@ -134,7 +129,7 @@ TEST_F(SunTest, TimesAcrossMidnightReadAsTheTimeOfDay)
     // 180 degrees east in zone 1: sunrise falls before local midnight of the zone's clock.
     Place(53, 53, 180, 0, 1, False);
     SunYear();
-    const SunPair& e = Calendar::SunTab[10];
+    const SunPair& e = table[10];
     EXPECT_LT(e.rise, 0);
     // 8:19 mean time - 12:00 + 1:00 = 21:19 of the day before.
     EXPECT_EQ(ClockSeconds(e.rise), Hms(21, 19, 0));
@@ -143,21 +138,21 @@ TEST_F(SunTest, TimesAcrossMidnightReadAsTheTimeOfDay)
 
 TEST_F(SunTest, DayOutsideTheDisplayedYearIsComputedForItsOwnYear)
 {
-    Calendar::CurYear = 2003;
+    year = 2003;
     SunYear();
-    const auto table2003 = Calendar::SunTab;
-    Calendar::CurYear = 2002;
+    const auto table2003 = table;
+    year = 2002;
     SunYear();
     struct Case { int y, m, d; } cases[] = {{2003, 1, 1}, {2003, 6, 15}, {2003, 3, 30}};
     for (const Case& c : cases) {
-        const SunPair e = SunEntryOf(MakeDate(c.y, c.m, c.d), Calendar::CurYear, Calendar::SunTab, Calendar::LocRec);
+        const SunPair e = SunEntryOf(MakeDate(c.y, c.m, c.d), year, table, loc);
         const SunPair& want = table2003[IndexOf(c.y, c.m, c.d)];
         EXPECT_EQ(e.rise, want.rise) << c.m << "/" << c.d;
         EXPECT_EQ(e.set, want.set) << c.m << "/" << c.d;
     }
     // A day of the displayed year is read from the table.
-    Calendar::SunTab[IndexOf(2002, 5, 5)].rise = 0.125;
-    EXPECT_EQ(SunEntryOf(MakeDate(2002, 5, 5), Calendar::CurYear, Calendar::SunTab, Calendar::LocRec).rise, 0.125);
+    table[IndexOf(2002, 5, 5)].rise = 0.125;
+    EXPECT_EQ(SunEntryOf(MakeDate(2002, 5, 5), year, table, loc).rise, 0.125);
 }
 
 TEST_F(SunTest, ArcSinAndArcCosEnds)
@@ -178,15 +173,15 @@ TEST_F(SunTest, EveryPlaceGivesATable)
 {
     const DateValue day = MakeDate(700, 1, 1), night = MakeDate(700, 2, 1);
     struct Meridian { uint8_t deg, min, zone; } meridians[] = {{0, 0, 1}, {180, 59, 24}, {27, 34, 2}};
-    for (int year : {1, 2002, 3000}) {
-        Calendar::CurYear = year;
+    for (int y : {1, 2002, 3000}) {
+        year = y;
         for (int lat = -90; lat <= 90; ++lat) {
             for (uint8_t latMin : {uint8_t(0), uint8_t(59)}) {
                 for (const Meridian& m : meridians) {
                     Place(int16_t(lat), latMin, m.deg, m.min, m.zone, True);
                     SunYear();
                     for (int i = 0; i < 376; ++i) {
-                        const SunPair& e = Calendar::SunTab[i];
+                        const SunPair& e = table[i];
                         if (YearOf(e.rise) == 700) {
                             ASSERT_TRUE(e.rise == day || e.rise == night) << year << " " << lat << " " << i;
                             ASSERT_EQ(e.set, e.rise) << year << " " << lat << " " << i;

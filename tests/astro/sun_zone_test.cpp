@@ -8,20 +8,19 @@
 #include "sun_digest.h"
 
 namespace {
-// The main form's filling of its table, for the tests that read Calendar::SunTab.
-[[maybe_unused]] void SunYear() { Calendar::SunTab = SunTableOf(Calendar::CurYear, Calendar::LocRec); }
-}  // namespace
-
-namespace {
 
 class SunZoneTest : public ::testing::Test {
 protected:
-    void SetUp() override { Calendar::Reset(); }
-    void TearDown() override { Calendar::Reset(); }
+    int32_t year = 0;
+    LocRecord loc;
+    Calendar::SunTable table{};
+
+    // The main form's filling of its table.
+    void SunYear() { table = SunTableOf(year, loc); }
 
     // The place by its coordinates as the user names them, tied to a zone; the zone number and
     // summer flag hold values that the zone must override.
-    static void Place(int latDeg, int latMin, int lonDeg, int lonMin, bool west, const char* tz)
+    void Place(int latDeg, int latMin, int lonDeg, int lonMin, bool west, const char* tz)
     {
         LocRecord rec;
         rec.Shyr_Gr = int16_t(latDeg);
@@ -29,7 +28,7 @@ protected:
         SetLongitude(rec, {lonDeg, lonMin, west, 1});
         rec.SummerTime = True;
         rec.Tz = tz;
-        Calendar::LocRec = rec;
+        loc = rec;
     }
 };
 
@@ -52,10 +51,10 @@ TEST_F(SunZoneTest, SunriseOnTheZonesClocks)
     };
     for (const Case& c : cases) {
         Place(c.latDeg, c.latMin, c.lonDeg, c.lonMin, c.west, c.tz);
-        Calendar::CurYear = c.y;
+        year = c.y;
         SunYear();
         const int i = int(DayNumber(c.y, c.m, c.d) - DayNumber(c.y, 1, 1)) + 10;
-        EXPECT_NEAR(MinutesOfDay(Calendar::SunTab[i].rise), c.hour * 60 + c.minute, 6)
+        EXPECT_NEAR(MinutesOfDay(table[i].rise), c.hour * 60 + c.minute, 6)
             << c.tz << " " << c.y << "-" << c.m << "-" << c.d;
     }
 }
@@ -65,12 +64,12 @@ TEST_F(SunZoneTest, ZoneOffsetFollowsTheDayOfEachEntry)
     // New York 2026: summer time from 8 March to 1 November. Sunrise jumps by about an hour
     // exactly across those two days, and nowhere else.
     Place(40, 43, 74, 0, true, "America/New_York");
-    Calendar::CurYear = 2026;
+    year = 2026;
     SunYear();
     const int start = int(DayNumber(2026, 3, 8) - DayNumber(2026, 1, 1)) + 10;
     const int end = int(DayNumber(2026, 11, 1) - DayNumber(2026, 1, 1)) + 10;
-    for (int i = 1; i < int(Calendar::SunTab.size()); ++i) {
-        const double jump = (Calendar::SunTab[i].rise - Calendar::SunTab[i - 1].rise) * 1440;
+    for (int i = 1; i < int(table.size()); ++i) {
+        const double jump = (table[i].rise - table[i - 1].rise) * 1440;
         if (i == start) EXPECT_NEAR(jump, 60, 3) << i;
         else if (i == end) EXPECT_NEAR(jump, -60, 3) << i;
         else EXPECT_LT(std::fabs(jump), 3) << i;
@@ -82,37 +81,37 @@ TEST_F(SunZoneTest, BeforeTheDatabasesHistoryTheCitysMeanTime)
     // Moscow kept its local mean time, +2:30:17 by the database, until 1880. The place lies at
     // 37 deg 37 min, 11 seconds of time east of that meridian.
     Place(55, 45, 37, 37, false, "Europe/Moscow");
-    Calendar::CurYear = 1800;
+    year = 1800;
     SunYear();
     for (int i : {10, 100, 200}) {
-        const DateValue mean = SunEvent(1, 1800, float(i + 0.5), Calendar::LocRec);
-        EXPECT_EQ(std::lround((Calendar::SunTab[i].rise - mean) * 86400), 9017 - (37 * 240 + 37 * 4)) << i;
+        const DateValue mean = SunEvent(1, 1800, float(i + 0.5), loc);
+        EXPECT_EQ(std::lround((table[i].rise - mean) * 86400), 9017 - (37 * 240 + 37 * 4)) << i;
     }
 }
 
 TEST_F(SunZoneTest, PolarMarkersStayAsTheyAre)
 {
     Place(69, 0, 33, 5, false, "Europe/Moscow");
-    Calendar::CurYear = 2026;
+    year = 2026;
     SunYear();
     const int june21 = int(DayNumber(2026, 6, 21) - DayNumber(2026, 1, 1)) + 10;
     const int dec21 = int(DayNumber(2026, 12, 21) - DayNumber(2026, 1, 1)) + 10;
-    EXPECT_EQ(Calendar::SunTab[june21].rise, MakeDate(700, 1, 1));
-    EXPECT_EQ(Calendar::SunTab[dec21].set, MakeDate(700, 2, 1));
+    EXPECT_EQ(table[june21].rise, MakeDate(700, 1, 1));
+    EXPECT_EQ(table[dec21].set, MakeDate(700, 2, 1));
 }
 
 TEST_F(SunZoneTest, UnknownZoneKeepsTheZoneNumberAndSummerRule)
 {
     for (const char* tz : {"Mars/Olympus_Mons", "Europe/Moscow\x01", ""}) {
         LocRecord rec;  // the defaults
-        Calendar::CurYear = 2002;
-        Calendar::LocRec = rec;
+        year = 2002;
+        loc = rec;
         SunYear();
-        const Calendar::SunTable plain = Calendar::SunTab;
+        const Calendar::SunTable plain = table;
         rec.Tz = tz;
-        Calendar::LocRec = rec;
+        loc = rec;
         SunYear();
-        EXPECT_EQ(Calendar::SunTab, plain) << tz;
+        EXPECT_EQ(table, plain) << tz;
     }
 }
 

@@ -12,17 +12,8 @@
 #include "eastern/vost.h"
 
 namespace {
-// The main form's filling of its table, for the tests that read Calendar::SunTab.
-[[maybe_unused]] void SunYear() { Calendar::SunTab = SunTableOf(Calendar::CurYear, Calendar::LocRec); }
-}  // namespace
 
-namespace {
-
-class SweepTest : public ::testing::Test {
-protected:
-    void SetUp() override { Calendar::Reset(); }
-    void TearDown() override { Calendar::Reset(); }
-};
+class SweepTest : public ::testing::Test {};
 
 int FebruaryOf(int y, bool grig)
 {
@@ -30,10 +21,10 @@ int FebruaryOf(int y, bool grig)
     return (grig && y % 100 == 0 && y % 400 != 0) ? 28 : 29;
 }
 
-void CheckSunTable(int y)
+void CheckSunTable(int y, const Calendar::SunTable& table)
 {
     for (int i = 0; i < 376; ++i) {
-        const SunPair& e = Calendar::SunTab[i];
+        const SunPair& e = table[i];
         // 53 degrees north: never polar.
         for (DateValue v : {e.rise, e.set}) {
             ASSERT_TRUE(std::isfinite(v)) << y << " " << i;
@@ -64,24 +55,20 @@ TEST_F(SweepTest, EveryYearAndMonthInBothStyles)
     const QRegularExpression start(QStringLiteral(u"\rГод начинается  (\\d+) (января|февраля|декабря)\\.$"));
     const QRegularExpression easter(QStringLiteral(u" - (\\d+) (марта|апреля|мая)$"));
     for (int y = 1; y <= 3000; ++y) {
-        Calendar::CurYear = y;
-        SunYear();
-        CheckSunTable(y);
+        CheckSunTable(y, SunTableOf(y, LocRecord{}));
         if (HasFatalFailure()) return;
         for (bool grig : {true, false}) {
-            Calendar::GrigStyle = grig;
-            Calendar::MonthLen = {0, 31, uint8_t(FebruaryOf(y, grig)), 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+            const Calendar::MonthLenTable monthLen = {0, 31, uint8_t(FebruaryOf(y, grig)), 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
             for (int m = 1; m <= 12; ++m) {
-                Calendar::CurMonth = uint8_t(m);
                 for (uint8_t kind : {uint8_t(0), uint8_t(2)}) {
                     const std::string at = std::to_string(y) + "/" + std::to_string(m) + (grig ? " new" : " old")
                                          + " kind " + std::to_string(kind);
                     std::array<float, 2> p{MoonDayOf(y, m, kind), 0};
                     ASSERT_GT(p[0], 0) << at;
                     ASSERT_LE(p[0], 29.58f) << at;
-                    if (grig) p[0] = MoonStyleOf(p[0], y, m, Calendar::MonthLen[m]);
+                    if (grig) p[0] = MoonStyleOf(p[0], y, m, monthLen[m]);
                     MoonPair(p);
-                    CheckMoonPair(p, Calendar::MonthLen[m], at);
+                    CheckMoonPair(p, monthLen[m], at);
                     if (HasFatalFailure()) return;
                 }
             }
@@ -89,9 +76,7 @@ TEST_F(SweepTest, EveryYearAndMonthInBothStyles)
             ASSERT_TRUE(easter.match(t.prav).hasMatch()) << y << " " << t.prav.toStdString();
             ASSERT_TRUE(easter.match(t.cat).hasMatch()) << y << " " << t.cat.toStdString();
 
-            Calendar::CurMonth = 5;
             const VostTexts v = ShowVostTexts(y, grig);
-            ASSERT_EQ(Calendar::CurMonth, 5) << y;
             ASSERT_TRUE(v.line0.startsWith(QStringLiteral(u"Год "))) << y;
             const auto mt = start.match(v.line1);
             ASSERT_TRUE(mt.hasMatch()) << y << " " << v.line1.toStdString();

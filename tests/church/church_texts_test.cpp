@@ -9,6 +9,7 @@
 #include "church/pascha.h"
 #include "core/calendar_state.h"
 #include "core/style_shift.h"
+#include "search/day_search.h"
 
 // Failures show the text, not its code units.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -22,8 +23,12 @@ QString Q(const char16_t* s) { return QString::fromUtf16(s); }
 
 class ChurchTextsTest : public ::testing::Test {
 protected:
-    void SetUp() override { Calendar::Reset(); }
-    void TearDown() override { Calendar::Reset(); }
+    // The displayed year and the style shown, as the main form passes them.
+    int32_t curYear = 0;
+    bool grigStyle = true;
+    // The search's scope and position, the Orthodox page in front.
+    SearchScope Scope() const { return {curYear, grigStyle, true, {}}; }
+    int16_t searchPos = -1;
 };
 
 TEST_F(ChurchTextsTest, FeastsOfFixedAndMovableDays)
@@ -76,15 +81,15 @@ TEST_F(ChurchTextsTest, FeastsOfFixedAndMovableDays)
         {2003, 9, 7, u"Предпразднство Рождества Пресвятой Богородицы\rСуббота перед Воздвижением\r"},
     };
     for (const Case& c : cases) {
-        Calendar::CurYear = c.y;
-        EXPECT_EQ(FeastOfDay(J(c.y, c.m, c.d), {Calendar::CurYear, false}), Q(c.text)) << c.y << '-' << c.m << '-' << c.d;
+        curYear = c.y;
+        EXPECT_EQ(FeastOfDay(J(c.y, c.m, c.d), {curYear, false}), Q(c.text)) << c.y << '-' << c.m << '-' << c.d;
     }
 }
 
 TEST_F(ChurchTextsTest, SaturdayBeforeExaltationIsWrittenInCyrillic)
 {
-    Calendar::CurYear = 2002;
-    const QString t = FeastOfDay(J(2002, 9, 8), {Calendar::CurYear, false});
+    curYear = 2002;
+    const QString t = FeastOfDay(J(2002, 9, 8), {curYear, false});
     const qsizetype at = t.indexOf(QStringLiteral(u"уббота перед"));
     ASSERT_GT(at, 0);
     EXPECT_EQ(t[at - 1], QChar(u'\u0421'));  // not the Latin U+0043
@@ -136,13 +141,13 @@ TEST_F(ChurchTextsTest, EveryMovableFeastFallsOnItsDayFromPascha)
         int y, m, d;
     } paschas[] = {{1991, 3, 25}, {2002, 4, 22}, {2010, 3, 22}, {2026, 3, 30}, {2038, 4, 12}};
     for (const auto& p : paschas) {
-        Calendar::CurYear = p.y;
+        curYear = p.y;
         const DateValue pascha = J(p.y, p.m, p.d);
         for (const auto& r : rows) {
             const QString line = Q(r.line) + u'\r';
             for (int k = r.k - 1; k <= r.to + 1; ++k) {
                 const bool on = k >= r.k && k <= r.to;
-                EXPECT_EQ(FeastOfDay(AddDays(pascha, k), {Calendar::CurYear, false}).contains(line), on)
+                EXPECT_EQ(FeastOfDay(AddDays(pascha, k), {curYear, false}).contains(line), on)
                     << p.y << " Pascha " << (k < 0 ? "" : "+") << k << ": " << Q(r.line).toStdString();
             }
         }
@@ -157,11 +162,11 @@ TEST_F(ChurchTextsTest, AutumnSaturdaysOverASweepOfYears)
     const QString exaltation = QStringLiteral(u"Суббота перед Воздвижением\r");
     const QString dimitry = QStringLiteral(u"Димитриевская родительская суббота\r(ДЗЯДЫ)\r");
     for (int y = 100; y <= 3000; y += y < 1800 || y > 2200 ? 7 : 1) {
-        Calendar::CurYear = y;
+        curYear = y;
         std::vector<int> before, dimitrievskaya;
         for (int m : {9, 10})
             for (int d = 1; d <= 31 && !(m == 9 && d == 31); ++d) {
-                const QString t = FeastOfDay(J(y, m, d), {Calendar::CurYear, false});
+                const QString t = FeastOfDay(J(y, m, d), {curYear, false});
                 if (t.contains(exaltation)) before.push_back(m * 100 + d);
                 if (t.contains(dimitry)) dimitrievskaya.push_back(m * 100 + d);
             }
@@ -182,7 +187,7 @@ TEST_F(ChurchTextsTest, AutumnSaturdaysOverASweepOfYears)
 // New-style dates as the church calendars of those years print them.
 TEST_F(ChurchTextsTest, AutumnSaturdaysOfSomeYearsInTheNewStyle)
 {
-    Calendar::GrigStyle = true;
+    grigStyle = true;
     const struct {
         int y, m, d;
         const char16_t* line;
@@ -193,18 +198,18 @@ TEST_F(ChurchTextsTest, AutumnSaturdaysOfSomeYearsInTheNewStyle)
         {2028, 10, 28, u"Димитриевская родительская суббота"},
     };
     for (const auto& c : days) {
-        Calendar::CurYear = c.y;
+        curYear = c.y;
         std::vector<int> found;
         for (DateValue g = MakeDate(c.y, 9, 1); g <= MakeDate(c.y, 11, 30); g = AddDays(g, 1))
-            if (ChurchTextsOfDay(g, Calendar::CurYear, Calendar::GrigStyle).feastsSaints.contains(Q(c.line))) found.push_back(MonthOf(g) * 100 + DayOf(g));
+            if (ChurchTextsOfDay(g, curYear, grigStyle).feastsSaints.contains(Q(c.line))) found.push_back(MonthOf(g) * 100 + DayOf(g));
         EXPECT_EQ(found, std::vector<int>{c.m * 100 + c.d}) << c.y << Q(c.line).toStdString();
     }
     // The Exaltation itself is a strict fast, in the new style on 27 September.
-    Calendar::CurYear = 2025;
-    EXPECT_EQ(ChurchTextsOfDay(MakeDate(2025, 9, 27), Calendar::CurYear, Calendar::GrigStyle).fasts, QStringLiteral(u"Строгий пост\r"));
+    curYear = 2025;
+    EXPECT_EQ(ChurchTextsOfDay(MakeDate(2025, 9, 27), curYear, grigStyle).fasts, QStringLiteral(u"Строгий пост\r"));
     // Sts Peter and Paul, 12 July, end the Petrov fast: the day before is its last.
-    EXPECT_EQ(ChurchTextsOfDay(MakeDate(2025, 7, 11), Calendar::CurYear, Calendar::GrigStyle).fasts, QStringLiteral(u"Петров пост"));
-    EXPECT_EQ(ChurchTextsOfDay(MakeDate(2025, 7, 12), Calendar::CurYear, Calendar::GrigStyle).fasts, QString());
+    EXPECT_EQ(ChurchTextsOfDay(MakeDate(2025, 7, 11), curYear, grigStyle).fasts, QStringLiteral(u"Петров пост"));
+    EXPECT_EQ(ChurchTextsOfDay(MakeDate(2025, 7, 12), curYear, grigStyle).fasts, QString());
 }
 
 // In the old style the first January days of the years 100 and 200 lie in the Gregorian
@@ -212,11 +217,9 @@ TEST_F(ChurchTextsTest, AutumnSaturdaysOfSomeYearsInTheNewStyle)
 TEST_F(ChurchTextsTest, EarlyJanuaryOfTheFirstCenturiesInTheOldStyle)
 {
     for (const auto& [y, d] : {std::pair{100, 1}, {100, 2}, {100, 3}, {200, 1}, {200, 2}, {300, 1}, {1900, 1}}) {
-        Calendar::Reset();
-        Calendar::GrigStyle = false;
-        Calendar::CurYear = y;
-        Calendar::TrueYear = int16_t(y);
-        const ChurchDayParts p = ChurchPartsOfDay(ClickedDate(y, 1, d, Calendar::GrigStyle), Calendar::CurYear, Calendar::GrigStyle);
+        grigStyle = false;
+        curYear = y;
+        const ChurchDayParts p = ChurchPartsOfDay(ClickedDate(y, 1, d, grigStyle), curYear, grigStyle);
         EXPECT_EQ(p.saints, MenologyRow(1, d)) << y << "-1-" << d;
         EXPECT_EQ(p.feasts, d == 1 ? QStringLiteral(u"ОБРЕЗАНИЕ ГОСПОДНЕ\r") : QString()) << y << "-1-" << d;
         EXPECT_EQ(p.fasts, QStringLiteral(u"Рождественские Святки\r")) << y << "-1-" << d;
@@ -228,18 +231,18 @@ TEST_F(ChurchTextsTest, ADayAskedForAgainReadsForTheYearAndStyleShownNow)
 {
     const DateValue g = MakeDate(2002, 5, 5);  // Pascha of 2002; that of 2003 fell on 27 April
     const std::pair<int, Boolean> states[] = {{2002, True}, {2003, True}, {2003, False}, {2002, False}, {2002, True}};
-    auto set = [](const std::pair<int, Boolean>& s) {
-        Calendar::CurYear = s.first;
-        Calendar::GrigStyle = s.second;
+    auto set = [this](const std::pair<int, Boolean>& s) {
+        curYear = s.first;
+        grigStyle = s.second;
     };
     std::set<QString> seen;
     for (size_t i = 1; i < std::size(states); ++i) {
         set(states[i - 1]);
-        ChurchPartsOfDay(g, Calendar::CurYear, Calendar::GrigStyle);
+        ChurchPartsOfDay(g, curYear, grigStyle);
         set(states[i]);
-        const ChurchDayParts again = ChurchPartsOfDay(g, Calendar::CurYear, Calendar::GrigStyle);
-        ChurchPartsOfDay(g + 1, Calendar::CurYear, Calendar::GrigStyle);  // another day between: read afresh
-        const ChurchDayParts fresh = ChurchPartsOfDay(g, Calendar::CurYear, Calendar::GrigStyle);
+        const ChurchDayParts again = ChurchPartsOfDay(g, curYear, grigStyle);
+        ChurchPartsOfDay(g + 1, curYear, grigStyle);  // another day between: read afresh
+        const ChurchDayParts fresh = ChurchPartsOfDay(g, curYear, grigStyle);
         EXPECT_EQ(again.feasts, fresh.feasts) << i;
         EXPECT_EQ(again.saints, fresh.saints) << i;
         EXPECT_EQ(again.fasts, fresh.fasts) << i;
@@ -250,14 +253,14 @@ TEST_F(ChurchTextsTest, ADayAskedForAgainReadsForTheYearAndStyleShownNow)
 
 TEST_F(ChurchTextsTest, MovableRowsCountFromThePaschaOfTheDisplayedYear)
 {
-    Calendar::CurYear = 2002;
+    curYear = 2002;
     // Early January new style reads December of the year before: the fixed lines alone.
-    EXPECT_EQ(FeastOfDay(J(2001, 12, 25), {Calendar::CurYear, false}), Q(u"РОЖДЕСТВО ГОСПОДА БОГА И СПАСА НАШЕГО ИИСУСА ХРИСТА\r"));
+    EXPECT_EQ(FeastOfDay(J(2001, 12, 25), {curYear, false}), Q(u"РОЖДЕСТВО ГОСПОДА БОГА И СПАСА НАШЕГО ИИСУСА ХРИСТА\r"));
     // Flag 1: the Pascha of 1900 laid into 1904, across its 29 February.
-    Calendar::CurYear = 1900;
-    EXPECT_EQ(FeastOfDay(J(1904, 2, 12), {Calendar::CurYear, true}), Q(u"Вселенская родительская суббота\r"));
-    EXPECT_EQ(FeastOfDay(J(1900, 2, 12), {Calendar::CurYear, false}), QString());
-    EXPECT_EQ(FeastOfDay(J(1900, 2, 12), {Calendar::CurYear, true}), QString());
+    curYear = 1900;
+    EXPECT_EQ(FeastOfDay(J(1904, 2, 12), {curYear, true}), Q(u"Вселенская родительская суббота\r"));
+    EXPECT_EQ(FeastOfDay(J(1900, 2, 12), {curYear, false}), QString());
+    EXPECT_EQ(FeastOfDay(J(1900, 2, 12), {curYear, true}), QString());
 }
 
 TEST_F(ChurchTextsTest, EveryFeastLineEndsWithALoneCarriageReturn)
@@ -278,11 +281,11 @@ TEST_F(ChurchTextsTest, AutumnSaturdaysOfTheFirstCenturyTakeTheTrueWeekday)
 {
     // Julian 14 September and 26 October of the year 50 are Mondays; the year is stored 1900
     // years on, where they would be Wednesdays.
-    Calendar::CurYear = 50;
-    EXPECT_EQ(FeastOfDay(J(50, 9, 12), {Calendar::CurYear, false}),
+    curYear = 50;
+    EXPECT_EQ(FeastOfDay(J(50, 9, 12), {curYear, false}),
               Q(u"Отдание праздника Рождества Пресвятой Богородицы\rСуббота перед Воздвижением\r"));
-    EXPECT_EQ(FeastOfDay(J(50, 10, 24), {Calendar::CurYear, false}), Q(u"Димитриевская родительская суббота\r(ДЗЯДЫ)\r"));
-    EXPECT_EQ(FeastOfDay(J(50, 9, 10), {Calendar::CurYear, false}), QString());
+    EXPECT_EQ(FeastOfDay(J(50, 10, 24), {curYear, false}), Q(u"Димитриевская родительская суббота\r(ДЗЯДЫ)\r"));
+    EXPECT_EQ(FeastOfDay(J(50, 9, 10), {curYear, false}), QString());
 }
 
 // The 2002 sequence of movable fasts (Julian Pascha 22 April), day by day.
@@ -313,15 +316,15 @@ TEST_F(ChurchTextsTest, FastsOf2002)
         {6, 18, 6, 28, u"Петров пост"},
         {6, 29, 7, 30, u""},  // the feast of Sts Peter and Paul ends the fast
     };
-    Calendar::CurYear = 2002;
+    curYear = 2002;
     for (const Range& r : ranges)
         for (DateValue d = J(2002, r.m1, r.d1); d <= J(2002, r.m2, r.d2); d = AddDays(d, 1))
-            EXPECT_EQ(FastOfDay(d, {Calendar::CurYear, false}), Q(r.text)) << MonthOf(d) << '-' << DayOf(d);
+            EXPECT_EQ(FastOfDay(d, {curYear, false}), Q(r.text)) << MonthOf(d) << '-' << DayOf(d);
 }
 
 TEST_F(ChurchTextsTest, FixedFastsEndWithACarriageReturn)
 {
-    Calendar::CurYear = 2002;
+    curYear = 2002;
     struct Case {
         int m, d;
         const char16_t* text;
@@ -339,34 +342,34 @@ TEST_F(ChurchTextsTest, FixedFastsEndWithACarriageReturn)
         {9, 15, u""},
         {10, 16, u""},  // an ordinary Wednesday: no weekday rules
     };
-    for (const Case& c : cases) EXPECT_EQ(FastOfDay(J(2002, c.m, c.d), {Calendar::CurYear, false}), Q(c.text)) << c.m << '-' << c.d;
+    for (const Case& c : cases) EXPECT_EQ(FastOfDay(J(2002, c.m, c.d), {curYear, false}), Q(c.text)) << c.m << '-' << c.d;
 }
 
 TEST_F(ChurchTextsTest, FastFlagMovesThePaschaFourYearsOn)
 {
-    Calendar::CurYear = 2002;
-    EXPECT_EQ(FastOfDay(J(2006, 2, 11), {Calendar::CurYear, true}), Q(u"Неделя о мытаре и фарисее"));
-    EXPECT_EQ(FastOfDay(J(2002, 2, 11), {Calendar::CurYear, true}), QString());
+    curYear = 2002;
+    EXPECT_EQ(FastOfDay(J(2006, 2, 11), {curYear, true}), Q(u"Неделя о мытаре и фарисее"));
+    EXPECT_EQ(FastOfDay(J(2002, 2, 11), {curYear, true}), QString());
     // The end of the Petrov fast moves with the day.
-    EXPECT_EQ(FastOfDay(J(2006, 6, 28), {Calendar::CurYear, true}), Q(u"Петров пост"));
-    EXPECT_EQ(FastOfDay(J(2006, 6, 29), {Calendar::CurYear, true}), QString());
+    EXPECT_EQ(FastOfDay(J(2006, 6, 28), {curYear, true}), Q(u"Петров пост"));
+    EXPECT_EQ(FastOfDay(J(2006, 6, 29), {curYear, true}), QString());
 }
 
 TEST_F(ChurchTextsTest, Saints)
 {
-    Calendar::CurYear = 2002;
-    EXPECT_EQ(SaintsOfDay(J(2002, 1, 1), {Calendar::CurYear, false}),
+    curYear = 2002;
+    EXPECT_EQ(SaintsOfDay(J(2002, 1, 1), {curYear, false}),
               Q(u"Свт. Василия Великого, архиеп. Кесарии Каппадокийской\rМч. Василия Анкирского"));
-    EXPECT_EQ(SaintsOfDay(J(2002, 1, 6), {Calendar::CurYear, false}), QString());
-    EXPECT_EQ(SaintsOfDay(J(2002, 2, 7), {Calendar::CurYear, false}), MenologyEntries(2, 7).first() + u'\r');
+    EXPECT_EQ(SaintsOfDay(J(2002, 1, 6), {curYear, false}), QString());
+    EXPECT_EQ(SaintsOfDay(J(2002, 2, 7), {curYear, false}), MenologyEntries(2, 7).first() + u'\r');
     // A Julian common year reads the commemorations of 29 February on the 28th.
     const QString feb28 = MenologyRow(2, 28), feb29 = MenologyRow(2, 29);
-    EXPECT_EQ(SaintsOfDay(J(2002, 2, 28), {Calendar::CurYear, false}), feb28 + u'\r' + feb29);
-    EXPECT_EQ(SaintsOfDay(J(2002, 2, 28), {Calendar::CurYear, false}).split(u'\r').size(), 8);
+    EXPECT_EQ(SaintsOfDay(J(2002, 2, 28), {curYear, false}), feb28 + u'\r' + feb29);
+    EXPECT_EQ(SaintsOfDay(J(2002, 2, 28), {curYear, false}).split(u'\r').size(), 8);
     EXPECT_TRUE(feb29.startsWith(QStringLiteral(u"Прп. Кассиана Римлянина")));
-    Calendar::CurYear = 2004;
-    EXPECT_EQ(SaintsOfDay(J(2004, 2, 28), {Calendar::CurYear, false}), feb28);
-    EXPECT_EQ(SaintsOfDay(J(2004, 2, 29), {Calendar::CurYear, false}), feb29);
+    curYear = 2004;
+    EXPECT_EQ(SaintsOfDay(J(2004, 2, 28), {curYear, false}), feb28);
+    EXPECT_EQ(SaintsOfDay(J(2004, 2, 29), {curYear, false}), feb29);
 }
 
 TEST_F(ChurchTextsTest, LentenCommemorationsGoInFront)
@@ -380,12 +383,12 @@ TEST_F(ChurchTextsTest, LentenCommemorationsGoInFront)
         {2002, 4, 5, u"Стояние Св. Марии Египетской"},
     };
     for (const Case& c : cases) {
-        Calendar::CurYear = c.y;
-        EXPECT_EQ(SaintsOfDay(J(c.y, c.m, c.d), {Calendar::CurYear, false}), Q(c.entry) + u'\r' + MenologyRow(c.m, c.d));
+        curYear = c.y;
+        EXPECT_EQ(SaintsOfDay(J(c.y, c.m, c.d), {curYear, false}), Q(c.entry) + u'\r' + MenologyRow(c.m, c.d));
     }
     // 1955: 28 February is also Pascha - 35: nine lines.
-    Calendar::CurYear = 1955;
-    const QString t = SaintsOfDay(J(1955, 2, 28), {Calendar::CurYear, false});
+    curYear = 1955;
+    const QString t = SaintsOfDay(J(1955, 2, 28), {curYear, false});
     EXPECT_EQ(t.split(u'\r').size(), 9);
     EXPECT_TRUE(t.startsWith(QStringLiteral(u"Память свт. Григория Паламы\r")));
     EXPECT_TRUE(t.endsWith(MenologyRow(2, 29)));
@@ -395,8 +398,8 @@ TEST_F(ChurchTextsTest, LentenCommemorationsGoInFront)
 // from Pascha, and the days found in the true year, move with it.
 TEST_F(ChurchTextsTest, FourYearDeviceMovesEverythingCountedFromPascha)
 {
-    Calendar::GrigStyle = true;
-    Calendar::CurYear = 1900;
+    grigStyle = true;
+    curYear = 1900;
     struct Case {
         int m, d;  // Gregorian 1900
         bool feastsSaints;
@@ -413,15 +416,15 @@ TEST_F(ChurchTextsTest, FourYearDeviceMovesEverythingCountedFromPascha)
         {11, 3, true, u"Димитриевская родительская суббота\r(ДЗЯДЫ)\r"},  // Julian 21 October
     };
     for (const Case& c : cases) {
-        const ChurchDayTexts t = ChurchTextsOfDay(MakeDate(1900, c.m, c.d), Calendar::CurYear, Calendar::GrigStyle);
+        const ChurchDayTexts t = ChurchTextsOfDay(MakeDate(1900, c.m, c.d), curYear, grigStyle);
         const QString& text = c.feastsSaints ? t.feastsSaints : t.fasts;
         EXPECT_TRUE(text.startsWith(Q(c.begins))) << c.m << '-' << c.d << ": " << text.toStdString();
     }
     // The day before the Ecumenical Saturday shows no trace of it.
-    EXPECT_FALSE(ChurchTextsOfDay(MakeDate(1900, 2, 23), Calendar::CurYear, Calendar::GrigStyle).feastsSaints.contains(QStringLiteral(u"Вселенская")));
+    EXPECT_FALSE(ChurchTextsOfDay(MakeDate(1900, 2, 23), curYear, grigStyle).feastsSaints.contains(QStringLiteral(u"Вселенская")));
     // Julian 29 February 1900 (13 March) reads its own row; the 28th its own alone.
-    EXPECT_TRUE(ChurchTextsOfDay(MakeDate(1900, 3, 13), Calendar::CurYear, Calendar::GrigStyle).feastsSaints.contains(MenologyRow(2, 29)));
-    EXPECT_FALSE(ChurchTextsOfDay(MakeDate(1900, 3, 12), Calendar::CurYear, Calendar::GrigStyle).feastsSaints.contains(MenologyRow(2, 29)));
+    EXPECT_TRUE(ChurchTextsOfDay(MakeDate(1900, 3, 13), curYear, grigStyle).feastsSaints.contains(MenologyRow(2, 29)));
+    EXPECT_FALSE(ChurchTextsOfDay(MakeDate(1900, 3, 12), curYear, grigStyle).feastsSaints.contains(MenologyRow(2, 29)));
 }
 
 TEST_F(ChurchTextsTest, SearchMarks)
@@ -458,8 +461,6 @@ TEST_F(ChurchTextsTest, SearchMarks)
 
 }  // namespace
 
-#include "search/day_search.h"
-
 namespace {
 
 // Every hit of the Orthodox day search lands on a day whose panel shows the fragment, also
@@ -471,19 +472,16 @@ TEST_F(ChurchTextsTest, SearchHitsLandOnDaysThatShowTheFragment)
     for (int year : {1900, 2002, 2100, 50})
         for (Boolean grig : {True, False})
             for (const char16_t* f : fragments) {
-                Calendar::Reset();
-                Calendar::GrigStyle = grig;
-                Calendar::CurYear = year;
-                Calendar::TrueYear = int16_t(year);
-                Calendar::PanelTab = 1;
-                Calendar::SearchPos = -1;
+                grigStyle = grig;
+                curYear = year;
+                searchPos = -1;
                 int hits = 0, last = -1;
-                while (std::optional<SearchHit> hit = NextSearchHit(Q(f), {Calendar::CurYear, Calendar::GrigStyle, Calendar::PanelTab == 1, Calendar::MonthLen}, Calendar::SearchPos)) {
+                while (std::optional<SearchHit> hit = NextSearchHit(Q(f), Scope(), searchPos)) {
                     if (hit->offset <= last) break;  // started over
-                    Calendar::SearchPos = int16_t(last = hit->offset);
+                    searchPos = int16_t(last = hit->offset);
                     ++hits;
-                    const DateValue g = ClickedDate(year, MonthOf(hit->shown), DayOf(hit->shown), Calendar::GrigStyle);
-                    const ChurchDayTexts t = ChurchTextsOfDay(g, Calendar::CurYear, Calendar::GrigStyle);
+                    const DateValue g = ClickedDate(year, MonthOf(hit->shown), DayOf(hit->shown), grigStyle);
+                    const ChurchDayTexts t = ChurchTextsOfDay(g, curYear, grigStyle);
                     EXPECT_TRUE((t.feastsSaints + t.fasts).contains(Q(f)))
                         << year << (grig ? " new " : " old ") << Q(f).toStdString() << " at " << hit->offset;
                 }
@@ -496,32 +494,26 @@ TEST_F(ChurchTextsTest, SearchHitsLandOnDaysThatShowTheFragment)
 TEST_F(ChurchTextsTest, SearchReachesTheJulianLeapDayOfACommonCenturyYear)
 {
     for (Boolean grig : {True, False}) {
-        Calendar::Reset();
-        Calendar::GrigStyle = grig;
-        Calendar::CurYear = 2100;
-        Calendar::TrueYear = 2100;
-        Calendar::PanelTab = 1;
-        Calendar::SearchPos = -1;
-        const std::optional<SearchHit> hit = NextSearchHit(QStringLiteral(u"Прощеное"), {Calendar::CurYear, Calendar::GrigStyle, Calendar::PanelTab == 1, Calendar::MonthLen}, Calendar::SearchPos);
+        grigStyle = grig;
+        curYear = 2100;
+        searchPos = -1;
+        const std::optional<SearchHit> hit = NextSearchHit(QStringLiteral(u"Прощеное"), Scope(), searchPos);
         ASSERT_TRUE(hit) << (grig ? "new" : "old");
-        EXPECT_EQ(ClickedDate(2100, MonthOf(hit->shown), DayOf(hit->shown), Calendar::GrigStyle), MakeDate(2100, 3, 14));
+        EXPECT_EQ(ClickedDate(2100, MonthOf(hit->shown), DayOf(hit->shown), grigStyle), MakeDate(2100, 3, 14));
         if (!grig) {
             EXPECT_EQ(std::pair(MonthOf(hit->shown), DayOf(hit->shown)), std::pair(2, 29));
         }
     }
     // Every day of the Julian year is reached once, 29 February included.
     for (int year : {1900, 2100}) {
-        Calendar::Reset();
-        Calendar::GrigStyle = false;
-        Calendar::CurYear = year;
-        Calendar::TrueYear = int16_t(year);
-        Calendar::PanelTab = 1;
-        Calendar::SearchPos = -1;
+        grigStyle = false;
+        curYear = year;
+        searchPos = -1;
         std::set<std::pair<int, int>> days;
         int last = -1;
-        while (std::optional<SearchHit> hit = NextSearchHit(QString(), {Calendar::CurYear, Calendar::GrigStyle, Calendar::PanelTab == 1, Calendar::MonthLen}, Calendar::SearchPos)) {
+        while (std::optional<SearchHit> hit = NextSearchHit(QString(), Scope(), searchPos)) {
             if (hit->offset <= last) break;  // started over
-            Calendar::SearchPos = int16_t(last = hit->offset);
+            searchPos = int16_t(last = hit->offset);
             if (hit->offset < 366) days.insert({MonthOf(hit->shown), DayOf(hit->shown)});
         }
         EXPECT_EQ(days.size(), 366u) << year;
@@ -532,16 +524,14 @@ TEST_F(ChurchTextsTest, SearchReachesTheJulianLeapDayOfACommonCenturyYear)
 // The eves are written with their letters spaced; the word typed as usual finds them.
 TEST_F(ChurchTextsTest, SearchFindsTheLetterSpacedEves)
 {
-    Calendar::GrigStyle = true;
-    Calendar::CurYear = 2026;
-    Calendar::TrueYear = 2026;
-    Calendar::PanelTab = 1;
-    Calendar::SearchPos = -1;
+    grigStyle = true;
+    curYear = 2026;
+    searchPos = -1;
     std::vector<DateValue> shown;
     int last = -1;
-    while (std::optional<SearchHit> hit = NextSearchHit(QStringLiteral(u"навечерие"), {Calendar::CurYear, Calendar::GrigStyle, Calendar::PanelTab == 1, Calendar::MonthLen}, Calendar::SearchPos)) {
+    while (std::optional<SearchHit> hit = NextSearchHit(QStringLiteral(u"навечерие"), Scope(), searchPos)) {
         if (hit->offset <= last) break;  // started over
-        Calendar::SearchPos = int16_t(last = hit->offset);
+        searchPos = int16_t(last = hit->offset);
         shown.push_back(hit->shown);
     }
     // Julian 5 January and 24 December of 2026.
@@ -552,11 +542,10 @@ TEST_F(ChurchTextsTest, SearchFindsTheLetterSpacedEves)
 // early; the search finds the day the panel shows it on.
 TEST_F(ChurchTextsTest, SearchOf1900FindsTheEcumenicalSaturdayWhereThePanelShowsIt)
 {
-    Calendar::GrigStyle = true;
-    Calendar::CurYear = 1900;
-    Calendar::PanelTab = 1;
-    Calendar::SearchPos = -1;
-    const std::optional<SearchHit> hit = NextSearchHit(QStringLiteral(u"Вселенская"), {Calendar::CurYear, Calendar::GrigStyle, Calendar::PanelTab == 1, Calendar::MonthLen}, Calendar::SearchPos);
+    grigStyle = true;
+    curYear = 1900;
+    searchPos = -1;
+    const std::optional<SearchHit> hit = NextSearchHit(QStringLiteral(u"Вселенская"), Scope(), searchPos);
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->shown, MakeDate(1900, 2, 24));
 }

@@ -41,7 +41,7 @@ TEST(ChurchWeek, WholeYearsHoldTheirShape)
                 EXPECT_EQ(l.week.tone, sundayTone);
             }
             if (l.fasting.text.startsWith(u"Постный день")) {
-                const JulianYmd j = JulianOfDayNumber(n);
+                const YearMonthDay j = JulianCivilOf(n);
                 const bool oneDay = (j.month == 1 && j.day == 5) || (j.month == 8 && j.day == 29)
                                     || (j.month == 9 && j.day == 14);
                 EXPECT_TRUE(oneDay || weekday == 3 || weekday == 5);
@@ -57,7 +57,7 @@ TEST(ChurchWeek, JulianDateOfADayNumber)
     } const cases[] = {{1900, 3, 13, 1900, 2, 29}, {1900, 3, 12, 1900, 2, 28}, {2100, 3, 14, 2100, 2, 29},
                        {2026, 1, 7, 2025, 12, 25}, {50, 3, 27, 50, 3, 29}, {1, 1, 1, 1, 1, 3}};
     for (const auto& c : cases) {
-        const JulianYmd j = JulianOfDayNumber(DayNumber(c.gy, c.gm, c.gd));
+        const YearMonthDay j = JulianCivilOf(DayNumber(c.gy, c.gm, c.gd));
         EXPECT_EQ(j.year, c.jy) << c.gy << '-' << c.gm << '-' << c.gd;
         EXPECT_EQ(j.month, c.jm) << c.gy << '-' << c.gm << '-' << c.gd;
         EXPECT_EQ(j.day, c.jd) << c.gy << '-' << c.gm << '-' << c.gd;

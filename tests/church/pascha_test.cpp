@@ -5,11 +5,7 @@
 
 namespace {
 
-class PaschaTest : public ::testing::Test {
-protected:
-    void SetUp() override { Calendar::Reset(); }
-    void TearDown() override { Calendar::Reset(); }
-};
+class PaschaTest : public ::testing::Test {};
 
 TEST_F(PaschaTest, Captions)
 {
@@ -45,8 +41,6 @@ TEST_F(PaschaTest, Captions)
         {1, false, u"27 марта", u"3 апреля"},
     };
     for (const Case& c : cases) {
-        Calendar::CurYear = c.year;
-        Calendar::GrigStyle = c.grig;
         const PaschaTexts t = PaschaSet(c.year, c.grig);
         EXPECT_EQ(t.prav.toStdString(), (prav + QString::fromUtf16(c.prav)).toStdString()) << c.year << c.grig;
         EXPECT_EQ(t.cat.toStdString(), (cat + QString::fromUtf16(c.cat)).toStdString()) << c.year << c.grig;

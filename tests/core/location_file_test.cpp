@@ -9,19 +9,20 @@ namespace {
 TEST(LocationFile, DefaultsAreWrittenOnceAndKept)
 {
     ScopedTempCwd cwd;
-    Calendar::Reset();
-    ASSERT_TRUE(LoadLocation(Calendar::LocRec));
+    LocRecord rec;
+    ASSERT_TRUE(LoadLocation(rec));
     const QByteArray bytes = ReadWholeFile("Calendar.ini");
     ASSERT_EQ(bytes.size(), 128);
     EXPECT_EQ(bytes.left(8), QByteArray::fromHex("3500351b2202ffff"));
     EXPECT_EQ(bytes.mid(8), QByteArray(120, '\0'));
-    ASSERT_TRUE(LoadLocation(Calendar::LocRec));
+    ASSERT_TRUE(LoadLocation(rec));
     EXPECT_EQ(ReadWholeFile("Calendar.ini"), bytes);
 }
 
 TEST(LocationFile, ReadsStoredPlaceAndClampsWildFields)
 {
     ScopedTempCwd cwd;
+    LocRecord rec;
     struct Case { const char* hex; int lat, latMin, lon, lonMin, zone; bool summer; } cases[] = {
         {"defffa3b3b0a0000", -34, 59, 59, 59, 10, false},   // -34 deg, minutes clamped 250 -> 59
         {"a600ffffffff0100", 90, 59, 180, 59, 24, true},    // every field past its range
@@ -29,8 +30,8 @@ TEST(LocationFile, ReadsStoredPlaceAndClampsWildFields)
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(WriteWholeFile("Calendar.ini", QByteArray::fromHex(c.hex)));
-        ASSERT_TRUE(LoadLocation(Calendar::LocRec));
-        const LocRecord& r = Calendar::LocRec;
+        ASSERT_TRUE(LoadLocation(rec));
+        const LocRecord& r = rec;
         EXPECT_EQ(r.Shyr_Gr, c.lat) << c.hex;
         EXPECT_EQ(r.Shyr_Min, c.latMin) << c.hex;
         EXPECT_EQ(r.Dol_Gr, c.lon) << c.hex;
@@ -46,8 +47,10 @@ TEST(LocationFile, ShortFileCountsAsEmpty)
 {
     ScopedTempCwd cwd;
     ASSERT_TRUE(WriteWholeFile("Calendar.ini", QByteArray::fromHex("0a0000")));
-    ASSERT_TRUE(LoadLocation(Calendar::LocRec));
-    EXPECT_EQ(Calendar::LocRec.Shyr_Gr, 53);
+    LocRecord rec;
+    rec.Shyr_Gr = 10;  // not the default, so that the defaults are seen to be put in
+    ASSERT_TRUE(LoadLocation(rec));
+    EXPECT_EQ(rec.Shyr_Gr, 53);
     EXPECT_EQ(ReadWholeFile("Calendar.ini").left(8), QByteArray::fromHex("3500351b2202ffff"));
 }
 
@@ -55,10 +58,11 @@ TEST(LocationFile, UnwritableFileStillGivesDefaults)
 {
     ScopedTempCwd cwd;
     ASSERT_TRUE(QFile::link("/dev/full", "Calendar.ini"));
-    Calendar::LocRec.Shyr_Gr = 10;
-    EXPECT_FALSE(LoadLocation(Calendar::LocRec));
-    EXPECT_EQ(Calendar::LocRec.Shyr_Gr, 53);
-    EXPECT_FALSE(StoreLocation(Calendar::LocRec));
+    LocRecord rec;
+    rec.Shyr_Gr = 10;
+    EXPECT_FALSE(LoadLocation(rec));
+    EXPECT_EQ(rec.Shyr_Gr, 53);
+    EXPECT_FALSE(StoreLocation(rec));
 }
 
 }  // namespace

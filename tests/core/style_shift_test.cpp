@@ -5,11 +5,7 @@
 
 namespace {
 
-class StyleShiftTest : public ::testing::Test {
-protected:
-    void SetUp() override { Calendar::Reset(); }
-    void TearDown() override { Calendar::Reset(); }
-};
+class StyleShiftTest : public ::testing::Test {};
 
 TEST_F(StyleShiftTest, ShiftByYearAndMonthRule)
 {
@@ -62,16 +58,17 @@ TEST_F(StyleShiftTest, ClickedDayToCurDate)
 
 TEST_F(StyleShiftTest, YearOffsetRecoversTheTrueYear)
 {
-    Calendar::CurDate = MakeDate(50, 3, 8);
-    Calendar::TrueYear = 50;
-    EXPECT_EQ(YearOffsetOf(Calendar::Selected()), 1900);
-    Calendar::CurDate = MakeDate(5, 3, 8);
-    Calendar::TrueYear = 5;
-    EXPECT_EQ(YearOffsetOf(Calendar::Selected()), 2000);
+    SelectedDay sel;
+    sel.date = MakeDate(50, 3, 8);
+    sel.trueYear = 50;
+    EXPECT_EQ(YearOffsetOf(sel), 1900);
+    sel.date = MakeDate(5, 3, 8);
+    sel.trueYear = 5;
+    EXPECT_EQ(YearOffsetOf(sel), 2000);
     for (int y : {100, 101, 1900, 2002, 3000}) {
-        Calendar::CurDate = MakeDate(y, 6, 1);
-        Calendar::TrueYear = int16_t(y);
-        EXPECT_EQ(YearOffsetOf(Calendar::Selected()), 0) << y;
+        sel.date = MakeDate(y, 6, 1);
+        sel.trueYear = int16_t(y);
+        EXPECT_EQ(YearOffsetOf(sel), 0) << y;
     }
 }
 
@@ -82,10 +79,11 @@ TEST_F(StyleShiftTest, JulianReadingAndFourYearDevice)
     EXPECT_EQ(MonthOf(j), 1);
 
     // 13 March 1900, moved to 1904, less 13 days reads 29 February.
-    Calendar::CurYear = 1900;
-    Calendar::GrigStyle = false;
-    Calendar::CurDate = FourYearsOn(MakeDate(1900, 3, 13));
-    const DateValue r = ShownReading(Calendar::Selected());
+    SelectedDay sel;
+    sel.year = 1900;
+    sel.gregorian = false;
+    sel.date = FourYearsOn(MakeDate(1900, 3, 13));
+    const DateValue r = ShownReading(sel);
     EXPECT_EQ(MonthOf(r), 2);
     EXPECT_EQ(DayOf(r), 29);
 }

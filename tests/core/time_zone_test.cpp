@@ -130,8 +130,9 @@ TEST(TimeZone, TheDesktopsZoneAtAFirstStart)
                                       std::tuple{"UTC", 53, QByteArray()}}) {
         QFile::remove("Calendar.ini");
         qputenv("TZ", tz);
-        ASSERT_TRUE(LoadLocation(Calendar::LocRec));
-        EXPECT_EQ(Calendar::LocRec.Shyr_Gr, lat) << tz;
+        LocRecord rec;
+        ASSERT_TRUE(LoadLocation(rec));
+        EXPECT_EQ(rec.Shyr_Gr, lat) << tz;
         const QByteArray bytes = ReadWholeFile("Calendar.ini");
         ASSERT_EQ(bytes.size(), 128);
         EXPECT_EQ(bytes.mid(kZoneIdOffset, id.size() + 1), id + '\0') << tz;

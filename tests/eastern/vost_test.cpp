@@ -7,13 +7,14 @@ namespace {
 
 class VostTest : public ::testing::Test {
 protected:
-    void SetUp() override { Calendar::Reset(); }
-    void TearDown() override { Calendar::Reset(); }
+    // The displayed year and the style shown, as the main form passes them.
+    int32_t curYear = 0;
+    bool grigStyle = true;
 
-    static void Year(int year, bool grig)
+    void Year(int year, bool grig)
     {
-        Calendar::CurYear = year;
-        Calendar::GrigStyle = grig;
+        curYear = year;
+        grigStyle = grig;
     }
 };
 
@@ -58,21 +59,15 @@ TEST_F(VostTest, StartDayAtTheBoundariesOfFebruary)
     };
     for (const Case& c : cases) {
         Year(c.year, true);
-        EXPECT_EQ(S(VostStartDay(Calendar::CurYear, Calendar::GrigStyle)), S(c.start)) << c.year;
+        EXPECT_EQ(S(VostStartDay(curYear, grigStyle)), S(c.start)) << c.year;
     }
 }
 
-TEST_F(VostTest, UsesTheMonthsOfTheNamedYearAndLeavesCurMonth)
+TEST_F(VostTest, UsesTheMonthsOfTheNamedYear)
 {
     // At start-up the year box runs before the grid has set February.
     Year(2026, true);
-    Calendar::MonthLen = {};
-    Calendar::CurMonth = 7;
-    EXPECT_EQ(S(VostStartDay(Calendar::CurYear, Calendar::GrigStyle)), S(u"16 февраля"));
-    Calendar::MonthLen[2] = 29;
-    EXPECT_EQ(S(VostStartDay(Calendar::CurYear, Calendar::GrigStyle)), S(u"16 февраля"));
-    EXPECT_EQ(Calendar::CurMonth, 7);
-    EXPECT_EQ(Calendar::CurYear, 2026);
+    EXPECT_EQ(S(VostStartDay(curYear, grigStyle)), S(u"16 февраля"));
 }
 
 TEST_F(VostTest, NameTables)

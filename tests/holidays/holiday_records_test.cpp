@@ -122,29 +122,27 @@ TEST(HolidayRecords, DayOfLeapYearWeekNoAndMatching)
     };
     for (const auto& c : days) EXPECT_EQ(DayOfLeapYear(MakeDate(c.y, c.m, c.d)), c.n);
 
-    Calendar::Reset();
-    Calendar::MonthLen = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    EXPECT_EQ(WeekNoIn(MakeDate(2002, 2, 21), Calendar::MonthLen[2]), 3);
-    for (int d = 22; d <= 28; ++d) EXPECT_EQ(WeekNoIn(MakeDate(2002, 2, d), Calendar::MonthLen[2]), 5) << d;
-    EXPECT_EQ(WeekNoIn(MakeDate(2002, 3, 24), Calendar::MonthLen[3]), 4);
-    EXPECT_EQ(WeekNoIn(MakeDate(2002, 3, 25), Calendar::MonthLen[3]), 5);
+    const Calendar::MonthLenTable monthLen = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    EXPECT_EQ(WeekNoIn(MakeDate(2002, 2, 21), monthLen[2]), 3);
+    for (int d = 22; d <= 28; ++d) EXPECT_EQ(WeekNoIn(MakeDate(2002, 2, d), monthLen[2]), 5) << d;
+    EXPECT_EQ(WeekNoIn(MakeDate(2002, 3, 24), monthLen[3]), 4);
+    EXPECT_EQ(WeekNoIn(MakeDate(2002, 3, 25), monthLen[3]), 5);
 
     // March 2002 (31 days): Sundays 3, 10, 17, 24, 31; December 2002: Sundays 1 .. 29.
     const PrazVarItem fourth{4, 7, "x"}, last{5, 7, "y"}, unused{0, 0, "z"};
-    EXPECT_TRUE(VarItemMatchesIn(fourth, MakeDate(2002, 3, 24), Calendar::MonthLen[3]));
-    EXPECT_FALSE(VarItemMatchesIn(last, MakeDate(2002, 3, 24), Calendar::MonthLen[3]));
-    EXPECT_TRUE(VarItemMatchesIn(last, MakeDate(2002, 3, 31), Calendar::MonthLen[3]));
-    EXPECT_TRUE(VarItemMatchesIn(fourth, MakeDate(2002, 4, 28), Calendar::MonthLen[4]));
-    EXPECT_TRUE(VarItemMatchesIn(last, MakeDate(2002, 4, 28), Calendar::MonthLen[4]));  // fourth and last at once
-    EXPECT_FALSE(VarItemMatchesIn(last, MakeDate(2002, 4, 21), Calendar::MonthLen[4]));
-    EXPECT_FALSE(VarItemMatchesIn(unused, MakeDate(2002, 3, 3), Calendar::MonthLen[3]));
+    EXPECT_TRUE(VarItemMatchesIn(fourth, MakeDate(2002, 3, 24), monthLen[3]));
+    EXPECT_FALSE(VarItemMatchesIn(last, MakeDate(2002, 3, 24), monthLen[3]));
+    EXPECT_TRUE(VarItemMatchesIn(last, MakeDate(2002, 3, 31), monthLen[3]));
+    EXPECT_TRUE(VarItemMatchesIn(fourth, MakeDate(2002, 4, 28), monthLen[4]));
+    EXPECT_TRUE(VarItemMatchesIn(last, MakeDate(2002, 4, 28), monthLen[4]));  // fourth and last at once
+    EXPECT_FALSE(VarItemMatchesIn(last, MakeDate(2002, 4, 21), monthLen[4]));
+    EXPECT_FALSE(VarItemMatchesIn(unused, MakeDate(2002, 3, 3), monthLen[3]));
 
     PrazVarRec rec = EmptyVarRec(4);
     rec.Item[0] = {5, 7, "last Sunday"};
     rec.Item[1] = {4, 7, "fourth Sunday"};
-    EXPECT_EQ(MovableHolidayOf(rec, MakeDate(2002, 4, 28), Calendar::MonthLen[4]), "last Sunday");
-    EXPECT_EQ(MovableHolidayOf(rec, MakeDate(2002, 4, 21), Calendar::MonthLen[4]), "");
-    Calendar::Reset();
+    EXPECT_EQ(MovableHolidayOf(rec, MakeDate(2002, 4, 28), monthLen[4]), "last Sunday");
+    EXPECT_EQ(MovableHolidayOf(rec, MakeDate(2002, 4, 21), monthLen[4]), "");
 }
 
 class HolidayFilesTest : public ::testing::Test {

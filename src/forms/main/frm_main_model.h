@@ -3,6 +3,7 @@
 // Qt-free, so the window program, the command-line companion and the tests run the same code.
 #include <array>
 
+#include "church/church_day_cache.h"
 #include "core/calendar_state.h"
 #include "forms/controls.h"
 
@@ -68,6 +69,7 @@ struct FrmMainForm {
     // One line of the church texts as drawn, in twips: one step of the scroll bar, so that a
     // step never leaves a line cut in half. The window measures it; 225 is the design's line.
     int churchLineTwips = 225;
+    mutable ChurchDayCache churchDays;  // the day view's day, read again by the companion
 
 protected:
     // Which mode's text the holiday box holds for storing: 0 none, 1 fixed, 2 movable.

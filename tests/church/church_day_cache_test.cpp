@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "church/church_day_cache.h"
+
+namespace {
+
+// Asked in an order where a key that leaves out the day, the year or the style would hand back
+// the day before's answer: each answer must be what the day computed afresh gives.
+TEST(ChurchDayCache, EachAskReadsAsComputedAfresh)
+{
+    const DateValue pascha2002 = MakeDate(2002, 5, 5);  // that of 2003 fell on 27 April
+    const struct {
+        DateValue g;
+        int32_t year;
+        bool gregorian;
+    } asks[] = {
+        {pascha2002, 2002, true}, {pascha2002, 2002, true}, {pascha2002, 2003, true}, {pascha2002, 2003, false},
+        {pascha2002 + 1, 2003, false}, {pascha2002, 2003, false}, {pascha2002, 2002, true},
+        // Christmas of 1900 in the new style, its eve in the old.
+        {MakeDate(1901, 1, 6), 1900, true}, {MakeDate(1901, 1, 6), 1900, false},
+    };
+    ChurchDayCache cache;
+    std::set<QString> seen;
+    for (const auto& a : asks) {
+        SCOPED_TRACE(testing::Message() << YearOf(a.g) << '-' << MonthOf(a.g) << '-' << DayOf(a.g) << " shown "
+                                        << a.year << (a.gregorian ? " new" : " old"));
+        const ChurchDayParts want = ChurchPartsOfDay(a.g, a.year, a.gregorian);
+        const ChurchDayParts got = cache.Parts(a.g, a.year, a.gregorian);
+        EXPECT_EQ(got.feasts, want.feasts);
+        EXPECT_EQ(got.saints, want.saints);
+        EXPECT_EQ(got.fasts, want.fasts);
+        const ChurchDayTexts t = cache.Texts(a.g, a.year, a.gregorian);
+        EXPECT_EQ(t.feastsSaints, want.feasts + want.saints);
+        EXPECT_EQ(t.fasts, want.fasts);
+        seen.insert(want.feasts + want.saints + want.fasts);
+    }
+    EXPECT_EQ(seen.size(), 5u);  // a change of the day, of the year or of the style shows
+}
+
+TEST(ChurchDayCache, WeekLinesOfEachDayAsked)
+{
+    auto same = [](const ChurchWeekLines& a, const ChurchWeekLines& b) {
+        return WeekLine(a.week) == WeekLine(b.week) && a.fasting.text == b.fasting.text
+               && a.fasting.fastDay == b.fasting.fastDay && a.fasting.food == b.fasting.food;
+    };
+    ChurchDayCache cache;
+    // Pascha 2026 (12 April), the Wednesday before it, and back.
+    const int64_t pascha = DayNumber(2026, 4, 12), wednesday = DayNumber(2026, 4, 8);
+    for (int64_t n : {pascha, pascha, wednesday, pascha, wednesday + 7}) {
+        EXPECT_TRUE(same(cache.WeekLines(n), ChurchWeekLinesOf(n))) << n;
+    }
+    EXPECT_FALSE(same(ChurchWeekLinesOf(pascha), ChurchWeekLinesOf(wednesday)));
+    // A day of the years 1..99 as the day view holds it, 1900 years on, is the same day as its
+    // true day number.
+    const DateValue held = MakeDate(50, 3, 29);
+    const ChurchWeekLines byDay = cache.WeekLinesOfDay(held, 50);
+    EXPECT_TRUE(same(byDay, ChurchWeekLinesOfDay(held, 50)));
+    EXPECT_TRUE(same(cache.WeekLines(DayNumber(50, 3, 29)), byDay));
+    EXPECT_FALSE(same(cache.WeekLines(DayNumber(1950, 3, 29)), byDay));
+}
+
+}  // namespace
