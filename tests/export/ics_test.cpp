@@ -95,13 +95,13 @@ protected:
         leap.Text = QStringLiteral("День рождения в високосный год");
         ASSERT_TRUE(WritePrazConstRec(60, leap));
         PrazConstRec red = EmptyConstRec(8);
-        red.RedDay = True;
+        red.RedDay = true;
         ASSERT_TRUE(WritePrazConstRec(8, red));
         PrazVarRec march = ReadPrazVar(3);
-        march.Item[0] = {2, 2, QStringLiteral("Встреча выпускников, второй вторник")};
+        march.Item[0] = {WeekdayOfMonth::Nth(2, 2), QStringLiteral("Встреча выпускников, второй вторник")};
         ASSERT_TRUE(WritePrazVarRec(3, march));
         PrazVarRec may = ReadPrazVar(5);
-        may.Item[3] = {5, 7, QStringLiteral("Последнее воскресенье мая")};
+        may.Item[3] = {WeekdayOfMonth::Last(7), QStringLiteral("Последнее воскресенье мая")};
         ASSERT_TRUE(WritePrazVarRec(5, may));
     }
     void TearDown() override
