@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     v.weekday = QStringLiteral("Четверг");
     v.year = QStringLiteral("2026");
     v.fixedHoliday = fixed.Text;
-    v.redMark = fixed.RedDay != 0;
+    v.redMark = fixed.RedDay;
     for (const PrazVarItem& item : month.Item)
         if (!item.Text.isEmpty()) v.movableHoliday += item.Text;
     v.holiday = v.movableHoliday + v.fixedHoliday;

@@ -21,6 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FUZZ_CHECK(again && again->size() == kConstRecLen);
     const PrazConstRec back = ParseConst(*again);
     FUZZ_CHECK(back.DayNo == rec.DayNo && back.RedDay == rec.RedDay && back.Text == rec.Text);
+    // The red-day word as it was read, whatever older writer left it.
+    if (bytes.size() >= 4) FUZZ_CHECK(again->mid(2, 2) == bytes.mid(2, 2));
     // A readable record is stored again byte for byte up to the end of its text.
     if (!rec.Text.isEmpty()) {
         const int end = 6 + (uint8_t(bytes[4]) | uint8_t(bytes[5]) << 8);
@@ -29,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     // The bytes as a record that the editor stores: any text at all.
     if (size >= 5) {
-        PrazConstRec typed{int16_t(data[0] | data[1] << 8), Boolean(data[2] & 1 ? True : False),
+        PrazConstRec typed{int16_t(data[0] | data[1] << 8), bool(data[2] & 1),
                            TextFrom(data[3], bytes.mid(4))};
         const auto slot = SerializeConst(typed);
         if (slot) {

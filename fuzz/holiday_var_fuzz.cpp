@@ -11,8 +11,8 @@ bool SameRec(const PrazVarRec& a, const PrazVarRec& b)
 {
     if (a.Month != b.Month) return false;
     for (int i = 0; i < 12; ++i)
-        if (a.Item[i].WeekNo != b.Item[i].WeekNo || a.Item[i].WeekDay != b.Item[i].WeekDay ||
-            a.Item[i].Text != b.Item[i].Text)
+        if (a.Item[i].When != b.Item[i].When || a.Item[i].Text != b.Item[i].Text ||
+            (!a.Item[i].When && (a.Item[i].OddWeekNo != b.Item[i].OddWeekNo || a.Item[i].OddWeekDay != b.Item[i].OddWeekDay)))
             return false;
     return true;
 }
@@ -48,7 +48,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const QList<QByteArray> parts = bytes.mid(3).split('\n');
         for (int i = 0; i < 12 && i < parts.size(); ++i) {
             const QByteArray& p = parts[i];
-            if (p.size() >= 2) typed.Item[i] = {uint8_t(p[0]), uint8_t(p[1]), TextFrom(mode, p.mid(2))};
+            if (p.size() < 2) continue;
+            // Any week and weekday, the ones that name no day among them.
+            const int week = uint8_t(p[0]) % 6, weekday = uint8_t(p[1]) % 8;
+            typed.Item[i].Text = TextFrom(mode, p.mid(2));
+            if (week == 5 && weekday > 0) typed.Item[i].When = WeekdayOfMonth::Last(weekday);
+            else if (week > 0 && weekday > 0) typed.Item[i].When = WeekdayOfMonth::Nth(week, weekday);
+            else typed.Item[i].OddWeekNo = uint8_t(p[0]), typed.Item[i].OddWeekDay = uint8_t(p[1]);
         }
         const auto slot = SerializeVar(typed);
         if (slot) {

@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         raw.Dol_Gr = data[3];
         raw.Dol_Min = data[4];
         raw.H_Po = data[5];
-        raw.SummerTime = int16_t(data[6] | data[7] << 8);
+        raw.SummerTime = (data[6] | data[7]) != 0;
         raw.West = size > size_t(kLocRecData) ? data[kLocRecData] : 0;
         // An id is read from byte 9 up to a NUL inside the record, when it is spelled as ids are.
         for (size_t i = kLocRecData + 1; i < std::min<size_t>(size, kLocRecLen); ++i) {
@@ -53,7 +53,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             break;
         }
         const qsizetype held = std::min<qsizetype>(bytes.size(), kLocRecData + 1);
-        if (InRange(raw)) FUZZ_CHECK(Same(raw, *rec) && slot.left(held) == bytes.left(held));
+        // Summer time is written as -1 or 0, whatever nonzero word an older writer left.
+        QByteArray expected = bytes.left(held);
+        expected[6] = expected[7] = raw.SummerTime ? char(0xFF) : '\0';
+        if (InRange(raw)) FUZZ_CHECK(Same(raw, *rec) && slot.left(held) == expected);
         else FUZZ_CHECK(Same(ClampLocRec(raw), *rec));
         // Whatever the record holds, the longitude named from it is one the dialog offers.
         const NamedLongitude named = LongitudeOf(*rec);

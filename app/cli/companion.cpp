@@ -108,7 +108,7 @@ DayView DayViewOf(const FrmMainModel& f, std::shared_ptr<const MonthView> grid)
     // Read as the holiday page reads them, for the day the panel shows.
     const PrazConstRec fixed = ReadPrazConst(DayOfLeapYear(CurDate));
     v.fixedHoliday = fixed.Text;
-    v.redMark = fixed.RedDay != 0;
+    v.redMark = fixed.RedDay;
     v.movableHoliday = MovableHolidayOf(ReadPrazVar(MonthOf(CurDate)), TrueDate(Selected()), MonthLen[MonthOf(CurDate)]);
     v.eastern = {f.lblVost[0].caption, f.lblVost[1].caption};
     v.grid = grid ? std::move(grid) : std::make_shared<const MonthView>(MonthViewOf(f));

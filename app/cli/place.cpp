@@ -7,7 +7,7 @@
 Place PlaceOf(const LocRecord& rec)
 {
     const NamedLongitude lon = LongitudeOf(rec);
-    return {rec.Shyr_Gr, rec.Shyr_Min, lon.deg, lon.min, lon.west, lon.zone, rec.SummerTime != 0, rec.Tz};
+    return {rec.Shyr_Gr, rec.Shyr_Min, lon.deg, lon.min, lon.west, lon.zone, rec.SummerTime, rec.Tz};
 }
 
 LocRecord LocRecOf(const Place& p)
@@ -16,7 +16,7 @@ LocRecord LocRecOf(const Place& p)
     rec.Shyr_Gr = int16_t(p.latDeg);
     rec.Shyr_Min = uint8_t(p.latMin);
     SetLongitude(rec, {p.lonDeg, p.lonMin, p.west, p.zone});
-    rec.SummerTime = ToBoolean(p.summerTime);
+    rec.SummerTime = p.summerTime;
     rec.Tz = p.tz;
     return rec;
 }

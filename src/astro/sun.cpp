@@ -182,13 +182,13 @@ Calendar::SunTable SunTableOf(int32_t year, const LocRecord& loc)
     const ClockOffsets o = ClockOffsetsOf(loc);
     const Latitude lat = LatitudeTermsOf(loc);
     Calendar::SunTable tab;
-    for (int i = 0; i < int(tab.size()); ++i) tab[i] = Entry(year, i, loc.SummerTime != 0, w, o, lat);
+    for (int i = 0; i < int(tab.size()); ++i) tab[i] = Entry(year, i, loc.SummerTime, w, o, lat);
     return tab;
 }
 
 SunPair SunEntry(int32_t year, int index, const LocRecord& loc)
 {
-    return Entry(year, index, loc.SummerTime != 0, SummerWindowOf(year), ClockOffsetsOf(loc), LatitudeTermsOf(loc));
+    return Entry(year, index, loc.SummerTime, SummerWindowOf(year), ClockOffsetsOf(loc), LatitudeTermsOf(loc));
 }
 
 SunPair SunEntryOf(DateValue d, int32_t tableYear, const Calendar::SunTable& tab, const LocRecord& loc)

@@ -14,7 +14,7 @@ struct LocRecord {
     uint8_t Dol_Gr = 27;       // longitude, whole degrees east, 0..180
     uint8_t Dol_Min = 34;      // longitude minutes
     uint8_t H_Po = 2;          // time zone, hours east of Greenwich, 1..24
-    Boolean SummerTime = True;
+    bool SummerTime = true;
     // Byte 8, filler to older readers: kWestMark says that the longitude and zone above hold
     // a western longitude by the western rule (core/location_file.h).
     uint8_t West = 0;

@@ -9,11 +9,11 @@
 
 using DateValue = double;
 
-// Booleans kept in state and in files: 16 bits, -1 true, 0 false, any nonzero reads true.
+// Booleans kept in state: 16 bits, -1 true, 0 false, any nonzero reads true. The files'
+// booleans are plain bool in their records, encoded where the records are read and written.
 using Boolean = int16_t;
 constexpr Boolean True = -1;
 constexpr Boolean False = 0;
-inline Boolean ToBoolean(bool b) { return b ? True : False; }
 
 // Whether the Gregorian year has a 29 February.
 constexpr bool IsGregorianLeapYear(int64_t y) { return y % 4 == 0 && (y % 100 != 0 || y % 400 == 0); }

@@ -15,8 +15,8 @@ QByteArray SerializeLocRec(const LocRecord& rec)
     out[3] = char(rec.Dol_Gr);
     out[4] = char(rec.Dol_Min);
     out[5] = char(rec.H_Po);
-    out[6] = char(uint16_t(rec.SummerTime) & 0xFF);
-    out[7] = char(uint16_t(rec.SummerTime) >> 8);
+    // Summer time as a 16-bit word: -1 on, 0 off.
+    out[6] = out[7] = rec.SummerTime ? char(0xFF) : '\0';
     out[8] = char(rec.West);
     if (ZoneIdWellFormed(rec.Tz)) out.replace(kZoneIdOffset, rec.Tz.size(), rec.Tz);
     return out;
@@ -42,7 +42,7 @@ std::optional<LocRecord> ParseLocRec(const QByteArray& b)
     rec.Dol_Gr = u8(3);
     rec.Dol_Min = u8(4);
     rec.H_Po = u8(5);
-    rec.SummerTime = int16_t(u8(6) | (u8(7) << 8));
+    rec.SummerTime = (u8(6) | u8(7)) != 0;  // any nonzero word, as older writers left it
     rec.West = b.size() > kLocRecData ? u8(kLocRecData) : 0;
     // The zone's id only when it is NUL-terminated and spelled as ids are: older writers
     // may have left anything in the filler.

@@ -140,7 +140,7 @@ LocRecord PlaceOfCity(const ZoneCity& city, const QTimeZone& zone, const QDateTi
     bool summer = false;
     for (int month = 0; month < 12 && !summer; month += 3)
         summer = zone.isDaylightTime(now.addMonths(month)) || zone.isDaylightTime(now.addMonths(month).addDays(45));
-    rec.SummerTime = ToBoolean(summer);
+    rec.SummerTime = summer;
     rec.Tz = city.id;
     return rec;
 }

@@ -249,18 +249,18 @@ void WriteHolidays(Writer& w, const IcsOptions& o)
         for (int k = 0; k < int(rec.Item.size()); ++k) {
             const PrazVarItem& it = rec.Item[k];
             const QStringList lines = LinesOf(it.Text);
-            if (lines.isEmpty() || it.WeekDay < 1 || it.WeekDay > 7 || it.WeekNo < 1 || it.WeekNo > 5) continue;
+            if (lines.isEmpty() || !it.When) continue;
+            const WeekdayOfMonth when = *it.When;
             // The first such day in the first year.
             const int len = int(DayNumber(m == 12 ? o.from + 1 : o.from, m == 12 ? 1 : m + 1, 1) - DayNumber(o.from, m, 1));
             int64_t first = 0;
             for (int d = 1; d <= len && !first; ++d) {
                 const int64_t day = DayNumber(o.from, m, d);
                 const int wd = int(((day % 7) + 7 + 5) % 7) + 1;  // 30 Dec 1899 was a Saturday
-                const bool nth = it.WeekNo <= 4 && (d - 1) / 7 + 1 == it.WeekNo;
-                const bool last = it.WeekNo == 5 && d + 7 > len;
-                if (wd == it.WeekDay && (nth || last)) first = day;
+                if (when.Names(d, wd, len)) first = day;
             }
-            const QByteArray byDay = (it.WeekNo == 5 ? QByteArray("-1") : QByteArray::number(it.WeekNo)) + kByDay[it.WeekDay];
+            const bool last = when.week == WeekOfMonth::Last;
+            const QByteArray byDay = (last ? QByteArray("-1") : QByteArray::number(int(when.week) + 1)) + kByDay[when.weekday];
             w.Event(QStringLiteral("holiday-movable-%1-%2").arg(m).arg(QString::fromLatin1(byDay)).toLatin1(), first, first,
                     lines.first(), lines.join(u'\n'), {QStringLiteral("Праздник")},
                     QStringLiteral("FREQ=YEARLY;BYMONTH=%1;BYDAY=%2").arg(m).arg(QString::fromLatin1(byDay)).toLatin1());

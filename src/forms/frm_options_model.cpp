@@ -94,7 +94,7 @@ void FrmOptionsModel::Form_Load()
     cboH_Po.select(lon.zone - 1);
     cboShyr_Gr.select(rec.Shyr_Gr + 90);
     cboShyr_Min.select(rec.Shyr_Min);
-    chkSummerTime.set(rec.SummerTime != 0);
+    chkSummerTime.set(rec.SummerTime);
 
     // Without the zones' table only "вручную" is offered, and a zone the table does not hold
     // stays under its id, so that looking at the dialog never unties a place.
@@ -135,7 +135,7 @@ void FrmOptionsModel::cboCity_Click()
     cboDol_Gr.select((lon.west ? -lon.deg : lon.deg) + 180);
     cboDol_Min.select(lon.min);
     cboH_Po.select(lon.zone - 1);
-    chkSummerTime.set(place.SummerTime != 0);
+    chkSummerTime.set(place.SummerTime);
     fillingFromCity_ = false;
 }
 
@@ -221,7 +221,7 @@ void FrmOptionsModel::TakeBoxes()
     SetLongitude(rec, {std::abs(lonDeg), cboDol_Min.listIndex, lonDeg < 0, cboH_Po.listIndex + 1});
     rec.Shyr_Gr = int16_t(cboShyr_Gr.listIndex - 90);
     rec.Shyr_Min = uint8_t(cboShyr_Min.listIndex);
-    rec.SummerTime = ToBoolean(chkSummerTime.value);
+    rec.SummerTime = chkSummerTime.value;
     rec.Tz = cityIds.empty() || cboCity.listIndex < 0 ? QByteArray() : cityIds[size_t(cboCity.listIndex)];
 }
 

@@ -23,6 +23,47 @@ QByteArray Padded(QByteArray data, int length)
     return data;
 }
 
+// A red day in Constprz.dat is any nonzero word, written -1; 0 is an ordinary day.
+void ReadRedDay(PrazConstRec& rec, const QByteArray& b)
+{
+    const auto word = int16_t(GetU16(b, 2));
+    rec.RedDay = word != 0;
+    if (word != 0) rec.RedWord = word;
+}
+
+uint16_t RedDayWord(const PrazConstRec& rec)
+{
+    if (!rec.RedDay) return 0;
+    return uint16_t(rec.RedWord != 0 ? rec.RedWord : int16_t(-1));
+}
+
+// A slot of Varprz.dat names its day by two bytes: the week, 1..4 the n-th and 5 the last,
+// and the weekday, 1 Monday .. 7 Sunday.
+constexpr uint8_t kLastWeekByte = 5;
+
+void ReadWhen(PrazVarItem& item, uint8_t week, uint8_t weekday)
+{
+    if (week >= 1 && week <= kLastWeekByte && weekday >= 1 && weekday <= 7) {
+        item.When = week == kLastWeekByte ? WeekdayOfMonth::Last(weekday) : WeekdayOfMonth::Nth(week, weekday);
+        return;
+    }
+    item.When.reset();
+    item.OddWeekNo = week;
+    item.OddWeekDay = weekday;
+}
+
+void WriteWhen(QByteArray& out, const PrazVarItem& item)
+{
+    if (!item.When) {
+        out.append(char(item.OddWeekNo));
+        out.append(char(item.OddWeekDay));
+        return;
+    }
+    const WeekOfMonth w = item.When->week;
+    out.append(char(w == WeekOfMonth::Last ? kLastWeekByte : uint8_t(int(w) + 1)));
+    out.append(char(item.When->weekday));
+}
+
 }  // namespace
 
 int Cp1251Size(const QString& text)
@@ -64,7 +105,7 @@ std::optional<QByteArray> SerializeConst(const PrazConstRec& rec)
     if (!text || text->size() > kConstTextMax) return std::nullopt;
     QByteArray out;
     PutU16(out, uint16_t(rec.DayNo));
-    PutU16(out, uint16_t(rec.RedDay));
+    PutU16(out, RedDayWord(rec));
     PutU16(out, uint16_t(text->size()));
     out.append(*text);
     return Padded(out, kConstRecLen);
@@ -77,8 +118,7 @@ std::optional<QByteArray> SerializeVar(const PrazVarRec& rec)
     for (const PrazVarItem& item : rec.Item) {
         const auto text = EncodeCp1251(item.Text);
         if (!text) return std::nullopt;
-        out.append(char(item.WeekNo));
-        out.append(char(item.WeekDay));
+        WriteWhen(out, item);
         PutU16(out, uint16_t(text->size()));
         out.append(*text);
         if (out.size() > kVarRecLen) return std::nullopt;
@@ -91,11 +131,11 @@ PrazConstRec ParseConst(const QByteArray& slot)
     PrazConstRec rec;
     if (slot.size() < 6) {
         if (slot.size() >= 2) rec.DayNo = int16_t(GetU16(slot, 0));
-        if (slot.size() >= 4) rec.RedDay = int16_t(GetU16(slot, 2));
+        if (slot.size() >= 4) ReadRedDay(rec, slot);
         return rec;
     }
     rec.DayNo = int16_t(GetU16(slot, 0));
-    rec.RedDay = int16_t(GetU16(slot, 2));
+    ReadRedDay(rec, slot);
     const int len = GetU16(slot, 4);
     if (6 + len <= slot.size() && 6 + len <= kConstRecLen) rec.Text = DecodeCp1251(slot.mid(6, len));
     return rec;
@@ -110,8 +150,7 @@ PrazVarRec ParseVar(const QByteArray& slot)
     qsizetype pos = 2;
     for (PrazVarItem& item : rec.Item) {
         if (pos + 4 > end) break;
-        item.WeekNo = uint8_t(slot[pos]);
-        item.WeekDay = uint8_t(slot[pos + 1]);
+        ReadWhen(item, uint8_t(slot[pos]), uint8_t(slot[pos + 1]));
         const int len = GetU16(slot, pos + 2);
         if (pos + 4 + len > end) break;
         item.Text = DecodeCp1251(slot.mid(pos + 4, len));
@@ -120,7 +159,7 @@ PrazVarRec ParseVar(const QByteArray& slot)
     return rec;
 }
 
-PrazConstRec EmptyConstRec(int n) { return PrazConstRec{int16_t(n), False, {}}; }
+PrazConstRec EmptyConstRec(int n) { return PrazConstRec{int16_t(n), false, {}}; }
 
 PrazVarRec EmptyVarRec(int m)
 {
@@ -316,16 +355,16 @@ int16_t DayOfLeapYear(DateValue d)
 
 bool VarItemMatchesIn(const PrazVarItem& slot, DateValue d, int n)
 {
-    // The weekday first: most slots, the unused ones among them (weekday 0), end there.
-    if (slot.WeekDay != WeekdayOf(d)) return false;
-    const int day = DayOf(d);
-    return slot.WeekNo == (day - 1) / 7 + 1 || (slot.WeekNo == 5 && day + 7 > n);
+    // The weekday first: most slots, the free ones among them, end there.
+    if (!slot.When) return false;
+    const int wd = WeekdayOf(d);
+    return slot.When->weekday == wd && slot.When->Names(DayOf(d), wd, n);
 }
 
-int WeekNoIn(DateValue d, int n)
+WeekdayOfMonth WeekdayOfMonthOf(DateValue d, int n)
 {
     const int day = DayOf(d);
-    return day + 7 > n ? 5 : (day - 1) / 7 + 1;
+    return day + 7 > n ? WeekdayOfMonth::Last(WeekdayOf(d)) : WeekdayOfMonth::Nth((day - 1) / 7 + 1, WeekdayOf(d));
 }
 
 int GregorianMonthLen(DateValue d)

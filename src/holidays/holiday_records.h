@@ -20,14 +20,39 @@ constexpr int kVarRecords = 12;
 
 struct PrazConstRec {
     int16_t DayNo = 0;
-    Boolean RedDay = False;
+    bool RedDay = false;
     QString Text;
+    // The file's word for a red day: older writers left other nonzero words than -1, and a
+    // record stored again keeps the one it was read with while it stays red.
+    int16_t RedWord = -1;
+};
+
+// Which of a month's days of one weekday: the first to the fourth, or the last (which may be
+// the fourth as well).
+enum class WeekOfMonth : uint8_t { First, Second, Third, Fourth, Last };
+
+// The n-th or the last weekday of a month: the day a movable holiday falls on every year.
+struct WeekdayOfMonth {
+    WeekOfMonth week = WeekOfMonth::First;
+    int weekday = 1;  // 1 Monday .. 7 Sunday
+
+    static constexpr WeekdayOfMonth Nth(int n, int weekday) { return {WeekOfMonth(n - 1), weekday}; }  // n 1..4
+    static constexpr WeekdayOfMonth Last(int weekday) { return {WeekOfMonth::Last, weekday}; }
+    // Whether day (1..monthLen) of a month of monthLen days, falling on weekday wd, is this one.
+    constexpr bool Names(int day, int wd, int monthLen) const
+    {
+        if (wd != weekday) return false;
+        return week == WeekOfMonth::Last ? day + 7 > monthLen : (day - 1) / 7 == int(week);
+    }
+    bool operator==(const WeekdayOfMonth&) const = default;
 };
 
 struct PrazVarItem {
-    uint8_t WeekNo = 0;   // 1..4 the n-th weekday of the month, 5 the last, 0 never used
-    uint8_t WeekDay = 0;  // 1 Monday .. 7 Sunday, 0 never used
-    QString Text;         // empty: the slot is free
+    // Empty when the slot's bytes name no day: a free slot's zeros, or what an older writer or
+    // a damaged file left. Such a slot never matches a day and is written back as it was read.
+    std::optional<WeekdayOfMonth> When;
+    QString Text;  // empty: the slot is free
+    uint8_t OddWeekNo = 0, OddWeekDay = 0;  // the slot's bytes when When is empty
 };
 
 struct PrazVarRec {
@@ -103,7 +128,9 @@ bool CompleteVarFile(RecordFile& rf);
 int16_t DayOfLeapYear(DateValue d);
 // Whether the slot names d, for a month of monthLen days.
 bool VarItemMatchesIn(const PrazVarItem& slot, DateValue d, int monthLen);
-int WeekNoIn(DateValue d, int monthLen);
+// The day of its month that d is, as a movable holiday stored on d names it: the last when
+// no day of the same weekday follows in the month, else the n-th.
+WeekdayOfMonth WeekdayOfMonthOf(DateValue d, int monthLen);
 // Days of the Gregorian month of d (a CurDate-like value).
 int GregorianMonthLen(DateValue d);
 // The text of the first matching slot of the month's record, or empty.

@@ -75,9 +75,9 @@ TEST_F(CliOnFolder, ControlCharactersOfStoredTextsAreShownAsEscapes)
     const QString title = QStringLiteral("\x1b]0;чужой заголовок\x07"), clear = QStringLiteral("\x1b[2J\x1b[H"),
                   back = QStringLiteral("стёр\b\b\b\bвписал\r"), tab = QStringLiteral("a\tb\x7f");
     ASSERT_TRUE(OpenHolidayFiles());
-    ASSERT_TRUE(WritePrazConstRec(1, {1, False, title + clear}));
+    ASSERT_TRUE(WritePrazConstRec(1, {1, false, title + clear}));
     PrazVarRec jan = EmptyVarRec(1);
-    jan.Item[0] = {1, 4, back + QStringLiteral("\r\n") + tab};  // the first Thursday, 1 January 2026
+    jan.Item[0] = {WeekdayOfMonth::Nth(1, 4), back + QStringLiteral("\r\n") + tab};  // the first Thursday, 1 January 2026
     ASSERT_TRUE(WritePrazVarRec(1, jan));
     CloseHolidayFiles();
 

@@ -38,14 +38,14 @@ inline bool WriteFixtureHolidays()
     bool ok = true;
     auto fixed = [&](int m, int d, const char16_t* text, bool red) {
         const int n = DayOfLeapYear(MakeDate(2000, m, d));
-        ok = WritePrazConstRec(n, {int16_t(n), ToBoolean(red), QString::fromUtf16(text)}) && ok;
+        ok = WritePrazConstRec(n, {int16_t(n), red, QString::fromUtf16(text)}) && ok;
     };
     fixed(1, 1, u"Новый год", true);
     fixed(1, 7, u"Рождество Христово", true);
     fixed(3, 8, u"Международный женский день", true);
     fixed(9, 1, u"День знаний", false);
     PrazVarRec may = EmptyVarRec(5);
-    may.Item[0] = {5, 7, QStringLiteral(u"День города")};
+    may.Item[0] = {WeekdayOfMonth::Last(7), QStringLiteral(u"День города")};
     ok = WritePrazVarRec(5, may) && ok;
     CloseHolidayFiles();
     return ok;
@@ -143,9 +143,9 @@ inline bool WriteFeastDayHolidays()
 {
     if (!OpenHolidayFiles()) return false;
     const int n = DayOfLeapYear(MakeDate(2000, 4, 7));
-    bool ok = WritePrazConstRec(n, {int16_t(n), False, QStringLiteral(u"День здоровья")});
+    bool ok = WritePrazConstRec(n, {int16_t(n), false, QStringLiteral(u"День здоровья")});
     PrazVarRec april = EmptyVarRec(4);
-    april.Item[0] = {1, 7, QStringLiteral(u"День геолога")};
+    april.Item[0] = {WeekdayOfMonth::Nth(1, 7), QStringLiteral(u"День геолога")};
     ok = WritePrazVarRec(4, april) && ok;
     CloseHolidayFiles();
     return ok;

@@ -389,7 +389,7 @@ TEST_F(Cli, TheClocksOfAZoneOfTheDatabase)
     rec.Dol_Gr = 37;
     rec.Dol_Min = 37;
     rec.H_Po = 3;
-    rec.SummerTime = False;
+    rec.SummerTime = false;
     rec.Tz = "Europe/Moscow";
     ASSERT_TRUE(WriteFixturePlace(rec));
     EXPECT_EQ(Json({"sun", "2005"}).value("rule").toString(), "tz");

@@ -51,7 +51,7 @@ TEST(Companion, SearchLooksInTheTextsAskedForWhateverTodayHolds)
     while (!FeastOfDay(JulianOf(plain, Calendar::CurYear), {Calendar::CurYear, false}).isEmpty()) plain = AddDays(plain, 1);
     ASSERT_TRUE(OpenHolidayFiles());
     const int n = DayOfLeapYear(plain);
-    ASSERT_TRUE(WritePrazConstRec(n, {int16_t(n), False, QStringLiteral(u"Годовщина")}));
+    ASSERT_TRUE(WritePrazConstRec(n, {int16_t(n), false, QStringLiteral(u"Годовщина")}));
     CloseHolidayFiles();
 
     auto search = [](DateValue today, const QString& text, bool holidays, int* startTab) {

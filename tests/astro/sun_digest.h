@@ -9,16 +9,16 @@
 
 inline QByteArray SunTablesDigest()
 {
-    struct P { int16_t latDeg; uint8_t latMin, lonDeg, lonMin, zone; Boolean summer; uint8_t west; };
+    struct P { int16_t latDeg; uint8_t latMin, lonDeg, lonMin, zone; bool summer; uint8_t west; };
     const P places[] = {
-        {53, 53, 27, 34, 2, True, 0},    // the defaults
-        {55, 45, 37, 37, 3, False, 0},   // Moscow
-        {40, 43, 105, 59, 7, True, 1},   // New York by the western rule
-        {-33, 52, 151, 13, 10, True, 0}, // Sydney
-        {68, 58, 33, 5, 3, True, 0},     // beyond the polar circle
-        {0, 0, 0, 0, 24, False, 0},
-        {-90, 0, 180, 0, 1, True, 0},
-        {90, 0, 0, 0, 12, True, 0},
+        {53, 53, 27, 34, 2, true, 0},    // the defaults
+        {55, 45, 37, 37, 3, false, 0},   // Moscow
+        {40, 43, 105, 59, 7, true, 1},   // New York by the western rule
+        {-33, 52, 151, 13, 10, true, 0}, // Sydney
+        {68, 58, 33, 5, 3, true, 0},     // beyond the polar circle
+        {0, 0, 0, 0, 24, false, 0},
+        {-90, 0, 180, 0, 1, true, 0},
+        {90, 0, 0, 0, 12, true, 0},
     };
     const int years[] = {1, 29, 99, 100, 1582, 1900, 2002, 2026, 2400, 3000};
     QCryptographicHash h(QCryptographicHash::Sha256);

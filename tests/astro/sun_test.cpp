@@ -15,7 +15,7 @@ protected:
     // The main form's filling of its table.
     void SunYear() { table = SunTableOf(year, loc); }
 
-    void Place(int16_t latDeg, uint8_t latMin, uint8_t lonDeg, uint8_t lonMin, uint8_t zone, Boolean summer)
+    void Place(int16_t latDeg, uint8_t latMin, uint8_t lonDeg, uint8_t lonMin, uint8_t zone, bool summer)
     {
         loc = {latDeg, latMin, lonDeg, lonMin, zone, summer};
     }
@@ -56,10 +56,10 @@ TEST_F(SunTest, SummerTimeCoversLastSundayOfMarchToSaturdayBeforeLastSundayOfOct
     struct Case { int year; } cases[] = {{2002}, {2003}, {1}, {50}, {75}, {99}, {1900}, {3000}};
     for (const Case& c : cases) {
         year = c.year;
-        loc.SummerTime = True;
+        loc.SummerTime = true;
         SunYear();
         const auto on = table;
-        loc.SummerTime = False;
+        loc.SummerTime = false;
         SunYear();
         const auto off = table;
         int first = -1, last = -1;
@@ -99,7 +99,7 @@ TEST_F(SunTest, PolarDayAndNight)
         {90, 59, june21, day},  // past the pole reads as the pole
     };
     for (const Case& c : cases) {
-        Place(c.deg, c.min, 27, 34, 2, True);
+        Place(c.deg, c.min, 27, 34, 2, true);
         SunYear();
         const SunPair& e = table[c.index];
         EXPECT_EQ(e.rise, c.want) << c.deg << "°" << int(c.min) << " " << c.index;
@@ -109,10 +109,10 @@ TEST_F(SunTest, PolarDayAndNight)
 
 TEST_F(SunTest, SouthernLatitudeIsSouthByItsMinutesToo)
 {
-    EXPECT_NEAR(LatitudeOf({-33, 52, 0, 0, 1, False}), -33.8667, 1e-4);
-    EXPECT_NEAR(LatitudeOf({33, 52, 0, 0, 1, False}), 33.8667, 1e-4);
+    EXPECT_NEAR(LatitudeOf({-33, 52, 0, 0, 1, false}), -33.8667, 1e-4);
+    EXPECT_NEAR(LatitudeOf({33, 52, 0, 0, 1, false}), 33.8667, 1e-4);
     // Sydney, standard time: at -32.1333 these would be 6:56 / 17:01 and 4:46 / 19:02.
-    Place(-33, 52, 151, 12, 10, False);
+    Place(-33, 52, 151, 12, 10, false);
     SunYear();
     struct Row { int index; int rise, set; } rows[] = {
         {IndexOf(2002, 6, 21), Hms(7, 0, 12), Hms(16, 56, 12)},
@@ -127,7 +127,7 @@ TEST_F(SunTest, SouthernLatitudeIsSouthByItsMinutesToo)
 TEST_F(SunTest, TimesAcrossMidnightReadAsTheTimeOfDay)
 {
     // 180 degrees east in zone 1: sunrise falls before local midnight of the zone's clock.
-    Place(53, 53, 180, 0, 1, False);
+    Place(53, 53, 180, 0, 1, false);
     SunYear();
     const SunPair& e = table[10];
     EXPECT_LT(e.rise, 0);
@@ -178,7 +178,7 @@ TEST_F(SunTest, EveryPlaceGivesATable)
         for (int lat = -90; lat <= 90; ++lat) {
             for (uint8_t latMin : {uint8_t(0), uint8_t(59)}) {
                 for (const Meridian& m : meridians) {
-                    Place(int16_t(lat), latMin, m.deg, m.min, m.zone, True);
+                    Place(int16_t(lat), latMin, m.deg, m.min, m.zone, true);
                     SunYear();
                     for (int i = 0; i < 376; ++i) {
                         const SunPair& e = table[i];

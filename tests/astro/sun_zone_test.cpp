@@ -26,7 +26,7 @@ protected:
         rec.Shyr_Gr = int16_t(latDeg);
         rec.Shyr_Min = uint8_t(latMin);
         SetLongitude(rec, {lonDeg, lonMin, west, 1});
-        rec.SummerTime = True;
+        rec.SummerTime = true;
         rec.Tz = tz;
         loc = rec;
     }

@@ -95,13 +95,13 @@ protected:
         leap.Text = QStringLiteral("День рождения в високосный год");
         ASSERT_TRUE(WritePrazConstRec(60, leap));
         PrazConstRec red = EmptyConstRec(8);
-        red.RedDay = True;
+        red.RedDay = true;
         ASSERT_TRUE(WritePrazConstRec(8, red));
         PrazVarRec march = ReadPrazVar(3);
-        march.Item[0] = {2, 2, QStringLiteral("Встреча выпускников, второй вторник")};
+        march.Item[0] = {WeekdayOfMonth::Nth(2, 2), QStringLiteral("Встреча выпускников, второй вторник")};
         ASSERT_TRUE(WritePrazVarRec(3, march));
         PrazVarRec may = ReadPrazVar(5);
-        may.Item[3] = {5, 7, QStringLiteral("Последнее воскресенье мая")};
+        may.Item[3] = {WeekdayOfMonth::Last(7), QStringLiteral("Последнее воскресенье мая")};
         ASSERT_TRUE(WritePrazVarRec(5, may));
     }
     void TearDown() override
@@ -199,6 +199,32 @@ TEST_F(IcsHolidays, TheLeapDayHolidayWaitsForALeapYear)
         if (QByteArray(icalcomponent_get_uid(e)) == "holiday-fixed-0229@dirirezud") {
             EXPECT_EQ(DayOfIcal(icalcomponent_get_dtstart(e)), DayNumber(2104, 2, 29));
         }
+    icalcomponent_free(cal);
+}
+
+// Slots whose week or weekday byte is out of range (an older writer's, a damaged file's) name
+// no day: they are left out, and the slot beside them is exported.
+TEST_F(IcsHolidays, SlotsThatNameNoDayAreLeftOut)
+{
+    QByteArray june = QByteArray::fromHex("0600");
+    for (const char* bytes : {"0902", "0003", "0200", "0208", "0306"})
+        june += QByteArray::fromHex(bytes) + QByteArray::fromHex("0100") + "x";
+    june.append(QByteArray(kVarRecLen - june.size(), '\0'));
+    ASSERT_TRUE(WriteRecord(HolidayFiles::Var, 6, june));
+    IcsOptions o;
+    o.from = o.to = 2026;
+    o.stamp = QStringLiteral("20261222T090000Z");
+    o.feasts = o.fasts = o.saints = false;
+    const QByteArray text = Export(o, NoChurch);
+    icalcomponent* cal = Parse(text);
+    ASSERT_TRUE(cal);
+    std::set<QByteArray> uids;
+    for (icalcomponent* e = icalcomponent_get_first_component(cal, ICAL_VEVENT_COMPONENT); e;
+         e = icalcomponent_get_next_component(cal, ICAL_VEVENT_COMPONENT))
+        if (QByteArray(icalcomponent_get_uid(e)).startsWith("holiday-movable-6-")) uids.insert(icalcomponent_get_uid(e));
+    EXPECT_EQ(uids, (std::set<QByteArray>{"holiday-movable-6-3SA@dirirezud"}));
+    EXPECT_EQ(Occurrences(cal, "holiday-movable-6-3SA@dirirezud", DayNumber(2026, 12, 31)),
+              (std::set<int64_t>{DayNumber(2026, 6, 20)}));  // the third Saturday of June 2026
     icalcomponent_free(cal);
 }
 

@@ -6,6 +6,8 @@
 
 namespace {
 
+QByteArray Hex(const char* h) { return QByteArray::fromHex(h); }
+
 const QString kFull = QStringLiteral("Запись зависимых праздников на месяц переполнена");
 
 class HolidayEditing : public StartedModel {
@@ -60,7 +62,7 @@ TEST_F(HolidayEditing, TheHolidayTabRisesAndTheSecondClickChangesNothing)
 TEST_F(HolidayEditing, AFixedTextIsStoredAndShownAfterTheMovableOne)
 {
     PrazVarRec jan = EmptyVarRec(1);
-    jan.Item[3] = {3, 2, QStringLiteral("Третий вторник. ")};  // 15 January 2002
+    jan.Item[3] = {WeekdayOfMonth::Nth(3, 2), QStringLiteral("Третий вторник. ")};  // 15 January 2002
     ASSERT_TRUE(WritePrazVarRec(1, jan));
     model->chkPrazConst.set(true);
     EXPECT_TRUE(Editing(model->chkPrazConst));
@@ -81,15 +83,15 @@ TEST_F(HolidayEditing, MovableHolidaysAreStoredByWeekAndWeekday)
 {
     struct Case {
         int y, m, d;
-        uint8_t weekNo, weekDay;
+        WeekdayOfMonth when;
         std::vector<std::array<int, 3>> shown, notShown;
     };
     // Day 10 of March of the year 50 is a true Friday (1950's would be a Friday as well only by chance).
     const Case cases[] = {
-        {2002, 1, 8, 2, 2, {{2003, 1, 14}, {2002, 1, 8}}, {{2003, 1, 7}, {2003, 1, 21}}},
-        {2002, 5, 25, 5, 6, {{2003, 5, 31}, {2009, 5, 30}, {2002, 5, 25}}, {{2003, 5, 24}}},
-        {2002, 2, 22, 5, 5, {{2002, 2, 22}, {2004, 2, 27}}, {{2004, 2, 20}}},  // 28-day February
-        {2004, 2, 22, 4, 7, {{2004, 2, 22}}, {{2004, 2, 29}}},                  // 29 days: the fourth
+        {2002, 1, 8, WeekdayOfMonth::Nth(2, 2), {{2003, 1, 14}, {2002, 1, 8}}, {{2003, 1, 7}, {2003, 1, 21}}},
+        {2002, 5, 25, WeekdayOfMonth::Last(6), {{2003, 5, 31}, {2009, 5, 30}, {2002, 5, 25}}, {{2003, 5, 24}}},
+        {2002, 2, 22, WeekdayOfMonth::Last(5), {{2002, 2, 22}, {2004, 2, 27}}, {{2004, 2, 20}}},  // 28-day February
+        {2004, 2, 22, WeekdayOfMonth::Nth(4, 7), {{2004, 2, 22}}, {{2004, 2, 29}}},  // 29 days: the fourth
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.y << "-" << c.m << "-" << c.d);
@@ -102,8 +104,7 @@ TEST_F(HolidayEditing, MovableHolidaysAreStoredByWeekAndWeekday)
         model->chkPrazVar.set(false);
         const PrazVarRec rec = ReadPrazVar(c.m);
         EXPECT_EQ(rec.Month, c.m);
-        EXPECT_EQ(rec.Item[0].WeekNo, c.weekNo);
-        EXPECT_EQ(rec.Item[0].WeekDay, c.weekDay);
+        EXPECT_EQ(rec.Item[0].When, c.when);
         EXPECT_EQ(rec.Item[0].Text, QStringLiteral("Праздник"));
         for (auto [y, m, d] : c.shown) {
             Show(y, m);
@@ -129,8 +130,7 @@ TEST_F(HolidayEditing, TheYearsBelowHundredStoreTheTrueWeekday)
     model->chkPrazVar.set(true);
     Type(QStringLiteral("Первый понедельник"));
     model->chkPrazVar.set(false);
-    EXPECT_EQ(ReadPrazVar(3).Item[0].WeekDay, 1);
-    EXPECT_EQ(ReadPrazVar(3).Item[0].WeekNo, 1);
+    EXPECT_EQ(ReadPrazVar(3).Item[0].When, WeekdayOfMonth::Nth(1, 1));
     Show(2002, 3);
     Click(4);  // Monday 4 March 2002
     EXPECT_EQ(model->txtPrazdnik.text, QStringLiteral("Первый понедельник"));
@@ -149,8 +149,7 @@ TEST_F(HolidayEditing, AnEmptiedSlotKeepsItsDayAndIsTakenAgain)
     model->chkPrazVar.set(false);
     PrazVarRec rec = ReadPrazVar(1);
     EXPECT_EQ(rec.Item[0].Text, "");
-    EXPECT_EQ(rec.Item[0].WeekNo, 2);
-    EXPECT_EQ(rec.Item[0].WeekDay, 2);
+    EXPECT_EQ(rec.Item[0].When, WeekdayOfMonth::Nth(2, 2));
     EXPECT_EQ(rec.Item[1].Text, QStringLiteral("Четверг"));
 
     // Nothing typed on a day without a holiday: the free slot stays as it was.
@@ -167,15 +166,14 @@ TEST_F(HolidayEditing, AnEmptiedSlotKeepsItsDayAndIsTakenAgain)
     model->chkPrazVar.set(false);
     rec = ReadPrazVar(1);
     EXPECT_EQ(rec.Item[0].Text, QStringLiteral("Новый"));
-    EXPECT_EQ(rec.Item[0].WeekNo, 4);
-    EXPECT_EQ(rec.Item[0].WeekDay, 2);
+    EXPECT_EQ(rec.Item[0].When, WeekdayOfMonth::Nth(4, 2));
 }
 
 TEST_F(HolidayEditing, AFullMonthSaysSoAndStoresNothing)
 {
     PrazVarRec jan = EmptyVarRec(1);
-    for (int i = 0; i < 12; ++i) jan.Item[i] = {uint8_t(1 + i % 2), uint8_t(1 + i / 2), QStringLiteral("x")};
-    jan.Item[3].WeekDay = 3;  // {2, Tuesday} would match 8 January
+    for (int i = 0; i < 12; ++i) jan.Item[i] = {WeekdayOfMonth::Nth(1 + i % 2, 1 + i / 2), QStringLiteral("x")};
+    jan.Item[3].When->weekday = 3;  // {2, Tuesday} would match 8 January
     ASSERT_TRUE(WritePrazVarRec(1, jan));
     const QByteArray before = Month(1);
     model->chkPrazVar.set(true);  // 15 January, third Tuesday: no slot matches, none is free
@@ -241,7 +239,7 @@ TEST_F(HolidayEditing, RightClickOnASundayGoesByItsRedColour)
 
 TEST_F(HolidayEditing, AStoreKeepsTheMarkOfAWeekdayAndClearsASunday)
 {
-    for (int d : {13, 14}) ASSERT_TRUE(WritePrazConstRec(No(1, d), {int16_t(No(1, d)), True, {}}));
+    for (int d : {13, 14}) ASSERT_TRUE(WritePrazConstRec(No(1, d), {int16_t(No(1, d)), true, {}}));
     Show(2002, 2);
     Show(2002, 1);  // the grid reads the marks
     for (int d : {13, 14}) {
@@ -250,8 +248,40 @@ TEST_F(HolidayEditing, AStoreKeepsTheMarkOfAWeekdayAndClearsASunday)
         Type(QStringLiteral("Текст"));
         model->chkPrazConst.set(false);
     }
-    EXPECT_EQ(ReadPrazConst(No(1, 13)).RedDay, 0);   // Sunday
-    EXPECT_EQ(ReadPrazConst(No(1, 14)).RedDay, -1);  // Monday
+    EXPECT_FALSE(ReadPrazConst(No(1, 13)).RedDay);  // Sunday
+    EXPECT_TRUE(ReadPrazConst(No(1, 14)).RedDay);   // Monday
+}
+
+// What an older writer or a damaged file left beside the user's change is stored again as it was.
+TEST_F(HolidayEditing, OddBytesBesideAStoreStayAsTheFileHeldThem)
+{
+    // 14 January marked red by a word of 1; a January slot with week byte 9 on a Tuesday.
+    QByteArray fixed = Hex("0e00" "0100" "0000");
+    fixed.append(QByteArray(kConstRecLen - fixed.size(), '\0'));
+    ASSERT_TRUE(WriteRecord(HolidayFiles::Const, No(1, 14), fixed));
+    QByteArray month = Hex("0100" "0902" "0300") + "old";
+    month.append(QByteArray(kVarRecLen - month.size(), '\0'));
+    ASSERT_TRUE(WriteRecord(HolidayFiles::Var, 1, month));
+
+    Click(14);
+    model->chkPrazConst.set(true);
+    Type(QStringLiteral("Текст"));
+    model->chkPrazConst.set(false);
+    EXPECT_EQ(Record(1, 14).mid(2, 2), Hex("0100"));
+    EXPECT_EQ(Fixed(1, 14), QStringLiteral("Текст"));
+    EXPECT_TRUE(ReadPrazConst(No(1, 14)).RedDay);
+
+    model->chkPrazVar.set(true);
+    for (int d : {1, 8, 15, 22, 29}) {  // the Tuesdays: the odd slot names none of them
+        Click(d);
+        EXPECT_EQ(model->txtPrazdnik.text, QString()) << d;
+    }
+    Click(8);
+    Type(QStringLiteral("Встреча"));
+    model->chkPrazVar.set(false);
+    EXPECT_EQ(Month(1).left(month.indexOf("old") + 3), month.left(month.indexOf("old") + 3));
+    EXPECT_EQ(ReadPrazVar(1).Item[1].When, WeekdayOfMonth::Nth(2, 2));
+    EXPECT_EQ(ReadPrazVar(1).Item[1].Text, QStringLiteral("Встреча"));
 }
 
 // Every way of leaving the day being edited stores what was typed first.
@@ -318,7 +348,7 @@ TEST_F(HolidayEditing, TurningAModeOnWithNoDayOnTheGridGoesToToday)
 
 TEST_F(HolidayEditing, SwitchingModesStoresTheOneLeftAndLoadsTheOther)
 {
-    ASSERT_TRUE(WritePrazConstRec(No(1, 15), {int16_t(No(1, 15)), False, QStringLiteral("Постоянный")}));
+    ASSERT_TRUE(WritePrazConstRec(No(1, 15), {int16_t(No(1, 15)), false, QStringLiteral("Постоянный")}));
     model->chkPrazVar.set(true);
     Type(QStringLiteral("Переходящий"));
     model->chkPrazConst.set(true);
@@ -334,7 +364,7 @@ TEST_F(HolidayEditing, SwitchingModesStoresTheOneLeftAndLoadsTheOther)
 
 TEST_F(HolidayEditing, ChangingHolidayLoadsTheStoredFixedText)
 {
-    ASSERT_TRUE(WritePrazConstRec(No(1, 15), {int16_t(No(1, 15)), False, QStringLiteral("Сохранённый")}));
+    ASSERT_TRUE(WritePrazConstRec(No(1, 15), {int16_t(No(1, 15)), false, QStringLiteral("Сохранённый")}));
     Calendar::PanelTab = 1;  // as after the Orthodox tab
     model->lblPrav.g.top -= 30;
     model->menuHollday_Click();
@@ -374,7 +404,7 @@ TEST_F(HolidayEditing, TheBoxTakesOnlyWhatTheRecordHolds)
     EXPECT_TRUE(Messages().empty());
 
     PrazVarRec jan = EmptyVarRec(1);
-    for (int i = 0; i < 11; ++i) jan.Item[i] = {1, uint8_t(1 + i % 7), QString(i == 10 ? 2366 - 10 * 200 : 200, u'в')};
+    for (int i = 0; i < 11; ++i) jan.Item[i] = {WeekdayOfMonth::Nth(1, 1 + i % 7), QString(i == 10 ? 2366 - 10 * 200 : 200, u'в')};
     ASSERT_TRUE(WritePrazVarRec(1, jan));  // 10 bytes left for the twelfth
     model->chkPrazVar.set(true);
     EXPECT_EQ(model->txtPrazdnik_Insert(QString(), QString(12, u'д'), true), QString(10, u'д'));

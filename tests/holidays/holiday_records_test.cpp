@@ -12,7 +12,7 @@ QByteArray Hex(const char* h) { return QByteArray::fromHex(h); }
 
 TEST(HolidayRecords, ConstGoldenBytes)
 {
-    PrazConstRec rec{60, True, QStringLiteral("День")};
+    PrazConstRec rec{60, true, QStringLiteral("День")};
     const auto slot = SerializeConst(rec);
     ASSERT_TRUE(slot);
     ASSERT_EQ(slot->size(), 128);
@@ -29,8 +29,8 @@ TEST(HolidayRecords, ConstGoldenBytes)
 TEST(HolidayRecords, VarGoldenBytes)
 {
     PrazVarRec rec = EmptyVarRec(5);
-    rec.Item[0] = {1, 7, QStringLiteral("Мама")};
-    rec.Item[2] = {5, 1, QString()};  // a free slot keeps its week and weekday
+    rec.Item[0] = {WeekdayOfMonth::Nth(1, 7), QStringLiteral("Мама")};
+    rec.Item[2] = {WeekdayOfMonth::Last(1), QString()};  // a free slot keeps its week and weekday
     const auto slot = SerializeVar(rec);
     ASSERT_TRUE(slot);
     ASSERT_EQ(slot->size(), 2426);
@@ -40,8 +40,7 @@ TEST(HolidayRecords, VarGoldenBytes)
     const PrazVarRec back = ParseVar(*slot);
     EXPECT_EQ(back.Month, 5);
     EXPECT_EQ(back.Item[0].Text, QStringLiteral("Мама"));
-    EXPECT_EQ(back.Item[2].WeekNo, 5);
-    EXPECT_EQ(back.Item[2].WeekDay, 1);
+    EXPECT_EQ(back.Item[2].When, WeekdayOfMonth::Last(1));
     EXPECT_TRUE(back.Item[2].Text.isEmpty());
 }
 
@@ -53,7 +52,7 @@ TEST(HolidayRecords, Cp1251RoundTripsAndRefusals)
         QStringLiteral("Latin 0123 ~!@#$%^&*()"),
     };
     for (const QString& t : texts) {
-        PrazConstRec rec{1, False, t};
+        PrazConstRec rec{1, false, t};
         const auto slot = SerializeConst(rec);
         ASSERT_TRUE(slot) << t.toStdString();
         EXPECT_EQ(ParseConst(*slot).Text, t);
@@ -63,7 +62,7 @@ TEST(HolidayRecords, Cp1251RoundTripsAndRefusals)
     for (int b = 0; b < 256; ++b) all.append(char(b));
     EXPECT_EQ(EncodeCp1251(DecodeCp1251(all)), all);
     // Outside the code page: refused, never stored as a substitute byte.
-    EXPECT_FALSE(SerializeConst({1, False, QStringLiteral("日本")}));
+    EXPECT_FALSE(SerializeConst({1, false, QStringLiteral("日本")}));
     PrazVarRec var = EmptyVarRec(1);
     var.Item[3].Text = QStringLiteral("€ ok, 😀 not");
     EXPECT_FALSE(SerializeVar(var));
@@ -71,12 +70,12 @@ TEST(HolidayRecords, Cp1251RoundTripsAndRefusals)
 
 TEST(HolidayRecords, SizeLimits)
 {
-    EXPECT_TRUE(SerializeConst({1, False, QString(122, QChar(u'ж'))}));
-    EXPECT_FALSE(SerializeConst({1, False, QString(123, QChar(u'ж'))}));
+    EXPECT_TRUE(SerializeConst({1, false, QString(122, QChar(u'ж'))}));
+    EXPECT_FALSE(SerializeConst({1, false, QString(123, QChar(u'ж'))}));
 
     // Twelve texts totalling 2376 bytes fill the record exactly; one more byte does not fit.
     PrazVarRec rec = EmptyVarRec(2);
-    for (int i = 0; i < 12; ++i) rec.Item[i] = {1, 1, QString(198, QChar(u'a'))};
+    for (int i = 0; i < 12; ++i) rec.Item[i] = {WeekdayOfMonth::Nth(1, 1), QString(198, QChar(u'a'))};
     const auto slot = SerializeVar(rec);
     ASSERT_TRUE(slot);
     EXPECT_EQ(ParseVar(*slot).Item[11].Text.size(), 198);
@@ -86,7 +85,7 @@ TEST(HolidayRecords, SizeLimits)
 
 TEST(HolidayRecords, DamagedRecordsReadAsEmptyFromTheFault)
 {
-    QByteArray c = *SerializeConst({7, True, QStringLiteral("abc")});
+    QByteArray c = *SerializeConst({7, true, QStringLiteral("abc")});
     c[4] = char(123);  // 6 + 123 runs past the slot
     const PrazConstRec rc = ParseConst(c);
     EXPECT_EQ(rc.DayNo, 7);
@@ -95,9 +94,9 @@ TEST(HolidayRecords, DamagedRecordsReadAsEmptyFromTheFault)
     EXPECT_TRUE(ParseConst(c.left(3)).Text.isEmpty());
 
     PrazVarRec v = EmptyVarRec(3);
-    v.Item[0] = {1, 1, QStringLiteral("first")};
-    v.Item[1] = {2, 2, QStringLiteral("second")};
-    v.Item[2] = {3, 3, QStringLiteral("third")};
+    v.Item[0] = {WeekdayOfMonth::Nth(1, 1), QStringLiteral("first")};
+    v.Item[1] = {WeekdayOfMonth::Nth(2, 2), QStringLiteral("second")};
+    v.Item[2] = {WeekdayOfMonth::Nth(3, 3), QStringLiteral("third")};
     QByteArray vs = *SerializeVar(v);
     // Item 2's length claims more than the record holds.
     const int at = 2 + 4 + 5;
@@ -105,10 +104,10 @@ TEST(HolidayRecords, DamagedRecordsReadAsEmptyFromTheFault)
     vs[at + 3] = char(0x09);
     const PrazVarRec rv = ParseVar(vs);
     EXPECT_EQ(rv.Item[0].Text, QStringLiteral("first"));
-    EXPECT_EQ(rv.Item[1].WeekNo, 2);
+    EXPECT_EQ(rv.Item[1].When, WeekdayOfMonth::Nth(2, 2));
     EXPECT_TRUE(rv.Item[1].Text.isEmpty());
     EXPECT_TRUE(rv.Item[2].Text.isEmpty());
-    EXPECT_EQ(rv.Item[2].WeekDay, 0);
+    EXPECT_FALSE(rv.Item[2].When);
     // A record cut short in the file behaves the same way.
     const PrazVarRec cut = ParseVar(SerializeVar(v)->left(12));
     EXPECT_EQ(cut.Item[0].Text, QStringLiteral("first"));
@@ -123,13 +122,13 @@ TEST(HolidayRecords, DayOfLeapYearWeekNoAndMatching)
     for (const auto& c : days) EXPECT_EQ(DayOfLeapYear(MakeDate(c.y, c.m, c.d)), c.n);
 
     const Calendar::MonthLenTable monthLen = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    EXPECT_EQ(WeekNoIn(MakeDate(2002, 2, 21), monthLen[2]), 3);
-    for (int d = 22; d <= 28; ++d) EXPECT_EQ(WeekNoIn(MakeDate(2002, 2, d), monthLen[2]), 5) << d;
-    EXPECT_EQ(WeekNoIn(MakeDate(2002, 3, 24), monthLen[3]), 4);
-    EXPECT_EQ(WeekNoIn(MakeDate(2002, 3, 25), monthLen[3]), 5);
+    EXPECT_EQ(WeekdayOfMonthOf(MakeDate(2002, 2, 21), monthLen[2]), WeekdayOfMonth::Nth(3, 4));
+    for (int d = 22; d <= 28; ++d) EXPECT_EQ(WeekdayOfMonthOf(MakeDate(2002, 2, d), monthLen[2]).week, WeekOfMonth::Last) << d;
+    EXPECT_EQ(WeekdayOfMonthOf(MakeDate(2002, 3, 24), monthLen[3]), WeekdayOfMonth::Nth(4, 7));
+    EXPECT_EQ(WeekdayOfMonthOf(MakeDate(2002, 3, 25), monthLen[3]), WeekdayOfMonth::Last(1));
 
     // March 2002 (31 days): Sundays 3, 10, 17, 24, 31; December 2002: Sundays 1 .. 29.
-    const PrazVarItem fourth{4, 7, "x"}, last{5, 7, "y"}, unused{0, 0, "z"};
+    const PrazVarItem fourth{WeekdayOfMonth::Nth(4, 7), "x"}, last{WeekdayOfMonth::Last(7), "y"}, unused{std::nullopt, "z"};
     EXPECT_TRUE(VarItemMatchesIn(fourth, MakeDate(2002, 3, 24), monthLen[3]));
     EXPECT_FALSE(VarItemMatchesIn(last, MakeDate(2002, 3, 24), monthLen[3]));
     EXPECT_TRUE(VarItemMatchesIn(last, MakeDate(2002, 3, 31), monthLen[3]));
@@ -139,10 +138,63 @@ TEST(HolidayRecords, DayOfLeapYearWeekNoAndMatching)
     EXPECT_FALSE(VarItemMatchesIn(unused, MakeDate(2002, 3, 3), monthLen[3]));
 
     PrazVarRec rec = EmptyVarRec(4);
-    rec.Item[0] = {5, 7, "last Sunday"};
-    rec.Item[1] = {4, 7, "fourth Sunday"};
+    rec.Item[0] = {WeekdayOfMonth::Last(7), "last Sunday"};
+    rec.Item[1] = {WeekdayOfMonth::Nth(4, 7), "fourth Sunday"};
     EXPECT_EQ(MovableHolidayOf(rec, MakeDate(2002, 4, 28), monthLen[4]), "last Sunday");
     EXPECT_EQ(MovableHolidayOf(rec, MakeDate(2002, 4, 21), monthLen[4]), "");
+}
+
+// An older writer or a damaged file may leave a week or weekday byte out of range: such a slot
+// names no day and is written back byte for byte, beside slots that do name one.
+TEST(HolidayRecords, WeekAndWeekdayBytesReadAndWrittenBack)
+{
+    struct Case {
+        uint8_t week, weekday;
+        std::optional<WeekdayOfMonth> when;
+    };
+    const Case cases[] = {
+        {1, 1, WeekdayOfMonth::Nth(1, 1)}, {4, 7, WeekdayOfMonth::Nth(4, 7)}, {5, 1, WeekdayOfMonth::Last(1)},
+        {5, 7, WeekdayOfMonth::Last(7)},   {0, 0, std::nullopt},              {0, 3, std::nullopt},
+        {6, 3, std::nullopt},              {9, 3, std::nullopt},              {2, 0, std::nullopt},
+        {2, 8, std::nullopt},              {255, 255, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.week) << "/" << int(c.weekday));
+        // March: the slot under test with a text, then the first Sunday.
+        QByteArray slot = Hex("0300") + char(c.week) + char(c.weekday) + Hex("0100") + "x" + Hex("01070100") + "y";
+        slot.append(QByteArray(kVarRecLen - slot.size(), '\0'));
+        const PrazVarRec rec = ParseVar(slot);
+        EXPECT_EQ(rec.Item[0].When, c.when);
+        EXPECT_EQ(rec.Item[1].When, WeekdayOfMonth::Nth(1, 7));
+        EXPECT_EQ(SerializeVar(rec), slot);
+        // A slot that names no day is found on none of the month's days.
+        for (int d = 1; d <= 31 && !c.when; ++d) EXPECT_FALSE(VarItemMatchesIn(rec.Item[0], MakeDate(2002, 3, d), 31)) << d;
+        EXPECT_EQ(MovableHolidayOf(rec, MakeDate(2002, 3, 3), 31), "y");
+    }
+}
+
+// A red day is any nonzero word, and a record stored again keeps the word it was read with.
+TEST(HolidayRecords, RedDayWordsReadAndWrittenBack)
+{
+    struct Case {
+        const char* word;
+        bool red;
+    };
+    const Case cases[] = {{"0000", false}, {"ffff", true}, {"0100", true}, {"0500", true}, {"0080", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.word);
+        QByteArray slot = Hex("3d00") + Hex(c.word) + Hex("0200") + "ab";
+        slot.append(QByteArray(kConstRecLen - slot.size(), '\0'));
+        PrazConstRec rec = ParseConst(slot);
+        EXPECT_EQ(rec.RedDay, c.red);
+        EXPECT_EQ(SerializeConst(rec), slot);
+        rec.Text = QStringLiteral("cd");
+        EXPECT_EQ(SerializeConst(rec)->mid(2, 2), Hex(c.word));
+        // Marked or unmarked by the user: the words this program writes.
+        rec.RedDay = !c.red;
+        EXPECT_EQ(SerializeConst(rec)->mid(2, 2), Hex(c.red ? "0000" : "ffff"));
+    }
+    EXPECT_TRUE(ParseConst(Hex("3d000100")).RedDay);  // a slot cut after the word
 }
 
 class HolidayFilesTest : public ::testing::Test {
@@ -173,8 +225,8 @@ TEST_F(HolidayFilesTest, FreshFolderGetsFullFilesAndSecondOpenChangesNothing)
 
 TEST_F(HolidayFilesTest, ShortFileIsCompletedWithoutTouchingItsRecords)
 {
-    QByteArray head = *SerializeConst({1, True, QStringLiteral("Новый год")});
-    head += SerializeConst({2, False, QStringLiteral("второе")})->left(40);  // cut mid-record
+    QByteArray head = *SerializeConst({1, true, QStringLiteral("Новый год")});
+    head += SerializeConst({2, false, QStringLiteral("второе")})->left(40);  // cut mid-record
     ASSERT_TRUE(WriteWholeFile("Constprz.dat", head));
     ASSERT_TRUE(OpenHolidayFiles());
     EXPECT_EQ(ReadPrazConst(1).Text, QStringLiteral("Новый год"));
@@ -190,10 +242,10 @@ TEST_F(HolidayFilesTest, ShortFileIsCompletedWithoutTouchingItsRecords)
 TEST_F(HolidayFilesTest, StoresWriteWholeRecordsAndRefuseWhatDoesNotFit)
 {
     ASSERT_TRUE(OpenHolidayFiles());
-    ASSERT_TRUE(WritePrazConstRec(61, {61, True, QStringLiteral("Первое марта")}));
-    EXPECT_FALSE(WritePrazConstRec(62, {62, False, QString(200, QChar(u'x'))}));
+    ASSERT_TRUE(WritePrazConstRec(61, {61, true, QStringLiteral("Первое марта")}));
+    EXPECT_FALSE(WritePrazConstRec(62, {62, false, QString(200, QChar(u'x'))}));
     PrazVarRec big = EmptyVarRec(5);
-    for (auto& item : big.Item) item = {1, 1, QString(250, QChar(u'y'))};
+    for (auto& item : big.Item) item = {WeekdayOfMonth::Nth(1, 1), QString(250, QChar(u'y'))};
     EXPECT_FALSE(WritePrazVarRec(5, big));
     CloseHolidayFiles();
 
@@ -209,21 +261,21 @@ TEST_F(HolidayFilesTest, StoresWriteWholeRecordsAndRefuseWhatDoesNotFit)
 TEST_F(HolidayFilesTest, AReadingReadsEachFileOnceAndSeesItsOwnStores)
 {
     ASSERT_TRUE(OpenHolidayFiles());
-    ASSERT_TRUE(WritePrazConstRec(61, {61, True, QStringLiteral("до чтения")}));
+    ASSERT_TRUE(WritePrazConstRec(61, {61, true, QStringLiteral("до чтения")}));
     RecordFile other;  // another window's opening of the same files
     ASSERT_TRUE(OpenRecordFile(other, QStringLiteral("Constprz.dat"), kConstRecLen));
     RecordFile otherVar;
     ASSERT_TRUE(OpenRecordFile(otherVar, QStringLiteral("Varprz.dat"), kVarRecLen));
     PrazVarRec may = EmptyVarRec(5);
-    may.Item[0] = {5, 1, QStringLiteral("другое окно")};
+    may.Item[0] = {WeekdayOfMonth::Last(1), QStringLiteral("другое окно")};
     {
         const HolidayReading reading;
         EXPECT_EQ(ReadPrazConst(61).Text, QStringLiteral("до чтения"));
         EXPECT_EQ(ReadPrazVar(5).Item[0].Text, QString());
-        ASSERT_TRUE(WriteRecord(other, 61, *SerializeConst({61, False, QStringLiteral("другое окно")})));
+        ASSERT_TRUE(WriteRecord(other, 61, *SerializeConst({61, false, QStringLiteral("другое окно")})));
         ASSERT_TRUE(WriteRecord(otherVar, 5, *SerializeVar(may)));
         EXPECT_EQ(ReadPrazConst(61).Text, QStringLiteral("до чтения"));
-        EXPECT_EQ(ReadPrazConst(61).RedDay, True);
+        EXPECT_TRUE(ReadPrazConst(61).RedDay);
         EXPECT_EQ(ReadPrazVar(5).Item[0].Text, QString());
         {
             const HolidayReading inner;  // an event inside an event keeps the outer reading
@@ -231,19 +283,19 @@ TEST_F(HolidayFilesTest, AReadingReadsEachFileOnceAndSeesItsOwnStores)
         }
         EXPECT_EQ(ReadPrazConst(61).Text, QStringLiteral("до чтения"));
 
-        ASSERT_TRUE(WritePrazConstRec(62, {62, False, QStringLiteral("своё")}));
+        ASSERT_TRUE(WritePrazConstRec(62, {62, false, QStringLiteral("своё")}));
         EXPECT_EQ(ParseConst(ReadWholeFile("Constprz.dat").mid(61 * kConstRecLen, kConstRecLen)).Text, QStringLiteral("своё"));
         EXPECT_EQ(ReadPrazConst(62).Text, QStringLiteral("своё"));
         EXPECT_EQ(ReadPrazConst(61).Text, QStringLiteral("другое окно"));  // the store read the file again
         EXPECT_EQ(ReadPrazVar(5).Item[0].Text, QString());                 // the other file was not stored to
-        EXPECT_EQ(UpdatePrazVar(5, [](PrazVarRec& r) { r.Item[1] = {1, 1, QStringLiteral("своё")}; return true; }),
+        EXPECT_EQ(UpdatePrazVar(5, [](PrazVarRec& r) { r.Item[1] = {WeekdayOfMonth::Nth(1, 1), QStringLiteral("своё")}; return true; }),
                   StoreOutcome::Stored);
         EXPECT_EQ(ReadPrazVar(5).Item[0].Text, QStringLiteral("другое окно"));
         EXPECT_EQ(ReadPrazVar(5).Item[1].Text, QStringLiteral("своё"));
     }
-    ASSERT_TRUE(WriteRecord(other, 61, *SerializeConst({61, False, QStringLiteral("после чтения")})));
+    ASSERT_TRUE(WriteRecord(other, 61, *SerializeConst({61, false, QStringLiteral("после чтения")})));
     EXPECT_EQ(ReadPrazConst(61).Text, QStringLiteral("после чтения"));  // outside a reading: the file
-    ASSERT_TRUE(WriteRecord(other, 61, *SerializeConst({61, False, QStringLiteral("к следующему")})));
+    ASSERT_TRUE(WriteRecord(other, 61, *SerializeConst({61, false, QStringLiteral("к следующему")})));
     {
         const HolidayReading next;
         EXPECT_EQ(ReadPrazConst(61).Text, QStringLiteral("к следующему"));
@@ -255,8 +307,8 @@ TEST_F(HolidayFilesTest, AReadingReadsEachFileOnceAndSeesItsOwnStores)
 // A file shorter than its records, or none at all, reads in a reading as it does outside one.
 TEST_F(HolidayFilesTest, AReadingOfAShortOrMissingFileReadsAsWithout)
 {
-    QByteArray head = *SerializeConst({1, True, QStringLiteral("Новый год")});
-    head += SerializeConst({2, False, QStringLiteral("второе")})->left(40);
+    QByteArray head = *SerializeConst({1, true, QStringLiteral("Новый год")});
+    head += SerializeConst({2, false, QStringLiteral("второе")})->left(40);
     ASSERT_TRUE(WriteWholeFile("Constprz.dat", head));
     ASSERT_TRUE(OpenHolidayFiles(true));
     std::vector<PrazConstRec> outside;

@@ -262,10 +262,10 @@ private slots:
         const QColor red = ToQColor(RedText, QGuiApplication::palette());
         QTest::keyClick(day, Qt::Key_Space);
         QCOMPARE(day->palette().color(QPalette::WindowText), red);
-        QVERIFY(ReadPrazConst(n).RedDay != 0);
+        QVERIFY(ReadPrazConst(n).RedDay);
         QTest::keyClick(day, Qt::Key_Menu);
         QVERIFY(day->palette().color(QPalette::WindowText) != red);
-        QCOMPARE(ReadPrazConst(n).RedDay, int16_t(0));
+        QVERIFY(!ReadPrazConst(n).RedDay);
     }
 
     // The mode shows: a pressed edit button is darker, the box a white framed field only then.

@@ -13,11 +13,11 @@ struct HolidayFixture {
 
     static bool Write()
     {
-        bool ok = WritePrazConstRec(360, {360, True, QString::fromUtf16(kDecember25)});
-        ok = WritePrazConstRec(45, {45, True, QString::fromUtf16(kFebruary14)}) && ok;
-        ok = WritePrazConstRec(73, {73, False, QString::fromUtf16(kMarch13)}) && ok;
+        bool ok = WritePrazConstRec(360, {360, true, QString::fromUtf16(kDecember25)});
+        ok = WritePrazConstRec(45, {45, true, QString::fromUtf16(kFebruary14)}) && ok;
+        ok = WritePrazConstRec(73, {73, false, QString::fromUtf16(kMarch13)}) && ok;
         PrazVarRec dec = EmptyVarRec(12);
-        dec.Item[0] = {2, 4, QString::fromUtf16(kSecondThursday)};
+        dec.Item[0] = {WeekdayOfMonth::Nth(2, 4), QString::fromUtf16(kSecondThursday)};
         return WritePrazVarRec(12, dec) && ok;
     }
 };

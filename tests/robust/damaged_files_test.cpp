@@ -141,7 +141,7 @@ struct IniCase {
 };
 void PrintTo(const IniCase& c, std::ostream* os) { *os << c.fixture; }
 
-LocRecord Loc(int16_t lat, uint8_t latMin, uint8_t lon, uint8_t lonMin, uint8_t zone, Boolean summer)
+LocRecord Loc(int16_t lat, uint8_t latMin, uint8_t lon, uint8_t lonMin, uint8_t zone, bool summer)
 {
     return {lat, latMin, lon, lonMin, zone, summer};
 }
@@ -149,7 +149,7 @@ LocRecord Loc(int16_t lat, uint8_t latMin, uint8_t lon, uint8_t lonMin, uint8_t 
 const IniCase kIniCases[] = {
     {"ini_empty.ini", LocRecord{}, true},
     {"ini_short.ini", LocRecord{}, true},
-    {"ini_range.ini", Loc(-90, 59, 180, 59, 1, 5), false},
+    {"ini_range.ini", Loc(-90, 59, 180, 59, 1, true), false},  // a summer word of 5 reads as on
 };
 
 class DamagedLocationFile : public WindowOnFolder, public ::testing::WithParamInterface<IniCase> {};
@@ -182,7 +182,6 @@ TEST_P(DamagedLocationFile, StartsWithAPlaceWithinItsRangesAndStoresOnlyThePlace
     EXPECT_FALSE(o.cmdApply.enabled);
     LocRecord want = c.read;
     want.Shyr_Gr = 10;
-    want.SummerTime = ToBoolean(c.read.SummerTime != 0);  // the check box holds on or off
     EXPECT_EQ(ReadWholeFile("Calendar.ini"), SerializeLocRec(want));
     EXPECT_EQ(ReadWholeFile("Constprz.dat"), c0);
     EXPECT_EQ(ReadWholeFile("Varprz.dat"), v0);

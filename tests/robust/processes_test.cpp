@@ -142,12 +142,11 @@ void FillFolder()
 {
     ASSERT_TRUE(OpenHolidayFiles());
     for (int n = 1; n <= kConstRecords; ++n)
-        ASSERT_TRUE(WritePrazConstRec(n, {int16_t(n), ToBoolean(n % 3 == 0), QStringLiteral("Запись %1").arg(n)}));
+        ASSERT_TRUE(WritePrazConstRec(n, {int16_t(n), n % 3 == 0, QStringLiteral("Запись %1").arg(n)}));
     for (int m = 1; m <= kVarRecords; ++m) {
         PrazVarRec rec = EmptyVarRec(m);
-        for (int i = 0; i < 12; ++i) rec.Item[i] = {uint8_t(i % 5 + 1), uint8_t(i % 7 + 1), QStringLiteral("М%1 С%2").arg(m).arg(i)};
-        rec.Item[3].WeekNo = 2;  // the second Wednesday, which the store in flight edits in July
-        rec.Item[3].WeekDay = 3;
+        for (int i = 0; i < 12; ++i) rec.Item[i] = {i % 5 == 4 ? WeekdayOfMonth::Last(i % 7 + 1) : WeekdayOfMonth::Nth(i % 5 + 1, i % 7 + 1), QStringLiteral("М%1 С%2").arg(m).arg(i)};
+        rec.Item[3].When = WeekdayOfMonth::Nth(2, 3);  // the second Wednesday, which the store in flight edits in July
         ASSERT_TRUE(WritePrazVarRec(m, rec));
     }
     CloseHolidayFiles();
@@ -193,7 +192,7 @@ TEST_P(InterruptedStore, AKillInFlightHarmsNoOtherRecord)
             const PrazConstRec r = ParseConst(rec);
             EXPECT_TRUE(r.Text == first || r.Text == second) << r.Text.toStdString();
             EXPECT_EQ(r.DayNo, c.record);
-            EXPECT_EQ(r.RedDay, 0);
+            EXPECT_FALSE(r.RedDay);
         } else if (name == QLatin1String("Varprz.dat")) {
             const PrazVarRec r = ParseVar(rec);
             for (int i = 0; i < 12; ++i) {

@@ -21,7 +21,7 @@ TEST(ReaderFaults, ATextThatWouldNotReadBackIsRefused)
     for (const QString& t : {QStringLiteral("ab") + high, QString(high), QStringLiteral("a") + low + QStringLiteral("b"),
                              QString(low) + QString(high)}) {
         EXPECT_FALSE(EncodeCp1251(t)) << t.size();
-        EXPECT_FALSE(SerializeConst({1, False, t}));
+        EXPECT_FALSE(SerializeConst({1, false, t}));
         PrazVarRec var = EmptyVarRec(1);
         var.Item[5].Text = t;
         EXPECT_FALSE(SerializeVar(var));

@@ -75,7 +75,7 @@ TEST_P(RefusedWrites, TheWindowStartsSaysSoAndNoStoreClaimsSuccess)
     // A folder the window has used before: a fixed holiday on 15 January.
     Start(2002, 1, 15);
     ASSERT_TRUE(MessageBoxes().empty());
-    ASSERT_TRUE(WritePrazConstRec(15, {15, False, QStringLiteral("Прежний текст")}));
+    ASSERT_TRUE(WritePrazConstRec(15, {15, false, QStringLiteral("Прежний текст")}));
     host->frmMain.Form_Unload();
     host.reset();
     Calendar::Reset();
@@ -138,7 +138,7 @@ TEST_P(RefusedWrites, TheWindowStartsSaysSoAndNoStoreClaimsSuccess)
     const bool iniRefused = c.files.contains(kIni);
     EXPECT_EQ(refusedBox("Настройки не сохранены"), iniRefused);
     EXPECT_EQ(o.cmdApply.enabled, iniRefused);
-    EXPECT_EQ(Calendar::LocRec.SummerTime, False);  // in force for this run all the same
+    EXPECT_FALSE(Calendar::LocRec.SummerTime);  // in force for this run all the same
     host->Run([&] { o.cmdCancel_Click(); });
     host->TakeRequests();
 

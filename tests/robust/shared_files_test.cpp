@@ -40,19 +40,19 @@ protected:
 TEST_F(SharedFolder, ATextStoreKeepsTheMarkAnotherWindowSet)
 {
     ASSERT_TRUE(OpenHolidayFiles());
-    ASSERT_TRUE(WritePrazConstRec(345, {345, True, QString()}));
+    ASSERT_TRUE(WritePrazConstRec(345, {345, true, QString()}));
     CloseHolidayFiles();
     Start(2002, 12, 1);
-    ASSERT_TRUE(WritePrazConstRec(344, {344, True, QString()}));
-    ASSERT_TRUE(WritePrazConstRec(345, {345, False, QString()}));
+    ASSERT_TRUE(WritePrazConstRec(344, {344, true, QString()}));
+    ASSERT_TRUE(WritePrazConstRec(345, {345, false, QString()}));
 
     Edit(model->chkPrazConst, 9, QStringLiteral("Помечен другим окном"));
     Edit(model->chkPrazConst, 10, QStringLiteral("Снят другим окном"));
     EXPECT_TRUE(MessageBoxes().empty());
     EXPECT_EQ(ReadPrazConst(344).Text, QStringLiteral("Помечен другим окном"));
-    EXPECT_EQ(ReadPrazConst(344).RedDay, True);
+    EXPECT_TRUE(ReadPrazConst(344).RedDay);
     EXPECT_EQ(ReadPrazConst(345).Text, QStringLiteral("Снят другим окном"));
-    EXPECT_EQ(ReadPrazConst(345).RedDay, False);
+    EXPECT_FALSE(ReadPrazConst(345).RedDay);
 }
 
 // A right click stores the mark alone: a text another window stored meanwhile stays.
@@ -61,10 +61,10 @@ TEST_F(SharedFolder, AMarkKeepsTheTextAnotherWindowStored)
     Start(2002, 12, 1);
     host->Run([&] { model->lblPrazDay_Click(); });
     host->Run([&] { model->chkPrazConst.set(true); });
-    ASSERT_TRUE(WritePrazConstRec(344, {344, False, QStringLiteral("Из другого окна")}));
+    ASSERT_TRUE(WritePrazConstRec(344, {344, false, QStringLiteral("Из другого окна")}));
     host->Run([&] { model->lblDay_MouseDown(CellOf(9), 2); });
     EXPECT_TRUE(MessageBoxes().empty());
-    EXPECT_EQ(ReadPrazConst(344).RedDay, True);
+    EXPECT_TRUE(ReadPrazConst(344).RedDay);
     EXPECT_EQ(ReadPrazConst(344).Text, QStringLiteral("Из другого окна"));
 }
 
@@ -77,14 +77,14 @@ TEST_F(SharedFolder, TheNextEventShowsWhatAnotherWindowStored)
     ASSERT_TRUE(OpenRecordFile(other, kConst, kConstRecLen));
     const int cell = CellOf(10);
     ASSERT_NE(model->lblDay[cell].foreColor, RedText);
-    ASSERT_TRUE(WriteRecord(other, 345, *SerializeConst({345, True, QStringLiteral("Из другого окна")})));
+    ASSERT_TRUE(WriteRecord(other, 345, *SerializeConst({345, true, QStringLiteral("Из другого окна")})));
     host->Run([&] { model->cboMonth.select(10); });
     host->Run([&] { model->cboMonth.select(11); });
     EXPECT_EQ(model->lblDay[CellOf(10)].foreColor, RedText);
     host->Run([&] { model->lblPrazDay_Click(); });
     Click(10);
     EXPECT_EQ(model->txtPrazdnik.text, QStringLiteral("Из другого окна"));
-    ASSERT_TRUE(WriteRecord(other, 345, *SerializeConst({345, True, QStringLiteral("Ещё раз")})));
+    ASSERT_TRUE(WriteRecord(other, 345, *SerializeConst({345, true, QStringLiteral("Ещё раз")})));
     Click(11);
     Click(10);
     EXPECT_EQ(model->txtPrazdnik.text, QStringLiteral("Ещё раз"));

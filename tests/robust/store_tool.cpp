@@ -141,8 +141,9 @@ int Race(int id, long rounds)
         for (const PrazVarItem& item : rec.Item) {
             if (item.Text.isEmpty()) continue;
             // The day of July 2002 the slot names: week w, weekday k.
-            const int d = (item.WeekNo - 1) * 7 + item.WeekDay;
-            if (item.WeekNo < 1 || item.WeekNo > 2 || item.WeekDay < 1 || item.WeekDay > 6 || !RaceTextFits(item.Text, d)) {
+            const bool named = item.When && item.When->week <= WeekOfMonth::Second && item.When->weekday <= 6;
+            const int d = named ? int(item.When->week) * 7 + item.When->weekday : 0;
+            if (!named || !RaceTextFits(item.Text, d)) {
                 if (garbled++ < 5) std::cerr << "garbled: " << item.Text.toStdString() << '\n';
             }
         }

@@ -18,14 +18,14 @@ protected:
     void Fixed(int m, int d, const QString& text)
     {
         const int n = DayOfLeapYear(MakeDate(2000, m, d));
-        ASSERT_TRUE(WritePrazConstRec(n, {int16_t(n), False, text}));
+        ASSERT_TRUE(WritePrazConstRec(n, {int16_t(n), false, text}));
     }
-    void Movable(int month, int weekNo, int weekDay, const QString& text)
+    void Movable(int month, WeekdayOfMonth when, const QString& text)
     {
         PrazVarRec rec = ReadPrazVar(month);
         for (PrazVarItem& item : rec.Item) {
             if (item.Text.isEmpty()) {
-                item = {uint8_t(weekNo), uint8_t(weekDay), text};
+                item = {when, text};
                 break;
             }
         }
@@ -65,7 +65,7 @@ TEST_F(DaySearch, VisitsTheDaysInDateOrderThenStartsOver)
 {
     Fixed(3, 8, QStringLiteral("Женский праздник"));
     Fixed(11, 7, QStringLiteral("Праздник осени"));
-    Movable(5, 5, 7, QStringLiteral("Праздник города"));  // last Sunday of May: 26 May 2002
+    Movable(5, WeekdayOfMonth::Last(7), QStringLiteral("Праздник города"));  // last Sunday of May: 26 May 2002
     Fixed(5, 1, QStringLiteral("Первомай"));
 
     const Hits want = {{66, "2002-3-8"}, {145, "2002-5-26"}, {310, "2002-11-7"}};
@@ -147,7 +147,7 @@ TEST_F(DaySearch, JulianStyleShowsTheJulianReadingOnTheDisplayedYear)
 
 TEST_F(DaySearch, MovableHolidaysOfTheYears30To99FallOnTheirTrueWeekday)
 {
-    Movable(5, 1, 7, QStringLiteral("Первое воскресенье мая"));  // 1 May in the year 50, 7 May in 1950
+    Movable(5, WeekdayOfMonth::Nth(1, 7), QStringLiteral("Первое воскресенье мая"));  // 1 May in the year 50, 7 May in 1950
     Show(50, 1);
     EXPECT_EQ(Round(QStringLiteral("воскресенье")), (Hits{{120, "50-5-1"}}));
     EXPECT_EQ(model->txtPrazdnik.text, QStringLiteral("Первое воскресенье мая"));

@@ -22,7 +22,7 @@ private slots:
     {
         FrmMain w;
         const int n = DayOfLeapYear(MakeDate(2000, 3, 8));
-        QVERIFY(WritePrazConstRec(n, {int16_t(n), True, QStringLiteral("Международный женский день")}));
+        QVERIFY(WritePrazConstRec(n, {int16_t(n), true, QStringLiteral("Международный женский день")}));
         Calendar::PanelTab = 0;  // the holiday texts are searched
         w.show();
         w.activateWindow();

@@ -63,7 +63,7 @@ TEST_F(EdgeDays, MovableHolidayOnTheTrueWeekdayOfTheYears30To99)
 {
     // First Sunday of May: 1 May in the year 50; 1950 had it on 7 May, a Saturday in 50.
     PrazVarRec may = EmptyVarRec(5);
-    may.Item[0] = {1, 7, QStringLiteral("Первое воскресенье мая")};
+    may.Item[0] = {WeekdayOfMonth::Nth(1, 7), QStringLiteral("Первое воскресенье мая")};
     ASSERT_TRUE(WritePrazVarRec(5, may));
     Show(50, 5);
     Click(1);

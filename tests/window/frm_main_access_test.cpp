@@ -167,10 +167,10 @@ private slots:
     void controlsSayWhatTheyShow()
     {
         // 7 January 2002 a red day, 8 January a holiday, the first Sunday of January movable.
-        QVERIFY(WritePrazConstRec(7, {7, True, QString()}));
-        QVERIFY(WritePrazConstRec(8, {8, False, QStringLiteral("Праздник")}));
+        QVERIFY(WritePrazConstRec(7, {7, true, QString()}));
+        QVERIFY(WritePrazConstRec(8, {8, false, QStringLiteral("Праздник")}));
         PrazVarRec jan = EmptyVarRec(1);
-        jan.Item[0] = {1, 7, QStringLiteral("Первое воскресенье января")};
+        jan.Item[0] = {WeekdayOfMonth::Nth(1, 7), QStringLiteral("Первое воскресенье января")};
         QVERIFY(WritePrazVarRec(1, jan));
         w->Handle([this] { w->model.MonthSet(); });
         struct Case { const char* day; const char* description; } cases[] = {

@@ -196,8 +196,8 @@ TEST_F(Nav, StyleSwitches)
 TEST_F(Nav, RedDaysOfTheGregorianDateInTheJulianStyle)
 {
     // Record 61 is 1 March, record 7 is 7 January.
-    ASSERT_TRUE(WritePrazConstRec(61, {61, True, QString()}));
-    ASSERT_TRUE(WritePrazConstRec(7, {7, True, QString()}));
+    ASSERT_TRUE(WritePrazConstRec(61, {61, true, QString()}));
+    ASSERT_TRUE(WritePrazConstRec(7, {7, true, QString()}));
     Julian();
     Show(2002, 2);
     // Julian 16 February 2002 is 1 March; 17 February (2 March) is not marked.

@@ -100,7 +100,7 @@ bool FrmMainModel::StoreConst()
     const QString& text = txtPrazdnik.text;
     const StoreOutcome r = UpdatePrazConst(n, [&](PrazConstRec& rec) {
         rec.DayNo = int16_t(n);
-        if (sunday) rec.RedDay = False;  // the grid shows a Sunday red whatever it holds
+        if (sunday) rec.RedDay = false;  // the grid shows a Sunday red whatever it holds
         rec.Text = text;
         return true;
     });
@@ -129,8 +129,7 @@ bool FrmMainModel::StoreVar()
                 full = true;
                 return false;
             }
-            rec.Item[i].WeekDay = uint8_t(WeekdayOf(d));
-            rec.Item[i].WeekNo = uint8_t(WeekNoIn(d, len));
+            rec.Item[i].When = WeekdayOfMonthOf(d, len);
         }
         rec.Item[i].Text = text;
         return true;
@@ -256,8 +255,8 @@ void FrmMainModel::lblDay_MouseDown(int index, int button)
     const StoreOutcome r = UpdatePrazConst(n, [&](PrazConstRec& rec) {
         rec.DayNo = int16_t(n);
         // A blank cell's colour is left from an earlier month: the file says whether it is marked.
-        mark = cell.caption.isEmpty() ? rec.RedDay == 0 : cell.foreColor == SystemButtonText;
-        rec.RedDay = ToBoolean(mark);
+        mark = cell.caption.isEmpty() ? !rec.RedDay : cell.foreColor == SystemButtonText;
+        rec.RedDay = mark;
         return true;
     });
     if (r != StoreOutcome::Stored) {
