@@ -18,7 +18,6 @@ struct Started {
     Started()
     {
         QDir::setCurrent(dir.path());
-        Calendar::Reset();
         SetTodayClock([] { return MakeDate(2026, 12, 22); });
         host.frmMain.Form_Load();
     }

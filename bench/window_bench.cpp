@@ -15,7 +15,6 @@ struct Started {
     Started()
     {
         QDir::setCurrent(dir.path());
-        Calendar::Reset();
         SetTodayClock([] { return MakeDate(2002, 1, 15); });
         model.Form_Load();
     }

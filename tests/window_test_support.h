@@ -5,7 +5,6 @@
 #include <QtTest>
 #include <memory>
 
-#include "core/calendar_state.h"
 #include "test_support.h"
 #include "ui/app_setup.h"
 
@@ -13,7 +12,6 @@ class FreshStart {
 public:
     void Begin(int y, int m, int d)
     {
-        Calendar::Reset();
         SetTodayClock([=] { return MakeDate(y, m, d); });
         cwd_ = std::make_unique<ScopedTempCwd>();
     }

@@ -20,14 +20,13 @@ DateFields JulianFields(const DateFields& g)
 
 MonthView MonthViewOf(const FrmMainModel& f)
 {
-    using namespace Calendar;
     MonthView v;
-    v.julian = !GrigStyle;
-    v.year = CurYear;
-    v.month = CurMonth;
-    v.monthName = f.cboMonth.items.value(CurMonth - 1);
-    v.firstWeekday = FirstWeekday;
-    v.monthLen = MonthLen[CurMonth];
+    v.julian = !f.GrigStyle;
+    v.year = f.CurYear;
+    v.month = f.CurMonth;
+    v.monthName = f.cboMonth.items.value(f.CurMonth - 1);
+    v.firstWeekday = f.FirstWeekday;
+    v.monthLen = f.MonthLen[f.CurMonth];
     std::bitset<37> filled;
     for (int i = 0; i < 37; ++i) {
         v.cells[i] = f.lblDay[i].caption;
@@ -47,8 +46,8 @@ MonthView MonthViewOf(const FrmMainModel& f)
         last = {v.julian, v.year, v.month, v.firstWeekday, filled, {}};
         for (int i = 0; i < 37; ++i) {
             if (!filled[i]) continue;
-            const DateValue day = ClickedDate(CurYear, CurMonth, i - FirstWeekday + 2, GrigStyle);
-            const int stored = YearOf(day), year = stored - YearOffsetOf(stored, CurYear);
+            const DateValue day = ClickedDate(f.CurYear, f.CurMonth, i - f.FirstWeekday + 2, f.GrigStyle);
+            const int stored = YearOf(day), year = stored - YearOffsetOf(stored, f.CurYear);
             last.fast[i] = ChurchWeekLinesOf(DayNumber(year, MonthOf(day), DayOf(day))).fasting.fastDay;
         }
     }
@@ -72,15 +71,14 @@ DateFields PanelDate(const FrmMainModel& f)
 // grid: the month's grid when it is known to be the form's, else read from the form.
 DayView DayViewOf(const FrmMainModel& f, std::shared_ptr<const MonthView> grid)
 {
-    using namespace Calendar;
     DayView v;
-    v.julian = !GrigStyle;
-    v.gregorian = FieldsOf(TrueDate(Selected()));
+    v.julian = !f.GrigStyle;
+    v.gregorian = FieldsOf(TrueDate(f.Selected()));
     v.julianDate = JulianFields(v.gregorian);
     v.shown = PanelDate(f);
     for (int i = 1; i <= 7; ++i)
         if (f.DayNames[i] == f.lblShowWeekDay.caption) v.weekdayNumber = i;
-    v.selCell = SelCell;
+    v.selCell = f.SelCell;
     v.day = f.lblShowDay.caption;
     v.month = f.lblShowMonth.caption;
     v.weekday = f.lblShowWeekDay.caption;
@@ -96,7 +94,7 @@ DayView DayViewOf(const FrmMainModel& f, std::shared_ptr<const MonthView> grid)
     v.fasts = f.lblPravSv.caption;
     // Where the feasts end and the saints begin, from the parts of the same day, as long as
     // they make up the text the label shows.
-    const ChurchDayParts church = f.churchDays.Parts(CurDate, CurYear, GrigStyle);
+    const ChurchDayParts church = f.churchDays.Parts(f.CurDate, f.CurYear, f.GrigStyle);
     if (church.feasts + church.saints == v.feastsSaints) v.feastsLength = church.feasts.size();
     v.week = f.lblPravWeek.caption;
     v.fasting = f.lblPravFood.caption;
@@ -106,10 +104,10 @@ DayView DayViewOf(const FrmMainModel& f, std::shared_ptr<const MonthView> grid)
     v.food = lines.fasting.food;
     v.holiday = f.txtPrazdnik.text;
     // Read as the holiday page reads them, for the day the panel shows.
-    const PrazConstRec fixed = ReadPrazConst(DayOfLeapYear(CurDate));
+    const PrazConstRec fixed = ReadPrazConst(DayOfLeapYear(f.CurDate));
     v.fixedHoliday = fixed.Text;
     v.redMark = fixed.RedDay;
-    v.movableHoliday = MovableHolidayOf(ReadPrazVar(MonthOf(CurDate)), TrueDate(Selected()), MonthLen[MonthOf(CurDate)]);
+    v.movableHoliday = MovableHolidayOf(ReadPrazVar(MonthOf(f.CurDate)), TrueDate(f.Selected()), f.MonthLen[MonthOf(f.CurDate)]);
     v.eastern = {f.lblVost[0].caption, f.lblVost[1].caption};
     v.grid = grid ? std::move(grid) : std::make_shared<const MonthView>(MonthViewOf(f));
     return v;
@@ -130,33 +128,27 @@ QString MatchedLine(const QString& texts, const QString& fragment)
 
 Companion::Companion(bool julian, const PlaceOverride& place, Views views) : keep_(views == Views::Many)
 {
-    Calendar::Reset();
     model_.readOnlyFiles = true;
     model_.Form_Load();
-    place_ = Overridden(PlaceOf(Calendar::LocRec), place);
+    place_ = Overridden(PlaceOf(model_.LocRec), place);
     if (place.any()) {
         // As the settings dialog's OK: the month and the day are redrawn for the new place.
-        Calendar::LocRec = LocRecOf(place_);
+        model_.LocRec = LocRecOf(place_);
         model_.MonthSet();
         model_.DaySet(true, false);
     }
     if (julian) model_.menuJuly_Click();
-    const ShownYmd t = ShownDay(Calendar::Selected());
+    const ShownYmd t = ShownDay(model_.Selected());
     today_ = {t.year, t.month, t.day};
     if (keep_) fresh_ = Saved();
 }
 
-Companion::~Companion()
-{
-    model_.Form_Unload();
-    Calendar::Reset();
-}
+Companion::~Companion() { model_.Form_Unload(); }
 
 void Companion::Restore(const State& s)
 {
     dayClicked_ = false;
-    model_ = s.model;
-    Calendar::Restore(s.calendar);
+    model_ = s;
 }
 
 void Companion::BeginView()
@@ -169,12 +161,11 @@ void Companion::BeginView()
 bool Companion::DayOfKeptMonth(int y, int m) const
 {
     if (!dayClicked_ || !month_ || monthY_ != y || monthM_ != m) return false;
-    const FrmMainModel& kept = month_->model;
-    const Calendar::Snapshot& c = month_->calendar;
+    const FrmMainModel& kept = *month_;
     return model_.cboYear.listIndex == kept.cboYear.listIndex && model_.cboYear.text == kept.cboYear.text &&
            model_.cboMonth.listIndex == kept.cboMonth.listIndex && model_.cboMonth.text == kept.cboMonth.text &&
-           model_.AutoGrid == kept.AutoGrid && Calendar::CurYear == c.CurYear && Calendar::CurMonth == c.CurMonth &&
-           Calendar::GrigStyle == c.GrigStyle;
+           model_.AutoGrid == kept.AutoGrid && model_.CurYear == kept.CurYear && model_.CurMonth == kept.CurMonth &&
+           model_.GrigStyle == kept.GrigStyle;
 }
 
 void Companion::ShowYear(int y)
@@ -246,7 +237,7 @@ YearView Companion::Year(int y)
     BeginView();
     dayClicked_ = false;
     ShowYear(y);
-    return {!Calendar::GrigStyle, Calendar::CurYear, {model_.lblVost[0].caption, model_.lblVost[1].caption},
+    return {!model_.GrigStyle, model_.CurYear, {model_.lblVost[0].caption, model_.lblVost[1].caption},
             model_.lblPaskhaPrav.caption, model_.lblPaskhaCat.caption};
 }
 
@@ -255,7 +246,7 @@ SunView Companion::Sun(int y)
     BeginView();
     dayClicked_ = false;
     ShowYear(y);
-    return {Calendar::CurYear, place_, Calendar::SunTab};
+    return {model_.CurYear, place_, model_.SunTab};
 }
 
 SearchView Companion::Search(const QString& text, int y, bool holidays)
@@ -268,11 +259,11 @@ SearchView Companion::Search(const QString& text, int y, bool holidays)
     // today (a day with a holiday of the user's and no feast starts on the holiday page).
     if (holidays) model_.lblPrazDay_Click();
     else model_.lblPrav_Click();
-    SearchView v{text, holidays, !Calendar::GrigStyle, Calendar::CurYear, {}};
+    SearchView v{text, holidays, !model_.GrigStyle, model_.CurYear, {}};
     int last = -1;
     for (int press = 0; press <= kLastSearchOffset; ++press) {
         model_.cmdSearch_Click();
-        const int pos = Calendar::SearchPos;
+        const int pos = model_.SearchPos;
         if (pos <= last) break;  // nothing found, or come round again
         SearchView::Hit hit;
         hit.offset = pos;
@@ -281,11 +272,11 @@ SearchView Companion::Search(const QString& text, int y, bool holidays)
         for (int i = 1; i <= 7; ++i)
             if (model_.DayNames[i] == hit.weekdayName) hit.weekday = i;
         // The texts searched on that day, read as the search reads them.
-        const int y = Calendar::CurYear;
+        const int y = model_.CurYear;
         // Label by label: a hit is shown in the line of its own label, never run into the next.
         const DateValue d = DateValue(DayNumber(y, 1, 1) + pos);
-        const QString texts = (holidays ? HolidayDayLabels(d, Calendar::MonthLen[MonthOf(d)])
-                                        : OrthodoxSearchLabels(pos, {y, Calendar::GrigStyle, true, Calendar::MonthLen}))
+        const QString texts = (holidays ? HolidayDayLabels(d, model_.MonthLen[MonthOf(d)])
+                                        : OrthodoxSearchLabels(pos, {y, model_.GrigStyle, true, model_.MonthLen}))
                                   .join(u'\r');
         hit.line = MatchedLine(texts, text);
         v.hits.push_back(hit);

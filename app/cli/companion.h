@@ -83,7 +83,7 @@ struct SearchView {
     std::vector<Hit> hits;
 };
 
-// The calendar's module state is one for the process: have one Companion at a time.
+// The holiday files are open once for the process: have one Companion at a time.
 class Companion {
 public:
     // One: the companion is asked for a single view (Month, Day, Year, Sun or Search once), read
@@ -108,14 +108,14 @@ public:
     DateFields Today() const { return today_; }
     // What the procedures asked of a screen the companion does not have: none, on every path.
     const std::vector<Request>& Requests() const { return host_.requests; }
+    // The live form, as the last view left it.
+    const FrmMainModel& Form() const { return model_; }
 
 private:
-    struct State {
-        FrmMainModel model;
-        Calendar::Snapshot calendar;
-    };
-    // The states are large (tens of kilobytes): they are made only where a later view needs them.
-    std::unique_ptr<State> Saved() const { return std::unique_ptr<State>(new State{model_, Calendar::Save()}); }
+    // A copy of the form is the whole of its state. The states are large (tens of kilobytes):
+    // they are made only where a later view needs them.
+    using State = FrmMainModel;
+    std::unique_ptr<State> Saved() const { return std::make_unique<State>(model_); }
     void Restore(const State& s);
     // Each view begins here: in One mode there is only one.
     void BeginView();

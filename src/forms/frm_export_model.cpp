@@ -3,7 +3,6 @@
 #include <QDateTime>
 #include <QDir>
 
-#include "core/calendar_state.h"
 #include "core/save_whole.h"
 #include "core/typed_number.h"
 #include "forms/form_host.h"
@@ -37,9 +36,9 @@ FrmExportModel::FrmExportModel(FormHost& host) : host(host)
 
 void FrmExportModel::Form_Load()
 {
-    const int y = std::clamp<int>(Calendar::CurYear, 1, 3000);
+    const int y = std::clamp<int>(host.frmMain.CurYear, 1, 3000);
     txtFrom.text = txtTo.text = QString::number(y);
-    julian = !Calendar::GrigStyle;
+    julian = !host.frmMain.GrigStyle;
     lblStyle.caption = julian ? QStringLiteral("Дни в описаниях — сначала по старому стилю, затем по новому.")
                               : QStringLiteral("Дни в описаниях — сначала по новому стилю, затем по старому.");
     chkFeasts.value = chkFasts.value = chkSaints.value = chkHolidays.value = true;

@@ -84,7 +84,7 @@ void FrmOptionsModel::Form_Load()
     cboShyr_Gr.items = Numbers(-90, 90);
     cboH_Po.items = Numbers(1, 24);
 
-    const LocRecord& rec = Calendar::LocRec;
+    const LocRecord& rec = host.frmMain.LocRec;
     NamedLongitude lon = LongitudeOf(rec);
     // Less than a degree west has no item of its own ("-0"): shown as the record holds it,
     // which gives the same times.
@@ -216,7 +216,7 @@ void FrmOptionsModel::AcceptTypedBoxes()
 void FrmOptionsModel::TakeBoxes()
 {
     AcceptTypedBoxes();
-    LocRecord& rec = Calendar::LocRec;
+    LocRecord& rec = host.frmMain.LocRec;
     const int lonDeg = cboDol_Gr.listIndex - 180;
     SetLongitude(rec, {std::abs(lonDeg), cboDol_Min.listIndex, lonDeg < 0, cboH_Po.listIndex + 1});
     rec.Shyr_Gr = int16_t(cboShyr_Gr.listIndex - 90);
@@ -229,7 +229,7 @@ void FrmOptionsModel::cmdApply_Click()
 {
     TakeBoxes();
     bool busy = false;
-    if (!StoreLocation(Calendar::LocRec, &busy)) {
+    if (!StoreLocation(host.frmMain.LocRec, &busy)) {
         // The new place holds for this run; Apply stays on for another try.
         const QString folder = QDir::toNativeSeparators(QDir::currentPath());
         host.MsgBox(busy ? QStringLiteral("Настройки не сохранены: файл «Calendar.ini» в папке «%1» сейчас записывает "

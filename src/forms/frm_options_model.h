@@ -58,6 +58,6 @@ private:
     bool fillingFromCity_ = false;
     void LostFocus(ComboBox& box, const TypedRule& rule);
     void AcceptTypedBoxes();
-    // The boxes into Calendar::LocRec, within its ranges.
+    // The boxes into the main form's LocRec, within its ranges.
     void TakeBoxes();
 };

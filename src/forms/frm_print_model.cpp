@@ -2,7 +2,6 @@
 
 #include <QDir>
 
-#include "core/calendar_state.h"
 #include "core/save_whole.h"
 #include "forms/form_host.h"
 
@@ -17,9 +16,9 @@ FrmPrintModel::FrmPrintModel(FormHost& host) : host(host)
 
 void FrmPrintModel::Form_Load()
 {
-    year = Calendar::CurYear;
-    month = Calendar::CurMonth;
-    julian = !Calendar::GrigStyle;
+    year = host.frmMain.CurYear;
+    month = host.frmMain.CurMonth;
+    julian = !host.frmMain.GrigStyle;
     lblMonth.caption = host.frmMain.cboMonth.items.value(month - 1) + u' ' + QString::number(year);
     lblYear.caption = QString::number(year) + QStringLiteral(" год");
     lblStyle.caption = StyleOnPaper(julian);

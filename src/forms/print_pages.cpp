@@ -4,11 +4,8 @@
 
 #include "church/church_texts.h"
 #include "church/church_week.h"
-#include "core/calendar_state.h"
 #include "core/month_names.h"
 #include "forms/main/frm_main_model.h"
-
-using namespace Calendar;
 
 namespace {
 
@@ -26,8 +23,8 @@ QString Tidy(const QString& text)
 }
 
 // A copy of the window's form with no host: what its handlers would ask of the screen goes
-// nowhere, an edit in progress is neither shown nor stored from here, and the calendar state
-// is put back when it is done.
+// nowhere, and an edit in progress is neither shown nor stored from here. Being a copy, it
+// leaves the window's form as it was.
 class ScratchForm : public FrmMainModel {
 public:
     explicit ScratchForm(const FrmMainModel& shown) : FrmMainModel(shown)
@@ -38,24 +35,14 @@ public:
         chkPrazVar.value = false;
         txtSearch.text.clear();
     }
-};
-
-class Scratch {
-public:
-    explicit Scratch(const FrmMainModel& shown) : saved_(Save()), form_(shown) {}
-    ~Scratch() { Restore(saved_); }
-    Scratch(const Scratch&) = delete;
-    Scratch& operator=(const Scratch&) = delete;
-
-    FrmMainModel& f() { return form_; }
 
     // As the user's choice in the two boxes.
     void Show(int year, int month)
     {
-        const bool already = f().cboYear.listIndex == year - 1 && f().cboMonth.listIndex == month - 1;
-        f().cboYear.select(year - 1);
-        f().cboMonth.select(month - 1);
-        if (already) f().MonthSet();
+        const bool already = cboYear.listIndex == year - 1 && cboMonth.listIndex == month - 1;
+        cboYear.select(year - 1);
+        cboMonth.select(month - 1);
+        if (already) MonthSet();
     }
 
     // As a click on the cell; the marked cell takes no click, so another day is clicked first.
@@ -63,29 +50,28 @@ public:
     {
         if (cell == SelCell) {
             for (int i = 0; i < 37; ++i)
-                if (i != cell && !f().lblDay[i].caption.isEmpty()) {
-                    f().lblDay_Click(i);
+                if (i != cell && !lblDay[i].caption.isEmpty()) {
+                    lblDay_Click(i);
                     break;
                 }
         }
-        f().lblDay_Click(cell);
+        lblDay_Click(cell);
     }
-
-private:
-    Snapshot saved_;
-    ScratchForm form_;
 };
 
 // The first line of the feasts of the day just clicked, read as the day view reads them.
-QString FirstFeastLine() { return ChurchPartsOfDay(CurDate, CurYear, GrigStyle).feasts.section(u'\r', 0, 0).trimmed(); }
+QString FirstFeastLine(const FrmMainModel& f)
+{
+    return ChurchPartsOfDay(f.CurDate, f.CurYear, f.GrigStyle).feasts.section(u'\r', 0, 0).trimmed();
+}
 
 MonthGrid GridOf(const FrmMainModel& f)
 {
     MonthGrid g;
-    g.year = CurYear;
-    g.month = CurMonth;
-    g.monthName = f.cboMonth.items.value(CurMonth - 1);
-    g.monthLen = MonthLen[CurMonth];
+    g.year = f.CurYear;
+    g.month = f.CurMonth;
+    g.monthName = f.cboMonth.items.value(f.CurMonth - 1);
+    g.monthLen = f.MonthLen[f.CurMonth];
     for (int i = 0; i < 37; ++i) {
         const Label& c = f.lblDay[i];
         if (c.caption.isEmpty()) continue;
@@ -113,12 +99,11 @@ QString StyleOnPaper(bool julian)
 
 MonthPage MonthPageOf(const FrmMainModel& shown, int year, int month)
 {
-    Scratch s(shown);
-    s.Show(year, month);
-    FrmMainModel& f = s.f();
+    ScratchForm f(shown);
+    f.Show(year, month);
     MonthPage p;
     p.grid = GridOf(f);
-    p.julian = !GrigStyle;
+    p.julian = !f.GrigStyle;
     p.style = StyleOnPaper(p.julian);
     for (int i = 0; i < 2; ++i) {
         if (!f.lblNewMoon[i].caption.isEmpty()) p.newMoons << f.lblNewMoon[i].caption + u' ' + GenitiveMonth(month);
@@ -130,25 +115,24 @@ MonthPage MonthPageOf(const FrmMainModel& shown, int year, int month)
     for (int i = 0; i < 37; ++i) {
         PageDay& d = p.grid.cells[i];
         if (!d.day) continue;
-        s.Click(i);
-        d.feast = FirstFeastLine();
+        f.Click(i);
+        d.feast = FirstFeastLine(f);
         d.holiday = Tidy(f.txtPrazdnik.text);
-        d.fast = ChurchWeekLinesOfDay(CurDate, CurYear).fasting.fastDay;
+        d.fast = ChurchWeekLinesOfDay(f.CurDate, f.CurYear).fasting.fastDay;
     }
     return p;
 }
 
 YearPage YearPageOf(const FrmMainModel& shown, int year)
 {
-    Scratch s(shown);
+    ScratchForm f(shown);
     YearPage p;
     for (int m = 1; m <= 12; ++m) {
-        s.Show(year, m);
-        p.months[m - 1] = GridOf(s.f());
+        f.Show(year, m);
+        p.months[m - 1] = GridOf(f);
     }
-    FrmMainModel& f = s.f();
-    p.year = CurYear;
-    p.julian = !GrigStyle;
+    p.year = f.CurYear;
+    p.julian = !f.GrigStyle;
     p.style = StyleOnPaper(p.julian);
     p.paschaOrthodox = f.lblPaskhaPrav.caption;
     p.paschaCatholic = f.lblPaskhaCat.caption;

@@ -53,7 +53,7 @@ struct PrintJob {
 QString StyleOnPaper(bool julian);
 
 // Month and year as the window would show them after the user had chosen them in the boxes,
-// worked out on a copy of the form: the window itself, the calendar state and the holiday
-// files are left as they were.
+// worked out on a copy of the form, which carries the calendar it shows: the window's form
+// and the holiday files are left as they were.
 MonthPage MonthPageOf(const FrmMainModel& shown, int year, int month);
 YearPage YearPageOf(const FrmMainModel& shown, int year);

@@ -477,7 +477,7 @@ void FrmMain::SetUpKeyboard()
 }
 
 // The cell the keyboard reaches the grid at: the selected day, else day 1.
-int FrmMain::FocusCell() const { return Calendar::SelCell != 37 ? Calendar::SelCell : model.CellOfDay(1); }
+int FrmMain::FocusCell() const { return model.SelCell != 37 ? model.SelCell : model.CellOfDay(1); }
 
 bool FrmMain::GridKey(int cell, const QKeyEvent* e)
 {

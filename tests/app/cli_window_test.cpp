@@ -100,7 +100,7 @@ public:
             if (Get("lblDay", i)->frameShape() == QFrame::Box) sel = i;
         const int month = Get<QComboBox>("cboMonth")->findText(Get("lblShowMonth")->text()) + 1;
         // The window shows no Gregorian date in the Julian style: the day it keeps is the check.
-        const DateValue g = TrueDate(Calendar::Selected());
+        const DateValue g = TrueDate(w.model.Selected());
         return {{"style", Style()},
                 {"date", Iso(Get("lblShowYear")->text().toInt(), month, Get("lblShowDay")->text().toInt())},
                 {"gregorian", Iso(YearOf(g), MonthOf(g), DayOf(g))},
@@ -194,7 +194,6 @@ private:
         const QString where = QStringLiteral("%1 %2 (%3)").arg(c.julian ? "julian" : "gregorian", Iso(c.y, c.m, c.d), c.why);
         QStringList style;
         if (c.julian) style << "--julian";
-        Calendar::Reset();
         Window w;
         if (c.julian) w.w.findChild<QAction*>("menuJuly")->trigger();
 

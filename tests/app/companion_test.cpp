@@ -48,7 +48,7 @@ TEST(Companion, SearchLooksInTheTextsAskedForWhateverTodayHolds)
 {
     ScopedTempCwd cwd;
     DateValue plain = MakeDate(2002, 6, 1);
-    while (!FeastOfDay(JulianOf(plain, Calendar::CurYear), {Calendar::CurYear, false}).isEmpty()) plain = AddDays(plain, 1);
+    while (!FeastOfDay(JulianOf(plain, 2002), {2002, false}).isEmpty()) plain = AddDays(plain, 1);
     ASSERT_TRUE(OpenHolidayFiles());
     const int n = DayOfLeapYear(plain);
     ASSERT_TRUE(WritePrazConstRec(n, {int16_t(n), false, QStringLiteral(u"Годовщина")}));
@@ -57,7 +57,7 @@ TEST(Companion, SearchLooksInTheTextsAskedForWhateverTodayHolds)
     auto search = [](DateValue today, const QString& text, bool holidays, int* startTab) {
         SetTodayClock([today] { return today; });
         Companion c(false, {});
-        *startTab = Calendar::PanelTab;
+        *startTab = c.Form().PanelTab;
         const SearchView v = c.Search(text, 2002, holidays);
         SetTodayClock(nullptr);
         std::vector<int> offsets;

@@ -40,7 +40,6 @@ class ChurchWindowTest : public QObject {
 private slots:
     void init()
     {
-        Calendar::Reset();
         cwd = std::make_unique<ScopedTempCwd>();
     }
     void cleanup()
@@ -158,7 +157,7 @@ private slots:
         const QRect pravBefore = prav->geometry(), prazBefore = praz->geometry();
         const QColor colour = main->palette().color(QPalette::Window);
         QTest::keyClick(&w, Qt::Key_F7);
-        QCOMPARE(Calendar::PanelTab, uint8_t(1));
+        QCOMPARE(w.model.PanelTab, uint8_t(1));
         QCOMPARE(prav->geometry(), pravBefore);
         QCOMPARE(praz->geometry(), prazBefore);
         QCOMPARE(main->palette().color(QPalette::Window), colour);

@@ -28,7 +28,7 @@ TEST_F(OrthodoxPage, ChristmasInTheNewStyle)
               QStringLiteral(u"РОЖДЕСТВО ГОСПОДА БОГА И СПАСА НАШЕГО ИИСУСА ХРИСТА"));
     EXPECT_EQ(model->lblPravSv.caption, QStringLiteral(u"Рождественские Святки\r"));
     // The Orthodox page is in front after start-up, its tab raised.
-    EXPECT_EQ(Calendar::PanelTab, 1);
+    EXPECT_EQ(model->PanelTab, 1);
     EXPECT_TRUE(model->fraPrav.visible);
     EXPECT_FALSE(model->txtPrazdnik.visible);
     EXPECT_FALSE(model->chkPrazConst.enabled);
@@ -55,7 +55,7 @@ TEST_F(OrthodoxPage, OrthodoxTabAgainChangesNothing)
 TEST_F(OrthodoxPage, TabClickBringsTheOrthodoxPageForward)
 {
     // The holiday page in front, its fixed-holiday mode on.
-    Calendar::PanelTab = 0;
+    model->PanelTab = 0;
     model->fraPrav.visible = false;
     model->txtPrazdnik.visible = true;
     model->fraPravMain.backColor = model->lblPrazDay.backColor;
@@ -68,7 +68,7 @@ TEST_F(OrthodoxPage, TabClickBringsTheOrthodoxPageForward)
     model->chkPrazConst.enabled = model->chkPrazVar.enabled = true;
     model->chkPrazConst.value = true;
     model->menuPrav_Click();
-    EXPECT_EQ(Calendar::PanelTab, 1);
+    EXPECT_EQ(model->PanelTab, 1);
     EXPECT_FALSE(model->chkPrazConst.value);
     EXPECT_FALSE(model->chkPrazConst.enabled);
     EXPECT_FALSE(model->chkPrazVar.enabled);
@@ -92,7 +92,7 @@ TEST_F(OrthodoxPage, StartUpTab)
     }
     model->Form_Unload();
     Start(2002, 7, 23);
-    EXPECT_EQ(Calendar::PanelTab, 0);
+    EXPECT_EQ(model->PanelTab, 0);
     EXPECT_TRUE(model->txtPrazdnik.visible);
     EXPECT_FALSE(model->fraPrav.visible);
     EXPECT_EQ(model->lblPrazDay.g.top, 2790);
@@ -114,7 +114,7 @@ TEST_F(OrthodoxPage, StartUpTab)
 
     model->Form_Unload();
     Start(2002, 1, 14);  // a feast and a holiday: the Orthodox page
-    EXPECT_EQ(Calendar::PanelTab, 1);
+    EXPECT_EQ(model->PanelTab, 1);
     EXPECT_TRUE(model->fraPrav.visible);
     EXPECT_EQ(model->lblPrav.g.top, 2790);
 }
@@ -130,7 +130,7 @@ TEST_F(OrthodoxPage, OrthodoxTabStoresAPendingHolidayEdit)
     EXPECT_FALSE(model->chkPrazConst.value);
     EXPECT_FALSE(model->chkPrazConst.enabled);
     EXPECT_FALSE(model->chkPrazVar.enabled);
-    EXPECT_EQ(ReadPrazConst(DayOfLeapYear(Calendar::CurDate)).Text, QStringLiteral(u"Именины"));
+    EXPECT_EQ(ReadPrazConst(DayOfLeapYear(model->CurDate)).Text, QStringLiteral(u"Именины"));
 }
 
 // Without a screen the labels are sized by the line estimates.
@@ -318,8 +318,8 @@ TEST_F(OrthodoxPage, TheTableOfDaysOnThePage)
         Day(r.y, r.m, r.d);
         EXPECT_EQ(model->lblPravWeek.caption, QString::fromUtf16(r.week));
         EXPECT_EQ(model->lblPravFood.caption, QString::fromUtf16(r.fasting));
-        const Label& cell = model->lblDay[Calendar::SelCell];
-        const int weekday = Calendar::SelCell % 7 + 1;
+        const Label& cell = model->lblDay[model->SelCell];
+        const int weekday = model->SelCell % 7 + 1;
         const bool marked = r.fastDay && (weekday == 3 || weekday == 5);
         EXPECT_EQ(cell.toolTip.endsWith(QStringLiteral(u"; постный день")), marked) << cell.toolTip.toStdString();
         EXPECT_EQ(cell.access.description.contains(QStringLiteral(u", постный день")), marked);

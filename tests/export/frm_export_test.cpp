@@ -15,7 +15,6 @@ class FrmExportTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Calendar::Reset();
         SetTodayClock([] { return MakeDate(2026, 12, 22); });
         host.Run([&] { host.frmMain.Form_Load(); });
         host.TakeRequests();
@@ -24,7 +23,6 @@ protected:
     {
         host.frmMain.Form_Unload();
         SetTodayClock(nullptr);
-        Calendar::Reset();
     }
     FrmExportModel& Open()
     {

@@ -104,11 +104,7 @@ protected:
         may.Item[3] = {WeekdayOfMonth::Last(7), QStringLiteral("Последнее воскресенье мая")};
         ASSERT_TRUE(WritePrazVarRec(5, may));
     }
-    void TearDown() override
-    {
-        CloseHolidayFiles();
-        Calendar::Reset();
-    }
+    void TearDown() override { CloseHolidayFiles(); }
     ScopedTempCwd cwd;
 };
 
@@ -154,7 +150,6 @@ TEST_F(IcsHolidays, RecurrencesFallOnTheDaysTheDayViewShows)
         }
         f.Form_Unload();
         SetTodayClock(nullptr);
-        Calendar::Reset();
     }
     ASSERT_EQ(int64_t(page.size()), last - first + 1);
     for (const Case& c : cases) {
@@ -281,7 +276,6 @@ TEST(IcsChurch, EveryDayReadsAsTheDayViewShowsIt)
     };
     std::map<int64_t, Shown> view[2];
     for (int style = 0; style < 2; ++style) {
-        Calendar::Reset();
         FormHost host;
         FrmMainModel& f = host.frmMain;
         f.Form_Load();
@@ -293,7 +287,7 @@ TEST(IcsChurch, EveryDayReadsAsTheDayViewShowsIt)
                 for (int d = 1; d <= oracle::MonthLength(style == 1, y, m); ++d) {
                     for (int i = 0; i < 37; ++i)
                         if (f.lblDay[i].caption == QString::number(d)) f.lblDay_Click(i);
-                    const int64_t n = int64_t(std::floor(TrueDate(Calendar::Selected())));
+                    const int64_t n = int64_t(std::floor(TrueDate(f.Selected())));
                     view[style][n] = {f.lblPravCal.caption, f.lblPravSv.caption, f.lblPravWeek.caption,
                                       f.lblPravFood.caption};
                 }
@@ -301,7 +295,6 @@ TEST(IcsChurch, EveryDayReadsAsTheDayViewShowsIt)
         }
         f.Form_Unload();
     }
-    Calendar::Reset();
     SetTodayClock(nullptr);
     int failures = 0, compared = 0;
     DayViewChurch church;

@@ -32,7 +32,6 @@ class HelpWindowTest : public QObject {
 private slots:
     void init()
     {
-        Calendar::Reset();
         SetTodayClock([] { return MakeDate(2002, 1, 15); });
         cwd = std::make_unique<ScopedTempCwd>();
         program = std::make_unique<QTemporaryDir>();

@@ -42,7 +42,7 @@ protected:
 
 TEST_F(HolidayEditing, TheHolidayTabRisesAndTheSecondClickChangesNothing)
 {
-    EXPECT_EQ(Calendar::PanelTab, 0);
+    EXPECT_EQ(model->PanelTab, 0);
     EXPECT_EQ(model->fraPravMain.backColor, 0x00B0CCC1u);
     EXPECT_FALSE(model->fraPrav.visible);
     EXPECT_TRUE(model->txtPrazdnik.visible);
@@ -74,7 +74,7 @@ TEST_F(HolidayEditing, AFixedTextIsStoredAndShownAfterTheMovableOne)
     EXPECT_EQ(model->txtPrazdnik.text, QStringLiteral("Третий вторник. Именины\r\nбабушки"));
     // DayNo 15, not red, 16 bytes of Windows-1251 with CR LF.
     EXPECT_EQ(Record(1, 15).left(22), QByteArray::fromHex("0f0000001000c8ece5ede8edfb0d0ae1e0e1f3f8eae8"));
-    EXPECT_EQ(Calendar::SelCell, CellOf(15));
+    EXPECT_EQ(model->SelCell, CellOf(15));
 }
 
 // A movable holiday is stored as the n-th or last weekday of its month and shows on that
@@ -322,7 +322,7 @@ TEST_F(HolidayEditing, TextTypedAfterAMonthChangeIsStoredUnderItsDay)
     model->chkPrazVar.set(true);
     Type(QStringLiteral("До"));
     Show(2002, 3);
-    EXPECT_EQ(Calendar::SelCell, 37);
+    EXPECT_EQ(model->SelCell, 37);
     EXPECT_EQ(model->txtPrazdnik.text, QStringLiteral("До"));
     Type(QStringLiteral("До и после"));
     model->chkPrazVar.set(false);
@@ -342,7 +342,7 @@ TEST_F(HolidayEditing, TurningAModeOnWithNoDayOnTheGridGoesToToday)
     model->chkPrazConst.set(true);
     EXPECT_EQ(model->cboYear.listIndex, 2001);
     EXPECT_EQ(model->cboMonth.listIndex, 0);
-    EXPECT_EQ(Calendar::SelCell, CellOf(15));
+    EXPECT_EQ(model->SelCell, CellOf(15));
     EXPECT_TRUE(Editing(model->chkPrazConst));
 }
 
@@ -365,10 +365,10 @@ TEST_F(HolidayEditing, SwitchingModesStoresTheOneLeftAndLoadsTheOther)
 TEST_F(HolidayEditing, ChangingHolidayLoadsTheStoredFixedText)
 {
     ASSERT_TRUE(WritePrazConstRec(No(1, 15), {int16_t(No(1, 15)), false, QStringLiteral("Сохранённый")}));
-    Calendar::PanelTab = 1;  // as after the Orthodox tab
+    model->PanelTab = 1;  // as after the Orthodox tab
     model->lblPrav.g.top -= 30;
     model->menuHollday_Click();
-    EXPECT_EQ(Calendar::PanelTab, 0);
+    EXPECT_EQ(model->PanelTab, 0);
     EXPECT_TRUE(Editing(model->chkPrazConst));
     EXPECT_EQ(model->txtPrazdnik.text, QStringLiteral("Сохранённый"));
     EXPECT_TRUE(model->txtPrazdnik.focusRequested);
@@ -439,9 +439,9 @@ TEST_F(HolidayEditing, ARefusedStoreIsReportedAndKeepsTheText)
             EXPECT_TRUE(Editing(mode));
             EXPECT_FALSE((movable ? model->chkPrazConst : model->chkPrazVar).value);
             EXPECT_EQ(model->txtPrazdnik.text, QStringLiteral("Не записать"));
-            EXPECT_EQ(Calendar::SelCell, CellOf(15));
-            EXPECT_TRUE(Calendar::GrigStyle);
-            EXPECT_EQ(Calendar::PanelTab, 0);
+            EXPECT_EQ(model->SelCell, CellOf(15));
+            EXPECT_TRUE(model->GrigStyle);
+            EXPECT_EQ(model->PanelTab, 0);
             EXPECT_TRUE(model->txtPrazdnik.visible);
         }
         SetRecordFaults(nullptr, nullptr);

@@ -220,12 +220,12 @@ private slots:
             QVERIFY(!w.findChild<QMessageBox*>("MsgBox"));
             last[day] = text;
             const PrazVarRec july = ReadPrazVar(7);
-            for (const auto& [d, t] : last) QCOMPARE(MovableHolidayOf(july, MakeDate(2002, 7, d), Calendar::MonthLen[7]), t);
+            for (const auto& [d, t] : last) QCOMPARE(MovableHolidayOf(july, MakeDate(2002, 7, d), w.model.MonthLen[7]), t);
         }
         QVERIFY(other.waitForFinished(60000));
         QCOMPARE(QString::fromUtf8(other.readAllStandardOutput()).trimmed(), QStringLiteral("lost 0 garbled 0 refused 0"));
         const PrazVarRec july = ReadPrazVar(7);
-        for (const auto& [d, t] : last) QCOMPARE(MovableHolidayOf(july, MakeDate(2002, 7, d), Calendar::MonthLen[7]), t);
+        for (const auto& [d, t] : last) QCOMPARE(MovableHolidayOf(july, MakeDate(2002, 7, d), w.model.MonthLen[7]), t);
     }
 
     // The keyboard's way to the right button, and a letter the records cannot hold.

@@ -99,16 +99,17 @@ TEST_F(PrintPages, TheWindowIsLeftAsItWas)
     model->chkPrazConst.set(true);  // a fixed holiday being edited
     model->txtPrazdnik_Change(QStringLiteral("Набирается"));
     const QByteArray fixed = ReadWholeFile("Constprz.dat"), movable = ReadWholeFile("Varprz.dat");
-    const Calendar::Snapshot before = Calendar::Save();
+    const CalendarStorage before = *model;
     const QString holiday = model->txtPrazdnik.text, panel = model->lblShowDay.caption;
-    const int month = model->cboMonth.listIndex, sel = Calendar::SelCell;
+    const int month = model->cboMonth.listIndex, sel = model->SelCell;
     MonthPageOf(*model, 1900, 2);
     YearPageOf(*model, 2027);
-    EXPECT_EQ(Calendar::CurYear, before.CurYear);
-    EXPECT_EQ(Calendar::CurMonth, before.CurMonth);
-    EXPECT_EQ(Calendar::CurDate, before.CurDate);
-    EXPECT_EQ(Calendar::SelCell, sel);
-    EXPECT_EQ(Calendar::SunTab[10].rise, before.SunTab[10].rise);
+    EXPECT_EQ(model->CurYear, before.CurYear);
+    EXPECT_EQ(model->CurMonth, before.CurMonth);
+    EXPECT_EQ(model->CurDate, before.CurDate);
+    EXPECT_EQ(model->SelCell, sel);
+    EXPECT_EQ(model->SunTab[10].rise, before.SunTab[10].rise);
+    EXPECT_TRUE(static_cast<const CalendarStorage&>(*model) == before);
     EXPECT_EQ(model->cboMonth.listIndex, month);
     EXPECT_EQ(model->txtPrazdnik.text, holiday);
     EXPECT_EQ(model->lblShowDay.caption, panel);

@@ -173,7 +173,6 @@ class PrintTest : public QObject {
 private slots:
     void init()
     {
-        Calendar::Reset();
         SetTodayClock([] { return MakeDate(2026, 12, 22); });
         cwd = std::make_unique<ScopedTempCwd>();
         host = std::make_unique<FormHost>();
@@ -187,7 +186,6 @@ private slots:
         host.reset();
         cwd.reset();
         SetTodayClock(nullptr);
-        Calendar::Reset();
     }
 
     void monthPdf_data()

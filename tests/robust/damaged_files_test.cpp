@@ -161,7 +161,7 @@ TEST_P(DamagedLocationFile, StartsWithAPlaceWithinItsRangesAndStoresOnlyThePlace
     ASSERT_TRUE(WriteWholeFile("Calendar.ini", original));
     Start(2002, 6, 22);
     EXPECT_TRUE(MessageBoxes().empty());
-    const LocRecord& r = Calendar::LocRec;
+    const LocRecord& r = model->LocRec;
     EXPECT_EQ(SerializeLocRec(r), SerializeLocRec(c.read)) << c.fixture;
     EXPECT_FALSE(model->lblSunRise.caption.isEmpty());
     EXPECT_FALSE(model->lblSunRise.caption.contains(QStringLiteral("nan"), Qt::CaseInsensitive));

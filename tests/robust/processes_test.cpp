@@ -150,8 +150,7 @@ void FillFolder()
         ASSERT_TRUE(WritePrazVarRec(m, rec));
     }
     CloseHolidayFiles();
-    Calendar::LocRec = LocRecord{};
-    ASSERT_TRUE(StoreLocation(Calendar::LocRec));
+    ASSERT_TRUE(StoreLocation(LocRecord{}));
 }
 
 struct Interrupted {

@@ -78,7 +78,6 @@ TEST_P(RefusedWrites, TheWindowStartsSaysSoAndNoStoreClaimsSuccess)
     ASSERT_TRUE(WritePrazConstRec(15, {15, false, QStringLiteral("Прежний текст")}));
     host->frmMain.Form_Unload();
     host.reset();
-    Calendar::Reset();
     const bool folder = c.refusal == Refusal::ReadOnlyFolder;
     const QByteArray before[] = {ReadWholeFile(kConst), ReadWholeFile(kVar), ReadWholeFile(kIni)};
     Refuse(c);
@@ -138,7 +137,7 @@ TEST_P(RefusedWrites, TheWindowStartsSaysSoAndNoStoreClaimsSuccess)
     const bool iniRefused = c.files.contains(kIni);
     EXPECT_EQ(refusedBox("Настройки не сохранены"), iniRefused);
     EXPECT_EQ(o.cmdApply.enabled, iniRefused);
-    EXPECT_FALSE(Calendar::LocRec.SummerTime);  // in force for this run all the same
+    EXPECT_FALSE(model->LocRec.SummerTime);  // in force for this run all the same
     host->Run([&] { o.cmdCancel_Click(); });
     host->TakeRequests();
 
@@ -188,7 +187,6 @@ TEST_F(WindowOnFolder, ADiskFullWhileCompletingAFileIsMendedByTheNextStart)
     host->frmMain.Form_Unload();
     host.reset();
     SetRecordFaults(nullptr, nullptr);
-    Calendar::Reset();
 
     Start(2002, 1, 15);
     EXPECT_TRUE(MessageBoxes().empty());
@@ -213,7 +211,7 @@ TEST_F(WindowOnFolder, AFolderInPlaceOfEachFileIsNamedAndTheWindowRunsOn)
     for (const QString& f : {kConst, kVar, kIni}) EXPECT_TRUE(boxes[0].text.contains(f)) << f.toStdString();
     EXPECT_EQ(model->lblShowDay.caption, "15");
     EXPECT_EQ(model->txtPrazdnik.text, QString());
-    EXPECT_EQ(SerializeLocRec(Calendar::LocRec), SerializeLocRec(LocRecord{}));
+    EXPECT_EQ(SerializeLocRec(model->LocRec), SerializeLocRec(LocRecord{}));
     Click(20);
     host->Run([&] { model->lblPrazDay_Click(); });
     host->Run([&] { model->chkPrazConst.set(true); });

@@ -33,14 +33,12 @@ inline QByteArray Fixture(const char* name)
 // are what it finds.
 class WindowOnFolder : public ::testing::Test {
 protected:
-    void SetUp() override { Calendar::Reset(); }
     void TearDown() override
     {
         if (host) host->frmMain.Form_Unload();
         host.reset();
         SetRecordFaults(nullptr, nullptr);
         SetTodayClock(nullptr);
-        Calendar::Reset();
     }
     // Starts the window on day y-m-d; the message boxes of the start-up are left in requests.
     void Start(int y, int m, int d)

@@ -138,7 +138,7 @@ TEST_P(BusyRecord, AStoreWaitsAMomentThenSaysSoAndKeepsTheEdit)
     if (ini) {
         host->Run([&] { host->frmOptions->cmdApply_Click(); });
         EXPECT_FALSE(host->frmOptions->cmdApply.enabled);
-        EXPECT_EQ(ParseLocRec(ReadWholeFile(kIni))->SummerTime, Calendar::LocRec.SummerTime);
+        EXPECT_EQ(ParseLocRec(ReadWholeFile(kIni))->SummerTime, model->LocRec.SummerTime);
     } else {
         host->Run([&] { mode.set(false); });
         EXPECT_FALSE(mode.value);

@@ -148,7 +148,7 @@ int Race(int id, long rounds)
             }
         }
         for (const auto& [d, t] : last) {
-            const QString stored = MovableHolidayOf(rec, MakeDate(2002, 7, d), Calendar::MonthLen[7]);
+            const QString stored = MovableHolidayOf(rec, MakeDate(2002, 7, d), host->frmMain.MonthLen[7]);
             if (stored != t) {
                 if (lost++ < 5) std::cerr << "lost: " << t.toStdString() << " (" << stored.toStdString() << ")\n";
             }
@@ -188,8 +188,8 @@ int main(int argc, char** argv)
         } else if (cmd == QLatin1String("ini")) {
             Answer(Apply(arg(1)));
         } else if (cmd == QLatin1String("readini")) {
-            LoadLocation(Calendar::LocRec, true);
-            Answer(QString::number(Calendar::LocRec.Shyr_Gr));
+            LoadLocation(h.frmMain.LocRec, true);
+            Answer(QString::number(h.frmMain.LocRec.Shyr_Gr));
         } else if (cmd == QLatin1String("quit")) {
             break;
         } else {

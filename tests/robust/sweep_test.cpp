@@ -65,13 +65,12 @@ std::vector<std::pair<const char*, QString>> ShownTexts(const FrmMainModel& w)
 // A problem with the state after a click, or empty.
 QString StateFault(const FrmMainModel& w)
 {
-    using namespace Calendar;
-    for (float f : NewMoon) if (!std::isfinite(f)) return QStringLiteral("NewMoon");
-    for (float f : FullMoon) if (!std::isfinite(f)) return QStringLiteral("FullMoon");
-    for (const SunPair& p : SunTab)
+    for (float f : w.NewMoon) if (!std::isfinite(f)) return QStringLiteral("NewMoon");
+    for (float f : w.FullMoon) if (!std::isfinite(f)) return QStringLiteral("FullMoon");
+    for (const SunPair& p : w.SunTab)
         if (!std::isfinite(double(p.rise)) || !std::isfinite(double(p.set))) return QStringLiteral("SunTab");
-    if (SelCell > 37) return QStringLiteral("SelCell");
-    if (CurMonth < 1 || CurMonth > 12) return QStringLiteral("CurMonth");
+    if (w.SelCell > 37) return QStringLiteral("SelCell");
+    if (w.CurMonth < 1 || w.CurMonth > 12) return QStringLiteral("CurMonth");
     if (w.cboYear.listIndex < 0 || w.cboYear.listIndex >= 3000) return QStringLiteral("cboYear");
     if (w.cboMonth.listIndex < 0 || w.cboMonth.listIndex >= 12) return QStringLiteral("cboMonth");
     if (w.Vscroll1.value < w.Vscroll1.min || (w.Vscroll1.visible && w.Vscroll1.value > w.Vscroll1.max))
@@ -101,7 +100,6 @@ protected:
     {
         host.frmMain.Form_Unload();
         SetTodayClock(nullptr);
-        Calendar::Reset();
     }
     ScopedTempCwd cwd;
     FormHost host;
@@ -110,7 +108,6 @@ protected:
 TEST_P(Sweep, EveryDayOfTheSweptYears)
 {
     const Share s = GetParam();
-    Calendar::Reset();
     SetTodayClock([] { return MakeDate(2002, 1, 15); });
     FrmMainModel& w = host.frmMain;
     host.Run([&] { w.Form_Load(); });

@@ -13,7 +13,7 @@ protected:
     {
         StartedModel::SetUp();
         // The holiday tab's own click comes with holiday editing; name the tab directly.
-        Calendar::PanelTab = 0;
+        model->PanelTab = 0;
     }
     void Fixed(int m, int d, const QString& text)
     {
@@ -44,13 +44,13 @@ protected:
     {
         model->txtSearch.text = text;
         model->cmdSearch_Click();
-        return {Calendar::SearchPos, Shown()};
+        return {model->SearchPos, Shown()};
     }
     using Hits = std::vector<std::pair<int, QString>>;
     // Presses from the start of the year until the search comes round again.
     Hits Round(const QString& text)
     {
-        Calendar::SearchPos = -1;
+        model->SearchPos = -1;
         Hits hits;
         for (int i = 0; i <= kLastSearchOffset; ++i) {
             const auto hit = Press(text);
@@ -74,8 +74,8 @@ TEST_F(DaySearch, VisitsTheDaysInDateOrderThenStartsOver)
         got.push_back(Press(QStringLiteral("праздник")));
         // The day the search selects shows the text it was found by.
         EXPECT_TRUE(model->txtPrazdnik.text.contains(QStringLiteral("праздник"), Qt::CaseInsensitive)) << i;
-        ASSERT_NE(Calendar::SelCell, 37);
-        EXPECT_EQ(model->lblDay[Calendar::SelCell].caption, model->lblShowDay.caption);
+        ASSERT_NE(model->SelCell, 37);
+        EXPECT_EQ(model->lblDay[model->SelCell].caption, model->lblShowDay.caption);
     }
     EXPECT_EQ(got, want);
     EXPECT_EQ(Press(QStringLiteral("праздник")), want.front());
@@ -97,14 +97,14 @@ TEST_F(DaySearch, OffsetsPastTheYearEndShowOnTheDisplayedYear)
     };
     for (const Case& c : cases) {
         Start(c.year, 6, 15);
-        Calendar::PanelTab = 0;
+        model->PanelTab = 0;
         Fixed(c.month, c.day, QStringLiteral("Начало года"));
         const QString shown = QStringLiteral("%1-%2-%3").arg(c.year).arg(c.month).arg(c.day);
         Hits want;
         for (int o : c.offsets) want.push_back({o, shown});
         EXPECT_EQ(Round(QStringLiteral("начало")), want) << shown.toStdString();
         // The press after the last offset of the round starts again from offset 0.
-        EXPECT_EQ(Calendar::SearchPos, c.offsets.front()) << shown.toStdString();
+        EXPECT_EQ(model->SearchPos, c.offsets.front()) << shown.toStdString();
         Fixed(c.month, c.day, QString());
     }
 }
@@ -116,11 +116,11 @@ TEST_F(DaySearch, NothingFoundChangesNothingAndTheNextPressStartsOver)
     ASSERT_EQ(Press(QStringLiteral("день")).first, 66);
     ASSERT_EQ(Press(QStringLiteral("день")).first, 243);
     const QString shown = Shown();
-    const int cell = Calendar::SelCell, month = model->cboMonth.listIndex;
+    const int cell = model->SelCell, month = model->cboMonth.listIndex;
     const auto [pos, after] = Press(QStringLiteral("нет такого"));
     EXPECT_EQ(pos, -1);
     EXPECT_EQ(after, shown);
-    EXPECT_EQ(Calendar::SelCell, cell);
+    EXPECT_EQ(model->SelCell, cell);
     EXPECT_EQ(model->cboMonth.listIndex, month);
     EXPECT_EQ(Press(QStringLiteral("день")), (std::pair<int, QString>{66, "2002-3-8"}));
 }
@@ -170,7 +170,7 @@ namespace {
 // shows the fragment marked in them.
 TEST_F(DaySearch, TheWeekAndTheFastingLinesAreSearched)
 {
-    Calendar::PanelTab = 1;
+    model->PanelTab = 1;
     EXPECT_EQ(Round(QStringLiteral(u"рыбная икра")), (Hits{{103, "2002-4-27"}}));  // Lazarus Saturday, Julian 14 April
     EXPECT_EQ(model->lblPravFood.caption, QStringLiteral(u"Великий пост: разрешается <рыбная икра>"));
     EXPECT_EQ(Round(QStringLiteral(u"торжество православия")), (Hits{{69, "2002-3-24"}}));

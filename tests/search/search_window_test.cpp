@@ -23,7 +23,7 @@ private slots:
         FrmMain w;
         const int n = DayOfLeapYear(MakeDate(2000, 3, 8));
         QVERIFY(WritePrazConstRec(n, {int16_t(n), true, QStringLiteral("Международный женский день")}));
-        Calendar::PanelTab = 0;  // the holiday texts are searched
+        w.model.PanelTab = 0;  // the holiday texts are searched
         w.show();
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -37,7 +37,7 @@ private slots:
         // Before any change of the text Enter is no press.
         QVERIFY(!button->isDefault());
         QTest::keyClick(field, Qt::Key_Return);
-        QCOMPARE(Calendar::SearchPos, int16_t(-1));
+        QCOMPARE(w.model.SearchPos, int16_t(-1));
         QCOMPARE(month->currentText(), QString("Январь"));
 
         for (QChar c : QStringLiteral("ЖЕНСКИЙ"))  // Cyrillic keys, each with its text
@@ -47,10 +47,10 @@ private slots:
         QTest::keyClick(field, Qt::Key_Return);
         QCOMPARE(month->currentText(), QString("Март"));
         QCOMPARE(day->text(), QString("8"));
-        QCOMPARE(Calendar::SearchPos, int16_t(31 + 28 + 7));
+        QCOMPARE(w.model.SearchPos, int16_t(31 + 28 + 7));
         // The only hit: the next press comes round to it again.
         QTest::keyClick(field, Qt::Key_Return);
-        QCOMPARE(Calendar::SearchPos, int16_t(31 + 28 + 7));
+        QCOMPARE(w.model.SearchPos, int16_t(31 + 28 + 7));
         QCOMPARE(day->text(), QString("8"));
     }
 

@@ -58,7 +58,7 @@ TEST_F(CityTest, ChoosingACityFillsTheBoxesAndApplyStoresItsZone)
 
     // Opened again, the city is shown and the boxes keep what the record holds.
     f.cmdCancel_Click();
-    Calendar::LocRec.Shyr_Min = 50;  // a coordinate moved by hand earlier
+    model->LocRec.Shyr_Min = 50;  // a coordinate moved by hand earlier
     FrmOptionsModel& g = Open();
     EXPECT_EQ(g.cboCity.text, "Нью-Йорк");
     EXPECT_EQ(g.cboShyr_Min.text, "50");
@@ -75,14 +75,14 @@ TEST_F(CityTest, ByHandTheZoneOrSummerTimeUntiesButACoordinateDoesNot)
         {"summer time", [](FrmOptionsModel& f) { f.chkSummerTime.set(true); }, false},
     };
     for (const Case& c : cases) {
-        Calendar::LocRec = LocRecord{};
+        model->LocRec = LocRecord{};
         FrmOptionsModel& f = Open();
         f.cboCity.select(CityIndex(f, "Europe/Moscow"));
         EXPECT_EQ(Shown(f), (QStringList{"55", "45", "37", "37", "3"})) << c.what;
         EXPECT_FALSE(f.chkSummerTime.value) << c.what;
         c.edit(f);
         f.cmdOK_Click();
-        EXPECT_EQ(Calendar::LocRec.Tz, c.tied ? QByteArray("Europe/Moscow") : QByteArray()) << c.what;
+        EXPECT_EQ(model->LocRec.Tz, c.tied ? QByteArray("Europe/Moscow") : QByteArray()) << c.what;
     }
 }
 
@@ -93,17 +93,17 @@ TEST_F(CityTest, OkShowsTheCitysClockTimesAndCancelKeepsThePlace)
     FrmOptionsModel& f = Open();
     f.cboCity.select(CityIndex(f, "Europe/Moscow"));
     f.cmdCancel_Click();
-    EXPECT_TRUE(Calendar::LocRec.Tz.isEmpty());
+    EXPECT_TRUE(model->LocRec.Tz.isEmpty());
 
     FrmOptionsModel& g = Open();
     g.cboCity.select(CityIndex(g, "Europe/Moscow"));
     g.cmdOK_Click();
-    EXPECT_EQ(Calendar::LocRec.Tz, "Europe/Moscow");
+    EXPECT_EQ(model->LocRec.Tz, "Europe/Moscow");
     const int june21 = int(DayNumber(2002, 6, 21) - DayNumber(2002, 1, 1)) + 10;
-    const DateValue tied = Calendar::SunTab[june21].rise;
-    Calendar::LocRec.Tz.clear();
+    const DateValue tied = model->SunTab[june21].rise;
+    model->LocRec.Tz.clear();
     model->MonthSet();
-    EXPECT_NEAR((tied - Calendar::SunTab[june21].rise) * 24, 1.0, 1e-9);
+    EXPECT_NEAR((tied - model->SunTab[june21].rise) * 24, 1.0, 1e-9);
 }
 
 TEST_F(CityTest, WithoutTheTableOnlyManualAndAStoredZoneStaysTied)
@@ -113,15 +113,15 @@ TEST_F(CityTest, WithoutTheTableOnlyManualAndAStoredZoneStaysTied)
     FrmOptionsModel& f = Open();
     EXPECT_EQ(f.cboCity.items, QStringList{"вручную"});
     f.cmdOK_Click();
-    EXPECT_TRUE(Calendar::LocRec.Tz.isEmpty());
+    EXPECT_TRUE(model->LocRec.Tz.isEmpty());
 
-    Calendar::LocRec.Tz = "Europe/Moscow";
+    model->LocRec.Tz = "Europe/Moscow";
     FrmOptionsModel& g = Open();
     EXPECT_EQ(g.cboCity.items, (QStringList{"вручную", "Europe/Moscow"}));
     EXPECT_EQ(g.cboCity.listIndex, 1);
     g.cboShyr_Gr.select(100);
     g.cmdOK_Click();
-    EXPECT_EQ(Calendar::LocRec.Tz, "Europe/Moscow");
+    EXPECT_EQ(model->LocRec.Tz, "Europe/Moscow");
     ZoneTabPath = old;
 }
 

@@ -120,12 +120,12 @@ TEST_F(OptionsTest, OkWithoutApplyHoldsUntilTheNextStart)
     f.cmdOK_Click();
     EXPECT_FALSE(host->frmOptions);
     EXPECT_TRUE(model->enabled);
-    EXPECT_EQ(Calendar::LocRec.Shyr_Gr, 64);
+    EXPECT_EQ(model->LocRec.Shyr_Gr, 64);
     EXPECT_NE(model->lblSunRise.caption, rise);  // redrawn at once
     EXPECT_EQ(ReadWholeFile("Calendar.ini"), before);
 
     Restart();
-    EXPECT_EQ(Calendar::LocRec.Shyr_Gr, 53);
+    EXPECT_EQ(model->LocRec.Shyr_Gr, 53);
     EXPECT_EQ(model->lblSunRise.caption, rise);
 }
 
@@ -143,7 +143,7 @@ TEST_F(OptionsTest, ApplyThenCancelKeepsTheFileButNotTheShownTimesUntilTheMonthC
     f.cmdCancel_Click();
     EXPECT_FALSE(host->frmOptions);
     EXPECT_TRUE(model->enabled);
-    EXPECT_EQ(Calendar::LocRec.Shyr_Gr, -33);
+    EXPECT_EQ(model->LocRec.Shyr_Gr, -33);
     EXPECT_EQ(model->lblSunRise.caption, rise);
     EXPECT_EQ(Tooltips(), tips);
 
@@ -151,8 +151,8 @@ TEST_F(OptionsTest, ApplyThenCancelKeepsTheFileButNotTheShownTimesUntilTheMonthC
     Show(2002, 1);
     EXPECT_NE(Tooltips(), tips);
     Restart();
-    EXPECT_EQ(Calendar::LocRec.Shyr_Gr, -33);
-    EXPECT_EQ(Calendar::LocRec.H_Po, 10);
+    EXPECT_EQ(model->LocRec.Shyr_Gr, -33);
+    EXPECT_EQ(model->LocRec.H_Po, 10);
 }
 
 TEST_F(OptionsTest, TextStillBeingTypedCountsOnOkAndNeverLeavesTheRanges)
@@ -162,7 +162,7 @@ TEST_F(OptionsTest, TextStillBeingTypedCountsOnOkAndNeverLeavesTheRanges)
     f.cboDol_Gr.select(0);                       // "-180" picked and not left
     f.cboH_Po_Change(QStringLiteral("99"));
     f.cmdOK_Click();
-    const LocRecord& r = Calendar::LocRec;
+    const LocRecord& r = model->LocRec;
     EXPECT_EQ(r.Shyr_Gr, 90);
     // 180 34 west is 179 26 east: no western rule, the zone as typed.
     EXPECT_EQ(r.Dol_Gr, 179);
@@ -190,7 +190,7 @@ TEST_F(OptionsTest, RefusedApplySaysSoAndStaysOn)
         EXPECT_TRUE(r[0].text.startsWith("Настройки не сохранены")) << r[0].text.toStdString();
         EXPECT_EQ(r[0].caption, "Настройка");
         EXPECT_TRUE(f.cmdApply.enabled) << fault.what;
-        EXPECT_EQ(Calendar::LocRec.Dol_Min, 10);
+        EXPECT_EQ(model->LocRec.Dol_Min, 10);
         if (!fault.write) {
             EXPECT_EQ(ReadWholeFile("Calendar.ini"), before);
         }
@@ -255,7 +255,7 @@ TEST_F(OptionsTest, OkStoresTheHolidayBeingEditedOrStays)
     f.cmdOK_Click();
     SetRecordFaults(nullptr, nullptr);
     EXPECT_TRUE(host->frmOptions);
-    EXPECT_EQ(Calendar::LocRec.Shyr_Gr, 53);
+    EXPECT_EQ(model->LocRec.Shyr_Gr, 53);
     EXPECT_EQ(model->txtPrazdnik.text, "День рождения");
     auto r = host->TakeRequests();
     ASSERT_FALSE(r.empty());
@@ -263,7 +263,7 @@ TEST_F(OptionsTest, OkStoresTheHolidayBeingEditedOrStays)
 
     f.cmdOK_Click();
     EXPECT_FALSE(host->frmOptions);
-    EXPECT_EQ(Calendar::LocRec.Shyr_Gr, 60);
+    EXPECT_EQ(model->LocRec.Shyr_Gr, 60);
     EXPECT_EQ(ReadPrazConst(DayOfLeapYear(MakeDate(2002, 1, 15))).Text, "День рождения");
 }
 

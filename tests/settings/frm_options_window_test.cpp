@@ -76,8 +76,8 @@ private slots:
         QTRY_VERIFY(w.isEnabled());
         QVERIFY(rise->text() != before);
         QCOMPARE(rise->text(), w.model.lblSunRise.caption);
-        QCOMPARE(Calendar::LocRec.Shyr_Gr, int16_t(40));
-        QCOMPARE(LongitudeOf(Calendar::LocRec).west, true);
+        QCOMPARE(w.model.LocRec.Shyr_Gr, int16_t(40));
+        QCOMPARE(LongitudeOf(w.model.LocRec).west, true);
     }
 
     void escapeCancelsAndClosingTheMainWindowClosesBoth()
@@ -142,7 +142,7 @@ private slots:
         QTRY_VERIFY(dlg->findChild<QPushButton*>("cmdOK")->hasFocus());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         QTRY_VERIFY(!w.Form(FormId::Options));
-        QCOMPARE(Calendar::LocRec.Tz, QByteArray("Europe/Moscow"));
+        QCOMPARE(w.model.LocRec.Tz, QByteArray("Europe/Moscow"));
 
         // Opened again on the city; the summer-time box by hand gives "вручную".
         QTRY_COMPARE(QApplication::activeWindow(), &w);
@@ -201,14 +201,14 @@ private slots:
         QTRY_VERIFY(apply->hasFocus());
         QTest::keyClick(apply, Qt::Key_Return);
         QTRY_VERIFY(!apply->isEnabled());
-        QCOMPARE(Calendar::LocRec.H_Po, uint8_t(19));
-        Calendar::LocRec.H_Po = 2;  // OK takes the boxes again
+        QCOMPARE(w.model.LocRec.H_Po, uint8_t(19));
+        w.model.LocRec.H_Po = 2;  // OK takes the boxes again
         auto* ok = dlg->findChild<QPushButton*>("cmdOK");
         ok->setFocus();
         QTRY_VERIFY(ok->hasFocus());
         QTest::keyClick(ok, Qt::Key_Enter, Qt::KeypadModifier);
         QTRY_VERIFY(!w.Form(FormId::Options));
-        QCOMPARE(Calendar::LocRec.H_Po, uint8_t(19));
+        QCOMPARE(w.model.LocRec.H_Po, uint8_t(19));
 
         // And on Отмена it cancels.
         QTRY_COMPARE(QApplication::activeWindow(), &w);

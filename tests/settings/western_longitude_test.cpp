@@ -84,7 +84,7 @@ TEST_F(WesternRoundTrip, DialogStoresReopensAndMatchesTheCompanion)
     f->cmdOK_Click();
     // 106 00 east, zone 7, and the mark in byte 8.
     EXPECT_EQ(ReadWholeFile("Calendar.ini").left(9), QByteArray::fromHex("28002b6a0007000001"));
-    const LocRecord& r = Calendar::LocRec;
+    const LocRecord& r = model->LocRec;
     EXPECT_TRUE(r.Dol_Gr <= 180 && r.H_Po >= 1 && r.H_Po <= 24);
 
     // 15 January 2002 in New York: sunrise about 7:19, sunset about 16:54.
@@ -94,7 +94,7 @@ TEST_F(WesternRoundTrip, DialogStoresReopensAndMatchesTheCompanion)
     };
     EXPECT_NEAR(minutes(model->lblSunRise.caption), 7 * 60 + 19, 4) << model->lblSunRise.caption.toStdString();
     EXPECT_NEAR(minutes(model->lblSunSet.caption), 16 * 60 + 54, 4) << model->lblSunSet.caption.toStdString();
-    const auto sun = Calendar::SunTab;
+    const auto sun = model->SunTab;
     const QString rise = model->lblSunRise.caption, set = model->lblSunSet.caption;
 
     model->MenuOption_Click();

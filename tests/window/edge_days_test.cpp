@@ -35,8 +35,8 @@ TEST_F(EdgeDays, ShownAsClicked)
         EXPECT_EQ(model->lblShowMonth.caption, model->cboMonth.items[c.m - 1]) << where.toStdString();
         EXPECT_EQ(model->lblShowYear.caption, QString::number(c.y)) << where.toStdString();
         EXPECT_EQ(model->lblShowWeekDay.caption, QString::fromUtf16(c.weekday)) << where.toStdString();
-        ASSERT_NE(Calendar::SelCell, 37) << where.toStdString();
-        EXPECT_EQ(model->lblDay[Calendar::SelCell].caption, QString::number(c.d)) << where.toStdString();
+        ASSERT_NE(model->SelCell, 37) << where.toStdString();
+        EXPECT_EQ(model->lblDay[model->SelCell].caption, QString::number(c.d)) << where.toStdString();
     }
 }
 
@@ -52,7 +52,7 @@ TEST_F(EdgeDays, SunLinesOfDaysOutsideTheDisplayedGregorianYear)
         Show(c.y, c.m);
         Click(c.d);
         const int e = int(DayNumber(c.gy, c.gm, c.gd) - DayNumber(c.gy, 1, 1)) + 10;
-        const SunLines want = SunLinesOf(SunEntry(c.gy, e, Calendar::LocRec));
+        const SunLines want = SunLinesOf(SunEntry(c.gy, e, model->LocRec));
         EXPECT_EQ(model->lblSunRise.caption, want.rise) << c.y << "-" << c.m << "-" << c.d;
         EXPECT_EQ(model->lblSunSet.caption, want.set) << c.y << "-" << c.m << "-" << c.d;
         EXPECT_EQ(model->lblDol.caption, want.length) << c.y << "-" << c.m << "-" << c.d;

@@ -13,12 +13,12 @@ using oracle::MonthLength;
 
 int TrueWeekday(bool julian, int y, int m, int d) { return oracle::Weekday(julian, y, m, d); }
 
-// Sunrise and sunset of the true day, computed for its own Gregorian year.
-SunLines TrueSunLines(bool julian, int y, int m, int d)
+// Sunrise and sunset of the true day at the place, computed for its own Gregorian year.
+SunLines TrueSunLines(const LocRecord& place, bool julian, int y, int m, int d)
 {
     const DateValue day = DateValue(DayCount(julian, y, m, d) - DayCount(false, 1899, 12, 30));
     const int gy = YearOf(day);
-    return SunLinesOf(SunEntry(gy, int(day - DateValue(DayNumber(gy, 1, 1))) + 10, Calendar::LocRec));
+    return SunLinesOf(SunEntry(gy, int(day - DateValue(DayNumber(gy, 1, 1))) + 10, place));
 }
 
 class EveryDay : public StartedModel {};
@@ -53,10 +53,10 @@ TEST_F(EveryDay, ClickedDaysShowAsThemselves)
                                     model->lblShowMonth.caption == model->cboMonth.items[m - 1] &&
                                     model->lblShowYear.caption == QString::number(y) &&
                                     model->lblShowWeekDay.caption == model->DayNames[TrueWeekday(julian, y, m, d)] &&
-                                    Calendar::SelCell != 37 &&
-                                    model->lblDay[Calendar::SelCell].caption == QString::number(d) &&
-                                    model->lblDay[Calendar::SelCell].border;
-                    const SunLines sun = TrueSunLines(julian, y, m, d);
+                                    model->SelCell != 37 &&
+                                    model->lblDay[model->SelCell].caption == QString::number(d) &&
+                                    model->lblDay[model->SelCell].border;
+                    const SunLines sun = TrueSunLines(model->LocRec, julian, y, m, d);
                     const bool sunOk = model->lblSunRise.caption == sun.rise && model->lblSunSet.caption == sun.set &&
                                        model->lblDol.caption == sun.length;
                     if (!sunOk && ++failures <= 20)
@@ -68,7 +68,7 @@ TEST_F(EveryDay, ClickedDaysShowAsThemselves)
                                       << " " << model->lblShowMonth.caption.toStdString() << " "
                                       << model->lblShowYear.caption.toStdString() << " "
                                       << model->lblShowWeekDay.caption.toStdString() << " cell "
-                                      << int(Calendar::SelCell);
+                                      << int(model->SelCell);
                     // Show() must find the grid as a user would: put the month back if the day view moved it.
                     if (model->cboMonth.listIndex != m - 1 || model->cboYear.listIndex != y - 1) Show(y, m);
                 }

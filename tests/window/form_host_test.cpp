@@ -11,7 +11,6 @@ class FormHostTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Calendar::Reset();
         SetTodayClock([] { return MakeDate(2026, 12, 22); });
     }
     void TearDown() override
@@ -19,7 +18,6 @@ protected:
         host.frmMain.Form_Unload();
         SetRecordFaults(nullptr, nullptr);
         SetTodayClock(nullptr);
-        Calendar::Reset();
     }
     ScopedTempCwd cwd;
     FormHost host;

@@ -19,7 +19,6 @@ class FrmMainAccessTest : public QObject {
 private slots:
     void init()
     {
-        Calendar::Reset();
         SetTodayClock([] { return MakeDate(2002, 1, 15); });
         cwd = std::make_unique<ScopedTempCwd>();
         w = std::make_unique<FrmMain>();
@@ -55,10 +54,10 @@ private slots:
         QWidget* cell = QApplication::focusWidget();
         QCOMPARE(cell->objectName(), QString("lblDay"));
         QCOMPARE(static_cast<QLabel*>(cell)->text(), QString("1"));
-        QCOMPARE(Calendar::SelCell, 37);
+        QCOMPARE(w->model.SelCell, 37);
         QTest::keyClick(cell, Qt::Key_Down);
         QCOMPARE(Shown(), QString("1 Март 2024"));
-        QCOMPARE(Calendar::CurDate, MakeDate(2024, 3, 14));
+        QCOMPARE(w->model.CurDate, MakeDate(2024, 3, 14));
         QCOMPARE(static_cast<QLabel*>(QApplication::focusWidget())->text(), QString("1"));
         QCOMPARE(static_cast<QLabel*>(QApplication::focusWidget())->frameShape(), QFrame::Box);
     }
@@ -129,7 +128,7 @@ private slots:
             // The keyboard stays on the selected day.
             auto* now = qobject_cast<QLabel*>(QApplication::focusWidget());
             QVERIFY(now);
-            QCOMPARE(now->property("index").toInt(), int(Calendar::SelCell));
+            QCOMPARE(now->property("index").toInt(), int(w->model.SelCell));
         }
         // The menus keep their keys while the grid has the keyboard.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
@@ -238,11 +237,11 @@ private slots:
         QCOMPARE(QAccessible::queryAccessibleInterface(w->findChild<QWidget*>("lblPrav"))->role(), QAccessible::PageTab);
         QVERIFY(praz->actionInterface());
         praz->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QCOMPARE(Calendar::PanelTab, uint8_t(0));
+        QCOMPARE(w->model.PanelTab, uint8_t(0));
         auto* prav = w->findChild<QWidget*>("lblPrav");
         prav->setFocus();
         QTest::keyClick(prav, Qt::Key_Return);
-        QCOMPARE(Calendar::PanelTab, uint8_t(1));
+        QCOMPARE(w->model.PanelTab, uint8_t(1));
     }
 
     void focusedDayReportsItsFocus()

@@ -11,14 +11,12 @@ class FrmMainModelTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Calendar::Reset();
         SetTodayClock([] { return MakeDate(2002, 1, 15); });
     }
     void TearDown() override
     {
         model.Form_Unload();
         SetTodayClock(nullptr);
-        Calendar::Reset();
     }
     ScopedTempCwd cwd;
     FrmMainModel model;
@@ -32,9 +30,9 @@ TEST_F(FrmMainModelTest, StartUpInAnEmptyFolder)
     EXPECT_EQ(ReadWholeFile("Varprz.dat").size(), 29112);
     EXPECT_EQ(ReadWholeFile("Calendar.ini").left(8), QByteArray::fromHex("3500351b2202ffff"));
 
-    EXPECT_EQ(Calendar::CurDate, MakeDate(2002, 1, 15));
-    EXPECT_EQ(Calendar::TrueYear, 2002);
-    EXPECT_EQ(Calendar::SearchPos, -1);
+    EXPECT_EQ(model.CurDate, MakeDate(2002, 1, 15));
+    EXPECT_EQ(model.TrueYear, 2002);
+    EXPECT_EQ(model.SearchPos, -1);
     EXPECT_TRUE(model.AutoGrid);
     ASSERT_EQ(model.cboYear.items.size(), 3000);
     EXPECT_EQ(model.cboYear.items.first(), "1");
@@ -48,7 +46,7 @@ TEST_F(FrmMainModelTest, StartUpInAnEmptyFolder)
     EXPECT_EQ(model.DayNames[WeekdayOf(MakeDate(2002, 1, 1))], QStringLiteral("Вторник"));
     const std::array<int, 13> len = {0, 31, 0, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     for (int m = 1; m <= 12; ++m)
-        if (m != 2) { EXPECT_EQ(Calendar::MonthLen[m], len[m]) << m; }
+        if (m != 2) { EXPECT_EQ(model.MonthLen[m], len[m]) << m; }
 }
 
 TEST_F(FrmMainModelTest, SecondStartLeavesTheFilesAsTheyWere)
@@ -69,10 +67,10 @@ TEST_F(FrmMainModelTest, StartsWithTheStoredPlace)
 {
     ASSERT_TRUE(WriteWholeFile("Calendar.ini", QByteArray::fromHex("deff340f1e0a0000")));
     model.Form_Load();
-    EXPECT_EQ(Calendar::LocRec.Shyr_Gr, -34);
-    EXPECT_EQ(Calendar::LocRec.Shyr_Min, 52);
-    EXPECT_EQ(Calendar::LocRec.H_Po, 10);
-    EXPECT_FALSE(Calendar::LocRec.SummerTime);
+    EXPECT_EQ(model.LocRec.Shyr_Gr, -34);
+    EXPECT_EQ(model.LocRec.Shyr_Min, 52);
+    EXPECT_EQ(model.LocRec.H_Po, 10);
+    EXPECT_FALSE(model.LocRec.SummerTime);
 }
 
 TEST_F(FrmMainModelTest, StartsWhereNothingCanBeStored)
@@ -81,7 +79,7 @@ TEST_F(FrmMainModelTest, StartsWhereNothingCanBeStored)
     ASSERT_TRUE(QFile::link("/dev/full", "Calendar.ini"));
     model.Form_Load();
     EXPECT_TRUE(model.storeFailed);
-    EXPECT_EQ(Calendar::LocRec.Shyr_Gr, 53);
+    EXPECT_EQ(model.LocRec.Shyr_Gr, 53);
     EXPECT_EQ(model.cboYear.listIndex, 2001);
 }
 
@@ -154,6 +152,13 @@ TEST_F(FrmMainModelTest, ACopyRunsItsOwnHandlers)
     EXPECT_EQ(copy.lblDay[4].caption, "1");
     EXPECT_EQ(model.lblDay[1].caption, "1");
     EXPECT_EQ(model.lblDay[4].caption, "4");
+    // The calendar it shows is its own too: the original keeps January and its marked day.
+    EXPECT_EQ(copy.CurMonth, 2);
+    EXPECT_EQ(copy.FirstWeekday, 5);
+    EXPECT_EQ(copy.SelCell, 37);
+    EXPECT_EQ(model.CurMonth, 1);
+    EXPECT_EQ(model.FirstWeekday, 2);
+    EXPECT_EQ(model.SelCell, 15);
 }
 
 }  // namespace

@@ -156,7 +156,7 @@ private slots:
         check("new style");
         // Polar day and night in the lines of the sun.
         w.Handle([&m] {
-            Calendar::LocRec.Shyr_Gr = 78;
+            m.LocRec.Shyr_Gr = 78;
             m.MonthSet();
             m.DaySet(true, true);
         });
@@ -260,7 +260,6 @@ private slots:
             compare(shots(w), before);
             QVERIFY(shots(w)["LabelMoonDay"].back == dark.color(QPalette::Button));
         }
-        Calendar::Reset();
         {
             FrmMain w;  // started on a dark desktop
             w.show();

@@ -29,7 +29,7 @@ private slots:
         auto* bar = w.findChild<QWidget*>("Vscroll1");
         QVERIFY(bar);
         QVERIFY(w.model.Vscroll1.visible);
-        if (Calendar::PanelTab != 1) w.Handle([&] { w.model.lblPrav_Click(); });
+        if (w.model.PanelTab != 1) w.Handle([&] { w.model.lblPrav_Click(); });
         QVERIFY(bar->isVisible());
         w.Handle([&] { w.model.lblPrazDay_Click(); });
         QVERIFY(!bar->isVisible());
@@ -198,7 +198,7 @@ private slots:
         w.findChild<QLineEdit*>("txtSearch")->setFocus();
         QCOMPARE(year->currentText(), QString("3000"));
         QCOMPARE(w.model.cboYear.listIndex, 2999);
-        QCOMPARE(Calendar::CurYear, 3000);
+        QCOMPARE(w.model.CurYear, 3000);
     }
 
     void qtsOwnTextsAreRussian()

@@ -47,11 +47,11 @@ TEST_F(Keys, MovesTheSelectedDay)
         EXPECT_EQ(p.year, QString::number(c.ey)) << where;
         EXPECT_EQ(model->cboYear.listIndex, c.ey - 1) << where;
         EXPECT_EQ(model->cboMonth.listIndex, c.em - 1) << where;
-        ASSERT_NE(Calendar::SelCell, 37) << where;
-        EXPECT_EQ(model->lblDay[Calendar::SelCell].caption, QString::number(c.ed)) << where;
+        ASSERT_NE(model->SelCell, 37) << where;
+        EXPECT_EQ(model->lblDay[model->SelCell].caption, QString::number(c.ed)) << where;
         // Only the selected cell is raised; every other one is back in its place.
         for (int i = 0; i < 37; ++i) {
-            const int up = i == Calendar::SelCell ? 30 : 0;
+            const int up = i == model->SelCell ? 30 : 0;
             EXPECT_EQ(model->lblDay[i].border, up != 0) << where << " cell " << i;
             EXPECT_EQ(model->lblDay[i].g.top, 660 + 270 * (i % 7) - up) << where << " cell " << i;
             EXPECT_EQ(model->lblDay[i].g.left, 720 + 270 * (i / 7) + up) << where << " cell " << i;
@@ -63,17 +63,17 @@ TEST_F(Keys, FirstMoveInAMonthWithoutTheSelectedDaySelectsDay1)
 {
     for (bool byMonth : {false, true}) {
         Show(2002, byMonth ? 6 : 5);
-        ASSERT_EQ(Calendar::SelCell, 37);
+        ASSERT_EQ(model->SelCell, 37);
         if (byMonth) model->MoveSelectedMonth(1);
         else model->MoveSelectedDay(-7);
-        EXPECT_EQ(Calendar::CurDate, MakeDate(2002, byMonth ? 6 : 5, 1));
-        EXPECT_EQ(model->lblDay[Calendar::SelCell].caption, "1");
+        EXPECT_EQ(model->CurDate, MakeDate(2002, byMonth ? 6 : 5, 1));
+        EXPECT_EQ(model->lblDay[model->SelCell].caption, "1");
         Click(15);
     }
     // A typed year is accepted first, as by a click.
     model->cboYear.type("1999");
     model->MoveSelectedDay(1);
-    EXPECT_EQ(Calendar::CurDate, MakeDate(1999, 6, 1));
+    EXPECT_EQ(model->CurDate, MakeDate(1999, 6, 1));
 }
 
 TEST_F(Keys, APendingHolidayEditIsStoredByAMoveAsByAClick)

@@ -11,7 +11,6 @@ class StartedModel : public ::testing::Test {
 protected:
     void Start(int y, int m, int d)
     {
-        Calendar::Reset();
         SetTodayClock([=] { return MakeDate(y, m, d); });
         host = std::make_unique<FormHost>();
         model = &host->frmMain;
@@ -22,7 +21,6 @@ protected:
     {
         model->Form_Unload();
         SetTodayClock(nullptr);
-        Calendar::Reset();
     }
 
     void Show(int year, int month)

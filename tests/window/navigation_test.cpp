@@ -8,8 +8,8 @@ using Nav = StartedModel;
 
 TEST_F(Nav, StartShowsTodayRaisedInItsMonth)
 {
-    EXPECT_EQ(Calendar::FirstWeekday, 2);
-    EXPECT_EQ(Calendar::SelCell, 15);
+    EXPECT_EQ(model->FirstWeekday, 2);
+    EXPECT_EQ(model->SelCell, 15);
     EXPECT_TRUE(model->lblDay[15].border);
     EXPECT_EQ(model->lblDay[15].g.top, 660 + 270 * 1 - 30);
     EXPECT_EQ(model->lblDay[15].g.left, 720 + 270 * 2 + 30);
@@ -22,7 +22,7 @@ TEST_F(Nav, StartShowsTodayRaisedInItsMonth)
     EXPECT_EQ(p.weekday, QStringLiteral("Вторник"));
     EXPECT_EQ(p.year, "2002");
     EXPECT_EQ(model->lblShowDay.foreColor, SystemButtonText);
-    EXPECT_FALSE(Calendar::CenturyFlag);
+    EXPECT_FALSE(model->CenturyFlag);
     // Sundays are red: 6, 13, 20, 27 January 2002 are in the Sunday row.
     for (int d : {6, 13, 20, 27}) EXPECT_EQ(model->lblDay[CellOf(d)].foreColor, RedText) << d;
     EXPECT_EQ(model->lblDay[CellOf(7)].foreColor, SystemButtonText);
@@ -30,7 +30,7 @@ TEST_F(Nav, StartShowsTodayRaisedInItsMonth)
     EXPECT_FALSE(model->lblPaskhaPrav.caption.isEmpty());
 
     Show(2002, 2);
-    EXPECT_EQ(Calendar::SelCell, 37);
+    EXPECT_EQ(model->SelCell, 37);
     for (const Label& c : model->lblDay) EXPECT_FALSE(c.border);
 }
 
@@ -44,8 +44,8 @@ TEST_F(Nav, MonthLayouts)
     for (const auto& c : cases) {
         if (c.julian) Julian(); else Gregorian();
         Show(c.y, c.m);
-        EXPECT_EQ(Calendar::FirstWeekday, c.first) << c.y << "-" << c.m << (c.julian ? " J" : " G");
-        EXPECT_EQ(Calendar::MonthLen[c.m], c.len) << c.y << "-" << c.m;
+        EXPECT_EQ(model->FirstWeekday, c.first) << c.y << "-" << c.m << (c.julian ? " J" : " G");
+        EXPECT_EQ(model->MonthLen[c.m], c.len) << c.y << "-" << c.m;
         const int lastCell = c.first + c.len - 2;
         EXPECT_EQ(model->lblDay[lastCell].caption, QString::number(c.len));
         if (lastCell < 36) { EXPECT_TRUE(model->lblDay[lastCell + 1].caption.isEmpty()); }
@@ -63,13 +63,13 @@ TEST_F(Nav, JulianFebruary1900AroundItsLeapDay)
     for (const auto& c : cases) {
         if (model->cboMonth.listIndex != c.month - 1) model->cboMonth.select(c.month - 1);
         Click(c.day);
-        EXPECT_EQ(Calendar::CurDate, MakeDate(1900, 3, c.gd));
+        EXPECT_EQ(model->CurDate, MakeDate(1900, 3, c.gd));
         EXPECT_EQ(model->lblShowDay.caption, QString::number(c.day));
         EXPECT_EQ(model->lblShowWeekDay.caption, QString::fromUtf16(c.weekday));
         EXPECT_EQ(model->cboMonth.listIndex, c.month - 1);
-        ASSERT_NE(Calendar::SelCell, 37);
-        EXPECT_EQ(model->lblDay[Calendar::SelCell].caption, QString::number(c.day));
-        EXPECT_TRUE(model->lblDay[Calendar::SelCell].border);
+        ASSERT_NE(model->SelCell, 37);
+        EXPECT_EQ(model->lblDay[model->SelCell].caption, QString::number(c.day));
+        EXPECT_TRUE(model->lblDay[model->SelCell].border);
         int raised = 0;
         for (const Label& l : model->lblDay) raised += l.border;
         EXPECT_EQ(raised, 1);
@@ -86,18 +86,18 @@ TEST_F(Nav, TypedYears)
         model->cboYear.type(QString::fromUtf8(c.typed));
         model->cboYear_LostFocus();
         EXPECT_EQ(model->cboYear.listIndex, c.year - 1) << c.typed;
-        EXPECT_EQ(Calendar::CurYear, c.year) << c.typed;
+        EXPECT_EQ(model->CurYear, c.year) << c.typed;
         EXPECT_EQ(model->cboYear.text, QString::number(c.year)) << c.typed;
     }
 }
 
 TEST_F(Nav, ClickingTheMarkedOrAnEmptyCellChangesNothing)
 {
-    const DateValue before = Calendar::CurDate;
+    const DateValue before = model->CurDate;
     model->lblDay_Click(15);
     model->lblDay_Click(0);
-    EXPECT_EQ(Calendar::CurDate, before);
-    EXPECT_EQ(Calendar::SelCell, 15);
+    EXPECT_EQ(model->CurDate, before);
+    EXPECT_EQ(model->SelCell, 15);
     EXPECT_EQ(model->lblDay[15].g.top, 660 + 270 - 30);
 }
 
@@ -108,8 +108,8 @@ TEST_F(Nav, TypedYearIsAcceptedByADayClick)
     model->lblDay_Click(CellOf(15));
     EXPECT_EQ(ShownPanel().year, "1900");
     EXPECT_EQ(ShownPanel().day, "15");
-    EXPECT_EQ(Calendar::CurDate, MakeDate(1900, 1, 15));
-    EXPECT_EQ(model->lblDay[Calendar::SelCell].caption, "15");
+    EXPECT_EQ(model->CurDate, MakeDate(1900, 1, 15));
+    EXPECT_EQ(model->lblDay[model->SelCell].caption, "15");
 
     // A day the new month lacks: the typed year is still accepted, nothing gets selected.
     Show(2024, 2);
@@ -117,8 +117,8 @@ TEST_F(Nav, TypedYearIsAcceptedByADayClick)
     model->cboYear.type("2023");
     model->lblDay_Click(CellOf(29));
     EXPECT_EQ(model->cboYear.listIndex, 2022);
-    EXPECT_EQ(Calendar::CurDate, MakeDate(2024, 2, 29));
-    EXPECT_EQ(Calendar::SelCell, 37);
+    EXPECT_EQ(model->CurDate, MakeDate(2024, 2, 29));
+    EXPECT_EQ(model->SelCell, 37);
 
     // An empty cell stays a click on nothing, whatever the new grid shows there.
     Show(2002, 1);
@@ -126,7 +126,7 @@ TEST_F(Nav, TypedYearIsAcceptedByADayClick)
     model->cboYear.type("2001");  // January 2001 starts on Monday: cell 0 gets the 1st
     model->lblDay_Click(0);
     EXPECT_EQ(model->lblDay[0].caption, "1");
-    EXPECT_EQ(Calendar::CurDate, MakeDate(2002, 1, 15));
+    EXPECT_EQ(model->CurDate, MakeDate(2002, 1, 15));
 }
 
 TEST_F(Nav, StyleSwitchStaysInTheYears1To3000)
@@ -155,9 +155,9 @@ TEST_F(Nav, StyleSwitchStaysInTheYears1To3000)
         EXPECT_EQ(p.weekday, ShownPanel().weekday) << where;
         EXPECT_EQ(vost, model->lblVost[0].caption + model->lblVost[1].caption) << where;
         EXPECT_EQ(pascha, model->lblPaskhaPrav.caption + model->lblPaskhaCat.caption) << where;
-        ASSERT_NE(Calendar::SelCell, 37) << where;
-        EXPECT_EQ(model->lblDay[Calendar::SelCell].caption, QString::number(c.gd)) << where;
-        EXPECT_EQ(Calendar::SelCell % 7, (Calendar::FirstWeekday + c.gd - 2) % 7) << where;
+        ASSERT_NE(model->SelCell, 37) << where;
+        EXPECT_EQ(model->lblDay[model->SelCell].caption, QString::number(c.gd)) << where;
+        EXPECT_EQ(model->SelCell % 7, (model->FirstWeekday + c.gd - 2) % 7) << where;
     }
 }
 
@@ -169,7 +169,7 @@ TEST_F(Nav, StyleSwitches)
     EXPECT_EQ(model->shaDurMonth.fillColor, 0x00B4CFFEu);
     EXPECT_EQ(ShownPanel().day, "1");
     EXPECT_EQ(ShownPanel().month, QStringLiteral("Январь"));
-    EXPECT_EQ(Calendar::CurDate, MakeDate(2002, 1, 14));
+    EXPECT_EQ(model->CurDate, MakeDate(2002, 1, 14));
     Gregorian();
     EXPECT_EQ(ShownPanel().day, "14");
     EXPECT_EQ(model->shaDurMonth.fillColor, 0x00C0E0FFu);
@@ -180,9 +180,9 @@ TEST_F(Nav, StyleSwitches)
     EXPECT_EQ(model->cboMonth.listIndex, 11);
     EXPECT_EQ(ShownPanel().day, "28");
     model->lblStyle_Click();
-    EXPECT_TRUE(Calendar::GrigStyle);
+    EXPECT_TRUE(model->GrigStyle);
     model->lblStyle_Click();
-    EXPECT_FALSE(Calendar::GrigStyle);
+    EXPECT_FALSE(model->GrigStyle);
 
     // "Today" in the Julian style.
     Show(1995, 5);
@@ -190,7 +190,7 @@ TEST_F(Nav, StyleSwitches)
     EXPECT_EQ(model->cboYear.text, "2001");
     EXPECT_EQ(model->cboMonth.text, QStringLiteral("Декабрь"));
     EXPECT_EQ(ShownPanel().day, "28");
-    EXPECT_EQ(model->lblDay[Calendar::SelCell].caption, "28");
+    EXPECT_EQ(model->lblDay[model->SelCell].caption, "28");
 }
 
 TEST_F(Nav, RedDaysOfTheGregorianDateInTheJulianStyle)
@@ -220,8 +220,8 @@ TEST_F(Nav, JulianDecemberOfACommonCenturyYear)
             EXPECT_EQ(ShownPanel().day, QString::number(day)) << year << "-12-" << day;
             EXPECT_EQ(model->cboMonth.listIndex, 11);
             EXPECT_EQ(model->cboYear.text, QString::number(year));
-            ASSERT_NE(Calendar::SelCell, 37) << year << "-12-" << day;
-            EXPECT_EQ(model->lblDay[Calendar::SelCell].caption, QString::number(day));
+            ASSERT_NE(model->SelCell, 37) << year << "-12-" << day;
+            EXPECT_EQ(model->lblDay[model->SelCell].caption, QString::number(day));
         }
     }
 }
@@ -230,11 +230,11 @@ TEST_F(Nav, SunLinesOfTheTrueDayUnderTheFourYearDevice)
 {
     Show(1900, 6);
     Click(15);
-    ASSERT_TRUE(Calendar::CenturyFlag);
+    ASSERT_TRUE(model->CenturyFlag);
     const int e = DaysBetween(MakeDate(1900, 1, 1), MakeDate(1900, 6, 15)) + 10;
-    EXPECT_EQ(model->lblSunRise.caption, SunLinesOf(Calendar::SunTab[e]).rise);
-    EXPECT_EQ(model->lblSunSet.caption, SunLinesOf(Calendar::SunTab[e]).set);
-    EXPECT_NE(Calendar::SunTab[e].set, Calendar::SunTab[e + 1].set);
+    EXPECT_EQ(model->lblSunRise.caption, SunLinesOf(model->SunTab[e]).rise);
+    EXPECT_EQ(model->lblSunSet.caption, SunLinesOf(model->SunTab[e]).set);
+    EXPECT_NE(model->SunTab[e].set, model->SunTab[e + 1].set);
 }
 
 TEST_F(Nav, MoonAgeAndQuarter)
@@ -249,18 +249,18 @@ TEST_F(Nav, MoonAgeAndQuarter)
         {1, 30, 15, 32, 31, 2, u"\u0406 четверть"},
     };
     for (const auto& c : cases) {
-        Calendar::NewMoon = {c.nm0, c.nm1};
-        Calendar::FullMoon = {c.fm0, c.fm1};
-        Calendar::CurDate = MakeDate(2002, 1, c.day);
+        model->NewMoon = {c.nm0, c.nm1};
+        model->FullMoon = {c.fm0, c.fm1};
+        model->CurDate = MakeDate(2002, 1, c.day);
         model->ShowMoonPhase();
         EXPECT_EQ(model->imgMoon[0].picture, c.age) << c.day;
         EXPECT_EQ(model->lblMoon.caption, QString::fromUtf16(c.caption)) << c.day;
     }
-    Calendar::NewMoon = {13.7f, 32};
-    Calendar::FullMoon = {28.2f, 32};
+    model->NewMoon = {13.7f, 32};
+    model->FullMoon = {28.2f, 32};
     model->ShowMoonPhase();
-    EXPECT_EQ(Calendar::NewMoon[0], 13.0f);
-    EXPECT_EQ(Calendar::FullMoon[0], 28.0f);
+    EXPECT_EQ(model->NewMoon[0], 13.0f);
+    EXPECT_EQ(model->FullMoon[0], 28.0f);
 }
 
 TEST_F(Nav, EasternTextsFollowTheYearBox)

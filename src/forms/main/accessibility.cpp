@@ -7,8 +7,6 @@
 #include "core/number_text.h"
 #include "forms/main/frm_main_model.h"
 
-using namespace Calendar;
-
 namespace {
 
 const char16_t* const Weekdays[] = {u"понедельник", u"вторник", u"среда",      u"четверг",

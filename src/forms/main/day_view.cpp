@@ -12,8 +12,6 @@
 #include "forms/main/moon_caption.h"
 #include "core/typed_number.h"
 
-using namespace Calendar;
-
 void FrmMainModel::DaySet(bool SetCombos, bool ShowDate)
 {
     const int s = StyleShift(CurYear, GrigStyle, false, CurDate);

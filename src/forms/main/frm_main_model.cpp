@@ -230,7 +230,7 @@ void FrmMainModel::LayOut()
     // Menus.
     menuCal = {QStringLiteral("&Календарь"), {}};
     menuJuly = {QStringLiteral("&Юлианский (старый стиль)"), QStringLiteral("F5")};
-    // The check marks of the two style entries mirror Calendar::GrigStyle.
+    // The check marks of the two style entries mirror GrigStyle.
     menuGrig = {QStringLiteral("&Григорианский (новый стиль)"), QStringLiteral("F6")};
     menuPrav = {QStringLiteral("&Православный"), QStringLiteral("F7")};
     menuPraz = {QStringLiteral("Праздник &дня"), QStringLiteral("F8")};
@@ -249,8 +249,7 @@ void FrmMainModel::LayOut()
 
 void FrmMainModel::Form_Load()
 {
-    using namespace Calendar;
-    // Files the user's holidays live in; a folder that cannot hold them still lets the program run.
+        // Files the user's holidays live in; a folder that cannot hold them still lets the program run.
     // A file that opens for reading only is named too: the user hears now, not at a first store.
     // Each file is named for itself: one that cannot be written says nothing of the others.
     QStringList unwritable;

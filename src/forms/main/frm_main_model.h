@@ -11,8 +11,32 @@ class FormHost;
 struct RecordFile;
 enum class StoreOutcome : int;
 
+// The calendar the form shows, with the values of a form just made. The computations take
+// what they need of it as arguments.
+struct CalendarStorage {
+    DateValue CurDate = 0;       // the selected day, always Gregorian
+    int32_t CurYear = 0;         // displayed year, in the style shown
+    uint8_t CurMonth = 0;        // displayed month, in the style shown
+    int16_t TrueYear = 0;        // year the selected day really belongs to (1..99)
+    Calendar::MonthLenTable MonthLen{};
+    uint8_t SelCell = 37;        // marked grid cell, 37 = none
+    uint8_t FirstWeekday = 0;    // weekday of day 1 of the displayed month
+    bool CenturyFlag = false;
+    Calendar::MoonDays NewMoon{32, 32};
+    Calendar::MoonDays FullMoon{32, 32};
+    Calendar::SunTable SunTab{};
+    LocRecord LocRec{};          // the place for sunrise and sunset
+    uint8_t PanelTab = 1;        // 1 Orthodox page in front, 0 holiday page
+    int16_t SearchPos = -1;
+    bool GrigStyle = true;       // the style shown: menuGrig's check mark (new style)
+
+    // The selected day and the displayed year, as the computations take them.
+    SelectedDay Selected() const { return {CurDate, TrueYear, CurYear, GrigStyle}; }
+    bool operator==(const CalendarStorage&) const = default;
+};
+
 // The form's state: what the procedures read and write.
-struct FrmMainForm {
+struct FrmMainForm : CalendarStorage {
     // The form.
     QString caption = QStringLiteral("Zerize Dirirezud");
     Geometry g;  // width and height: the client area below the menu bar

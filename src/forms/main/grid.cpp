@@ -15,8 +15,6 @@
 #include "forms/main/moon_caption.h"
 #include "core/typed_number.h"
 
-using namespace Calendar;
-
 void FrmMainModel::MarkCell(int i)
 {
     Label& c = lblDay[i];
@@ -50,7 +48,7 @@ void FrmMainModel::SunYear()
     sunPlace = LocRec;
 }
 
-DateValue FrmMainModel::Shown() const { return ShownReading(Calendar::Selected(), fourYearsMoved ? 4 : 0); }
+DateValue FrmMainModel::Shown() const { return ShownReading(Selected(), fourYearsMoved ? 4 : 0); }
 
 void FrmMainModel::MonthSet()
 {

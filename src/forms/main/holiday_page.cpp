@@ -6,8 +6,6 @@
 #include "forms/form_host.h"
 #include "forms/main/frm_main_model.h"
 
-using namespace Calendar;
-
 namespace {
 
 constexpr int kVarTextsMax = kVarRecLen - 2 - 12 * 4;  // what the twelve texts of a month share

@@ -12,8 +12,6 @@
 #include "forms/main/moon_caption.h"
 #include "core/typed_number.h"
 
-using namespace Calendar;
-
 void FrmMainModel::cboYear_Click()
 {
     if (!daySetMovesBoxes) StorePendingEdit();
@@ -143,13 +141,13 @@ void FrmMainModel::lblStyle_Click()
 
 namespace {
 
-// Days of month m of year y in the style shown, as the grid lays it out.
-int ShownMonthLength(int y, int m)
+// Days of month m of year y in the style shown (gregorian: the new), as the grid lays it out.
+int ShownMonthLength(int y, int m, bool gregorian)
 {
     static constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     if (m != 2) return days[m - 1];
     if (y % 4 != 0) return 28;
-    return GrigStyle && IsGregorianCommonCentury(y) ? 28 : 29;
+    return gregorian && IsGregorianCommonCentury(y) ? 28 : 29;
 }
 
 }  // namespace
@@ -171,7 +169,7 @@ void FrmMainModel::SelectShownDay(int y, int m, int n)
         AutoGrid = True;
         MonthSet();
     }
-    const int cell = CellOfDay(std::min(n, ShownMonthLength(y, m)));
+    const int cell = CellOfDay(std::min(n, ShownMonthLength(y, m, GrigStyle)));
     if (cell >= 0) lblDay_Click(cell);
 }
 
@@ -189,10 +187,10 @@ void FrmMainModel::MoveSelectedDay(int days)
             m = 12;
             --y;
         }
-        n += ShownMonthLength(std::max(y, 1), m);
+        n += ShownMonthLength(std::max(y, 1), m, GrigStyle);
     }
-    while (n > ShownMonthLength(y, m) && y <= 3000) {
-        n -= ShownMonthLength(y, m);
+    while (n > ShownMonthLength(y, m, GrigStyle) && y <= 3000) {
+        n -= ShownMonthLength(y, m, GrigStyle);
         if (++m > 12) {
             m = 1;
             ++y;

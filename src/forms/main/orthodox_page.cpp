@@ -6,8 +6,6 @@
 #include "core/style_shift.h"
 #include "forms/main/frm_main_model.h"
 
-using namespace Calendar;
-
 namespace {
 
 constexpr int kLineTwips = 225;  // one line of the 9-point font; one step of the scroll bar

@@ -4,14 +4,14 @@
 
 void FrmMainModel::cmdSearch_Click()
 {
-    const std::optional<SearchHit> hit = NextSearchHit(txtSearch.text, {Calendar::CurYear, Calendar::GrigStyle, Calendar::PanelTab == 1, Calendar::MonthLen}, Calendar::SearchPos);
+    const std::optional<SearchHit> hit = NextSearchHit(txtSearch.text, {CurYear, GrigStyle, PanelTab == 1, MonthLen}, SearchPos);
     if (!hit) return;
     // Only the month moves: a hit in the next year shows on its day of the displayed one.
     cboMonth.select(MonthOf(hit->shown) - 1);
     int cell = -1;
     for (int i = 0; i < 37 && cell < 0; ++i)
         if (lblDay[i].caption.toInt() == DayOf(hit->shown)) cell = i;
-    Calendar::SearchPos = int16_t(hit->offset);
+    SearchPos = int16_t(hit->offset);
     if (cell >= 0) lblDay_Click(cell);
 }
 
