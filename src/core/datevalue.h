@@ -9,12 +9,6 @@
 
 using DateValue = double;
 
-// Booleans kept in state: 16 bits, -1 true, 0 false, any nonzero reads true. The files'
-// booleans are plain bool in their records, encoded where the records are read and written.
-using Boolean = int16_t;
-constexpr Boolean True = -1;
-constexpr Boolean False = 0;
-
 // Whether the Gregorian year has a 29 February.
 constexpr bool IsGregorianLeapYear(int64_t y) { return y % 4 == 0 && (y % 100 != 0 || y % 400 == 0); }
 // A century year that the Julian calendar counts as leap and the Gregorian does not (1900,

@@ -230,8 +230,8 @@ TEST_F(ChurchTextsTest, EarlyJanuaryOfTheFirstCenturiesInTheOldStyle)
 TEST_F(ChurchTextsTest, ADayAskedForAgainReadsForTheYearAndStyleShownNow)
 {
     const DateValue g = MakeDate(2002, 5, 5);  // Pascha of 2002; that of 2003 fell on 27 April
-    const std::pair<int, Boolean> states[] = {{2002, True}, {2003, True}, {2003, False}, {2002, False}, {2002, True}};
-    auto set = [this](const std::pair<int, Boolean>& s) {
+    const std::pair<int, bool> states[] = {{2002, true}, {2003, true}, {2003, false}, {2002, false}, {2002, true}};
+    auto set = [this](const std::pair<int, bool>& s) {
         curYear = s.first;
         grigStyle = s.second;
     };
@@ -470,7 +470,7 @@ TEST_F(ChurchTextsTest, SearchHitsLandOnDaysThatShowTheFragment)
     const char16_t* fragments[] = {u"Вселенская родительская", u"Поминовение усопших", u"Петров пост",
                                    u"Суббота перед", u"Димитриевская", u"Григория Паламы", u"Масленица"};
     for (int year : {1900, 2002, 2100, 50})
-        for (Boolean grig : {True, False})
+        for (bool grig : {true, false})
             for (const char16_t* f : fragments) {
                 grigStyle = grig;
                 curYear = year;
@@ -493,7 +493,7 @@ TEST_F(ChurchTextsTest, SearchHitsLandOnDaysThatShowTheFragment)
 // other: Forgiveness Sunday of 2100 falls on it (14 March new style).
 TEST_F(ChurchTextsTest, SearchReachesTheJulianLeapDayOfACommonCenturyYear)
 {
-    for (Boolean grig : {True, False}) {
+    for (bool grig : {true, false}) {
         grigStyle = grig;
         curYear = 2100;
         searchPos = -1;

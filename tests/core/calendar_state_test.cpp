@@ -40,7 +40,7 @@ TEST(CalendarStorage, AFreshFormStartsWithNothingShownInTheNewStyle)
     EXPECT_TRUE(f.GrigStyle);
     EXPECT_FALSE(f.CenturyFlag);
     // The place before Calendar.ini is read: 53°53' N, 27°34' E, zone 2 with summer time.
-    EXPECT_EQ(f.LocRec, (LocRecord{53, 53, 27, 34, 2, True, 0, {}}));
+    EXPECT_EQ(f.LocRec, (LocRecord{53, 53, 27, 34, 2, true, 0, {}}));
 }
 
 TEST(CalendarStorage, ACopyOfTheFormCarriesEveryField)

@@ -22,12 +22,12 @@ void FrmMainModel::DaySet(bool SetCombos, bool ShowDate)
 
     if (ShowDate) {
         if (SetCombos) {
-            AutoGrid = False;
+            AutoGrid = false;
             daySetMovesBoxes = true;
             cboYear.select(YearOf(Shown()) - 1 - YearOffsetOf(Selected()));
             cboMonth.select(MonthOf(Shown()) - 1);
             daySetMovesBoxes = false;
-            AutoGrid = True;
+            AutoGrid = true;
         }
         lblShowWeekDay.caption = DayNames[WeekdayOf(TrueDate(Selected()))];
         lblShowDay.caption = QString::number(DayOf(Shown()));

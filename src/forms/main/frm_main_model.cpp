@@ -265,7 +265,7 @@ void FrmMainModel::Form_Load()
     CurDate = Today();
     TrueYear = int16_t(YearOf(CurDate));
     SearchPos = -1;
-    AutoGrid = False;
+    AutoGrid = false;
     MonthLen = {0, 31, 0, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     DayNames = {QStringLiteral("Воскресенье"), QStringLiteral("Понедельник"), QStringLiteral("Вторник"),
                 QStringLiteral("Среда"),       QStringLiteral("Четверг"),     QStringLiteral("Пятница"),
@@ -279,12 +279,12 @@ void FrmMainModel::Form_Load()
     cboYear.items = YearNumbers();
     cboYear.select(YearOf(Today()) - 1);
     cboMonth.select(MonthOf(Today()) - 1);
-    AutoGrid = True;
+    AutoGrid = true;
     MonthSet();
-    AutoGrid = False;
+    AutoGrid = false;
     DaySet(true, true);
     ChooseStartTab();
-    AutoGrid = True;
+    AutoGrid = true;
     menuGrig.checked = GrigStyle;
     menuJuly.checked = GrigStyle == 0;
     if (!unwritable.isEmpty() && !readOnlyFiles) ReportUnwritable(unwritable);

@@ -47,7 +47,7 @@ struct FrmMainForm : CalendarStorage {
     FormHost* host = nullptr;
 
     // Form variables.
-    Boolean AutoGrid = False;
+    bool AutoGrid = false;
     std::array<QString, 8> DayNames;
 
     // Controls.

@@ -65,7 +65,7 @@ void FrmMainModel::cmdToday_Click()
 void FrmMainModel::GoToday()
 {
     const DateValue t = Today();
-    AutoGrid = False;
+    AutoGrid = false;
     if (GrigStyle) {
         cboYear.select(YearOf(t) - 1);
         cboMonth.select(MonthOf(t) - 1);
@@ -77,7 +77,7 @@ void FrmMainModel::GoToday()
     }
     CurDate = t;
     TrueYear = int16_t(YearOf(t));
-    AutoGrid = True;
+    AutoGrid = true;
     SunYear();
     MonthSet();
     DaySet(true, true);
@@ -90,7 +90,7 @@ void FrmMainModel::menuGrig_Click()
     GrigStyle = true;
     menuGrig.checked = true;
     menuJuly.checked = false;
-    AutoGrid = False;
+    AutoGrid = false;
     // The Julian years 1..3000 begin two days before the Gregorian ones and end three weeks
     // after them: such a day gives way to the nearest day of the Gregorian years 1..3000.
     if (const int year = YearOf(CurDate) - YearOffsetOf(Selected()); year < 1 || year > 3000) {
@@ -100,7 +100,7 @@ void FrmMainModel::menuGrig_Click()
     CurYear = YearOf(CurDate) - YearOffsetOf(Selected());
     cboYear.select(YearOf(CurDate) - 1 - YearOffsetOf(Selected()));
     cboMonth.select(MonthOf(CurDate) - 1);
-    AutoGrid = True;
+    AutoGrid = true;
     ShowVostTexts();  // the start of the Eastern year, read in the style now shown
     shaDurMonth.fillColor = 0x00C0E0FF;
     MonthSet();
@@ -114,12 +114,12 @@ void FrmMainModel::menuJuly_Click()
     GrigStyle = false;
     menuGrig.checked = false;
     menuJuly.checked = true;
-    AutoGrid = False;
+    AutoGrid = false;
     CurYear = YearOf(CurDate) - YearOffsetOf(Selected());
     const int k = StyleShift(CurYear, GrigStyle, true, MakeDate(CurYear, 1, 1));
     cboYear.select(YearOf(AddDays(CurDate, -k)) - 1 - YearOffsetOf(Selected()));
     cboMonth.select(MonthOf(AddDays(CurDate, -k)) - 1);
-    AutoGrid = True;
+    AutoGrid = true;
     ShowVostTexts();
     shaDurMonth.fillColor = 0x00B4CFFE;
     MonthSet();
@@ -163,10 +163,10 @@ void FrmMainModel::SelectShownDay(int y, int m, int n)
     }
     if (cboYear.listIndex != y - 1 || cboMonth.listIndex != m - 1) {
         // Both boxes run their handlers (a pending holiday edit is stored), the month is laid out once.
-        AutoGrid = False;
+        AutoGrid = false;
         cboYear.select(y - 1);
         cboMonth.select(m - 1);
-        AutoGrid = True;
+        AutoGrid = true;
         MonthSet();
     }
     const int cell = CellOfDay(std::min(n, ShownMonthLength(y, m, GrigStyle)));
