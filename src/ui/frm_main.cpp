@@ -625,12 +625,12 @@ ShapeWidget* FrmMain::MakeShape(QWidget* parent, const char* name, const Shape& 
     return s;
 }
 
-QPushButton* FrmMain::MakeButton(QWidget* parent, const char* name, const Button& m, void (FrmMainModel::*click)())
+QPushButton* FrmMain::MakeButton(QWidget* parent, const char* name, const Button& m, std::function<void()> click)
 {
     auto* b = new QPushButton(parent);
     b->setObjectName(QString::fromLatin1(name));
     b->setFont(Font("Arial", 8.25));
-    connect(b, &QPushButton::clicked, this, [this, click] { Handle([this, click] { (model.*click)(); }); });
+    connect(b, &QPushButton::clicked, this, [this, click = std::move(click)] { Handle(click); });
     mirrors.push_back([b, &m] { MirrorButton(b, m); });
     return b;
 }
@@ -755,7 +755,7 @@ void FrmMain::BuildControls()
         MirrorAccess(w, c.access);
     });
 
-    MakeButton(central, "cmdToday", model.cmdToday, &FrmMainModel::cmdToday_Click);
+    MakeButton(central, "cmdToday", model.cmdToday, [this] { model.cmdToday_Click(); });
 
     for (int i = 0; i < 7; ++i)
         MakeLabel(central, "Label1", model.Label1[i], i)->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -940,7 +940,7 @@ void FrmMain::BuildControls()
         w->setEnabled(t.enabled);
         w->setVisible(t.visible);
     });
-    MakeButton(fraPravMain, "cmdSearch", model.cmdSearch, &FrmMainModel::cmdSearch_Click);
+    MakeButton(fraPravMain, "cmdSearch", model.cmdSearch, [this] { model.cmdSearch_Click(); });
 
     ClickLabel* labelVost = MakeLabel(central, "labelVost", model.labelVost);
     QFrame* fraChina = MakeFrame(central, "fraChina", model.fraChina);

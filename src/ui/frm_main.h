@@ -64,7 +64,7 @@ private:
     // its mirror.
     ClickLabel* MakeLabel(QWidget* parent, const char* name, const Label& m, int index = -1, const Rgb* behind = nullptr);
     ShapeWidget* MakeShape(QWidget* parent, const char* name, const Shape& m, int index = -1);
-    QPushButton* MakeButton(QWidget* parent, const char* name, const Button& m, void (FrmMainModel::*click)());
+    QPushButton* MakeButton(QWidget* parent, const char* name, const Button& m, std::function<void()> click);
     QPushButton* MakeToggle(const char* name, CheckBox FrmMainModel::*field);
     QFrame* MakeFrame(QWidget* parent, const char* name, const Frame& m);
 
