@@ -30,10 +30,11 @@ void PutIsoDate(std::string& out, const DateFields& d)
     Number(out, d.d, 2);
 }
 
-void PutSunTime(std::string& out, DateValue v)
+// v: the entry's rise or set.
+void PutSunTime(std::string& out, const SunPair& e, DateValue v)
 {
-    if (PolarEntry(v)) {
-        out += MonthOf(v) == 2 ? "polar night" : "polar day";
+    if (e.polar()) {
+        out += e.day == SunDay::PolarNight ? "polar night" : "polar day";
         return;
     }
     Number(out, HourOf(v));
@@ -369,10 +370,11 @@ void JsonWriter::Append(std::string& out, const SunView& v)
             x.Put("index", i);
             const DateValue day = double(jan1 + i - 10);
             x.Date("date", DateFields{YearOf(day), MonthOf(day), DayOf(day)});
-            for (const auto& [key, time] : {std::pair{"rise", v.entries[i].rise}, std::pair{"set", v.entries[i].set}}) {
+            const SunPair& entry = v.entries[i];
+            for (const auto& [key, time] : {std::pair{"rise", entry.rise}, std::pair{"set", entry.set}}) {
                 std::string& t = x.Key(key);
                 t += '"';
-                PutSunTime(t, time);
+                PutSunTime(t, entry, time);
                 t += '"';
             }
         }

@@ -4,9 +4,6 @@
 
 namespace {
 
-bool IsPolar(const SunPair& e) { return YearOf(e.rise) == 700; }
-bool IsPolarNight(const SunPair& e) { return MonthOf(e.rise) == 2; }
-
 // A non-negative number written with the blank that stands for its sign, a colon, minutes.
 void AppendClock(QString& text, DateValue v)
 {
@@ -20,7 +17,8 @@ void AppendClock(QString& text, DateValue v)
 
 QString SunTooltip(const SunPair& e)
 {
-    if (IsPolar(e)) return IsPolarNight(e) ? QStringLiteral(u"Полярная ночь") : QStringLiteral(u"Полярный день");
+    if (e.day == SunDay::PolarNight) return QStringLiteral(u"Полярная ночь");
+    if (e.day == SunDay::PolarDay) return QStringLiteral(u"Полярный день");
     QString text;
     text.reserve(40);
     text += QStringLiteral(u"Солнце: восход - ");
@@ -32,10 +30,8 @@ QString SunTooltip(const SunPair& e)
 
 SunLines SunLinesOf(const SunPair& e)
 {
-    if (IsPolar(e)) {
-        if (IsPolarNight(e)) return {QStringLiteral(u" Полярная"), QStringLiteral(u"     ночь"), QString()};
-        return {QStringLiteral(u" Полярный"), QStringLiteral(u"     день"), QString()};
-    }
+    if (e.day == SunDay::PolarNight) return {QStringLiteral(u" Полярная"), QStringLiteral(u"     ночь"), QString()};
+    if (e.day == SunDay::PolarDay) return {QStringLiteral(u" Полярный"), QStringLiteral(u"     день"), QString()};
     const DateValue length = e.set - e.rise;
     SunLines lines{QStringLiteral(u"Восход "), QStringLiteral(u"Заход  "), QStringLiteral(u"Долг. дня ")};
     // Blanks that keep the three columns of figures lined up.

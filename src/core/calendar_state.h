@@ -25,9 +25,16 @@ struct LocRecord {
     bool operator==(const LocRecord&) const = default;
 };
 
+// What the Sun does on a day at the place: rises and sets, or stays up or down all day.
+enum class SunDay : uint8_t { Times, PolarDay, PolarNight };
+
 struct SunPair {
+    // Local clock times as day fractions in whole seconds, possibly below 0 or past one day;
+    // both 0 on a polar day or night.
     DateValue rise = 0;
     DateValue set = 0;
+    SunDay day = SunDay::Times;
+    bool polar() const { return day != SunDay::Times; }
     bool operator==(const SunPair&) const = default;
 };
 

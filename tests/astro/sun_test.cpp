@@ -85,9 +85,9 @@ TEST_F(SunTest, SummerTimeCoversLastSundayOfMarchToSaturdayBeforeLastSundayOfOct
 
 TEST_F(SunTest, PolarDayAndNight)
 {
-    const DateValue day = MakeDate(700, 1, 1), night = MakeDate(700, 2, 1);
+    const SunDay day = SunDay::PolarDay, night = SunDay::PolarNight;
     const int june21 = IndexOf(2002, 6, 21), dec21 = IndexOf(2002, 12, 21), mar21 = IndexOf(2002, 3, 21);
-    struct Case { int16_t deg; uint8_t min; int index; DateValue want; } cases[] = {
+    struct Case { int16_t deg; uint8_t min; int index; SunDay want; } cases[] = {
         {68, 58, june21, day}, {68, 58, dec21, night},
         {-68, 58, june21, night}, {-68, 58, dec21, day},
         // The exact poles: the Sun's altitude there is its declination, towards that pole.
@@ -102,8 +102,7 @@ TEST_F(SunTest, PolarDayAndNight)
         Place(c.deg, c.min, 27, 34, 2, true);
         SunYear();
         const SunPair& e = table[c.index];
-        EXPECT_EQ(e.rise, c.want) << c.deg << "°" << int(c.min) << " " << c.index;
-        EXPECT_EQ(e.set, c.want) << c.deg << "°" << int(c.min) << " " << c.index;
+        EXPECT_EQ(e, (SunPair{0, 0, c.want})) << c.deg << "°" << int(c.min) << " " << c.index;
     }
 }
 
@@ -167,11 +166,10 @@ TEST_F(SunTest, ArcSinAndArcCosEnds)
     EXPECT_NEAR(ArcCos(0.5), std::acos(0.5), 1e-11);
 }
 
-// Every place the settings allow gives a table of finite whole-second times or markers,
-// with polar markers only where they can be.
+// Every place the settings allow gives a table of finite whole-second times or polar days
+// and nights, these only where they can be.
 TEST_F(SunTest, EveryPlaceGivesATable)
 {
-    const DateValue day = MakeDate(700, 1, 1), night = MakeDate(700, 2, 1);
     struct Meridian { uint8_t deg, min, zone; } meridians[] = {{0, 0, 1}, {180, 59, 24}, {27, 34, 2}};
     for (int y : {1, 2002, 3000}) {
         year = y;
@@ -182,9 +180,7 @@ TEST_F(SunTest, EveryPlaceGivesATable)
                     SunYear();
                     for (int i = 0; i < 376; ++i) {
                         const SunPair& e = table[i];
-                        if (YearOf(e.rise) == 700) {
-                            ASSERT_TRUE(e.rise == day || e.rise == night) << year << " " << lat << " " << i;
-                            ASSERT_EQ(e.set, e.rise) << year << " " << lat << " " << i;
+                        if (e.polar()) {
                             ASSERT_GE(std::abs(lat), 65) << year << " " << lat << " " << i;
                             continue;
                         }

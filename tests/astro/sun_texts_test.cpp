@@ -6,8 +6,8 @@ namespace {
 
 DateValue At(int h, int m, int s = 0) { return MakeTime(h, m, s); }
 
-SunPair PolarNight() { return {MakeDate(700, 2, 1), MakeDate(700, 2, 1)}; }
-SunPair PolarDay() { return {MakeDate(700, 1, 1), MakeDate(700, 1, 1)}; }
+SunPair PolarNight() { return {0, 0, SunDay::PolarNight}; }
+SunPair PolarDay() { return {0, 0, SunDay::PolarDay}; }
 
 TEST(SunTextsTest, DayCellTooltip)
 {
