@@ -30,13 +30,14 @@ void PutIsoDate(std::string& out, const DateFields& d)
     Number(out, d.d, 2);
 }
 
-// v: the entry's rise or set.
-void PutSunTime(std::string& out, const SunPair& e, DateValue v)
+// seconds: the entry's rise or set.
+void PutSunTime(std::string& out, const SunPair& e, int32_t seconds)
 {
     if (e.polar()) {
         out += e.day == SunDay::PolarNight ? "polar night" : "polar day";
         return;
     }
+    const DateValue v = DayFraction(seconds);
     Number(out, HourOf(v));
     out += ':';
     Number(out, MinuteOf(v), 2);

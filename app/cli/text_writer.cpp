@@ -73,12 +73,13 @@ QString DottedDate(const DateFields& d)
 
 QString Clock(const ClockTime& t) { return QStringLiteral("%1:%2").arg(t.hour).arg(t.minute, 2, 10, QLatin1Char('0')); }
 
-// v: the entry's rise or set.
-QString SunWords(const SunPair& e, DateValue v)
+// seconds: the entry's rise or set.
+QString SunWords(const SunPair& e, int32_t seconds)
 {
     if (e.day == SunDay::PolarNight) return QStringLiteral(u"полярная ночь");
     if (e.day == SunDay::PolarDay) return QStringLiteral(u"полярный день");
     // As the window reads a time: whole minutes, the seconds dropped.
+    const DateValue v = DayFraction(seconds);
     return Clock({HourOf(v), MinuteOf(v)});
 }
 

@@ -69,21 +69,20 @@ ClockOffsets ClockOffsetsOf(const LocRecord& loc)
     return o;
 }
 
-DateValue ClockTime(DateValue meanTime, const ClockOffsets& o, int dstSeconds)
+int32_t ClockTime(DateValue meanTime, const ClockOffsets& o, int dstSeconds)
 {
-    // Whole seconds, so that every stored time is exact to the second.
     const int64_t minutes = std::llround(meanTime * 1440);
-    return double(minutes * 60 - o.lonSeconds + o.zoneSeconds + dstSeconds) / 86400.0;
+    return int32_t(minutes * 60 - o.lonSeconds + o.zoneSeconds + dstSeconds);
 }
 
 // The clock time of a moment of mean solar time on day `day`, as the zone's clocks showed it
 // then; before the database's history, the local mean time of the zone's city.
-DateValue ZoneClockTime(DateValue meanTime, const ClockOffsets& o, int64_t day)
+int32_t ZoneClockTime(DateValue meanTime, const ClockOffsets& o, int64_t day)
 {
     const int64_t seconds = std::llround(meanTime * 1440) * 60 - o.eastSeconds;  // from 0:00 UTC
     constexpr int64_t kUnixDay = 25569;                                            // 1 January 1970
     const QDateTime utc = QDateTime::fromMSecsSinceEpoch(((day - kUnixDay) * 86400 + seconds) * 1000, QTimeZone::utc());
-    return double(seconds + o.zone->offsetFromUtc(utc)) / 86400.0;
+    return int32_t(seconds + o.zone->offsetFromUtc(utc));
 }
 
 // What sunrise and sunset of one day share: the declination and the equation of time.

@@ -7,7 +7,7 @@
 #include "core/calendar_state.h"
 
 // All 376 entries of the year's table at the place. Entry i is the day (i - 10) days after
-// 1 January; times are local clock times in whole seconds, possibly below 0 or past one day.
+// 1 January; times are local clock times in seconds, possibly below 0 or past one day.
 Calendar::SunTable SunTableOf(int32_t year, const LocRecord& loc);
 
 // One entry as SunTableOf computes it, for any year and any index (also outside 0..375), so

@@ -22,9 +22,9 @@ QString SunTooltip(const SunPair& e)
     QString text;
     text.reserve(40);
     text += QStringLiteral(u"Солнце: восход - ");
-    AppendClock(text, e.rise);
+    AppendClock(text, DayFraction(e.rise));
     text += QStringLiteral(u"; заход - ");
-    AppendClock(text, e.set);
+    AppendClock(text, DayFraction(e.set));
     return text;
 }
 
@@ -32,11 +32,11 @@ SunLines SunLinesOf(const SunPair& e)
 {
     if (e.day == SunDay::PolarNight) return {QStringLiteral(u" Полярная"), QStringLiteral(u"     ночь"), QString()};
     if (e.day == SunDay::PolarDay) return {QStringLiteral(u" Полярный"), QStringLiteral(u"     день"), QString()};
-    const DateValue length = e.set - e.rise;
+    const DateValue rise = DayFraction(e.rise), set = DayFraction(e.set), length = set - rise;
     SunLines lines{QStringLiteral(u"Восход "), QStringLiteral(u"Заход  "), QStringLiteral(u"Долг. дня ")};
     // Blanks that keep the three columns of figures lined up.
     if (HourOf(length) < 10) lines.length += QStringLiteral("  ");
-    if (HourOf(e.rise) < 10) {
+    if (HourOf(rise) < 10) {
         lines.rise += u' ';
     } else {
         lines.set += u' ';
@@ -47,8 +47,8 @@ SunLines SunLinesOf(const SunPair& e)
         line += QStringLiteral(" : ");
         AppendTwoDigits(line, MinuteOf(v));
     };
-    time(lines.rise, e.rise);
-    time(lines.set, e.set);
+    time(lines.rise, rise);
+    time(lines.set, set);
     time(lines.length, length);
     return lines;
 }
