@@ -34,24 +34,12 @@ MonthView MonthViewOf(const FrmMainModel& f)
         v.tooltips[i] = f.lblDay[i].toolTip;
         v.red[i] = !f.lblDay[i].caption.isEmpty() && f.lblDay[i].foreColor == RedText;
     }
-    // The days of a range share their month's fast days: worked out once a month.
-    static struct {
-        bool julian = false;
-        int year = 0, month = 0, first = 0;
-        std::bitset<37> filled;
-        std::array<bool, 37> fast{};
-    } last;
-    if (last.year == 0 || last.julian != v.julian || last.year != v.year || last.month != v.month ||
-        last.first != v.firstWeekday || last.filled != filled) {
-        last = {v.julian, v.year, v.month, v.firstWeekday, filled, {}};
-        for (int i = 0; i < 37; ++i) {
-            if (!filled[i]) continue;
-            const DateValue day = ClickedDate(f.CurYear, f.CurMonth, i - f.FirstWeekday + 2, f.GrigStyle);
-            const int stored = YearOf(day), year = stored - YearOffsetOf(stored, f.CurYear);
-            last.fast[i] = ChurchWeekLinesOf(DayNumber(year, MonthOf(day), DayOf(day))).fasting.fastDay;
-        }
+    for (int i = 0; i < 37; ++i) {
+        if (!filled[i]) continue;
+        const DateValue day = ClickedDate(f.CurYear, f.CurMonth, i - f.FirstWeekday + 2, f.GrigStyle);
+        const int stored = YearOf(day), year = stored - YearOffsetOf(stored, f.CurYear);
+        v.fast[i] = ChurchWeekLinesOf(DayNumber(year, MonthOf(day), DayOf(day))).fasting.fastDay;
     }
-    v.fast = last.fast;
     for (int i = 0; i < 2; ++i) {
         v.newMoon[i] = f.lblNewMoon[i].caption;
         v.fullMoon[i] = f.lblFullMoon[i].caption;

@@ -30,12 +30,14 @@ void PutIsoDate(std::string& out, const DateFields& d)
     Number(out, d.d, 2);
 }
 
-void PutSunTime(std::string& out, DateValue v)
+// seconds: the entry's rise or set.
+void PutSunTime(std::string& out, const SunPair& e, int32_t seconds)
 {
-    if (PolarEntry(v)) {
-        out += MonthOf(v) == 2 ? "polar night" : "polar day";
+    if (e.polar()) {
+        out += e.day == SunDay::PolarNight ? "polar night" : "polar day";
         return;
     }
+    const DateValue v = DayFraction(seconds);
     Number(out, HourOf(v));
     out += ':';
     Number(out, MinuteOf(v), 2);
@@ -369,10 +371,11 @@ void JsonWriter::Append(std::string& out, const SunView& v)
             x.Put("index", i);
             const DateValue day = double(jan1 + i - 10);
             x.Date("date", DateFields{YearOf(day), MonthOf(day), DayOf(day)});
-            for (const auto& [key, time] : {std::pair{"rise", v.entries[i].rise}, std::pair{"set", v.entries[i].set}}) {
+            const SunPair& entry = v.entries[i];
+            for (const auto& [key, time] : {std::pair{"rise", entry.rise}, std::pair{"set", entry.set}}) {
                 std::string& t = x.Key(key);
                 t += '"';
-                PutSunTime(t, time);
+                PutSunTime(t, entry, time);
                 t += '"';
             }
         }

@@ -197,8 +197,6 @@ std::optional<int> MonthOfName(const QString& text)
     return std::nullopt;
 }
 
-bool PolarEntry(DateValue v) { return YearOf(v) == 700; }
-
 bool TimesByZone(const Place& p)
 {
     LocRecord rec;

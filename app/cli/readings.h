@@ -23,8 +23,6 @@ SunReading SunOfLines(const QString& rise, const QString& set, const QString& le
 // A day cell's tool tip ("Солнце: восход -  8:28; заход - 15:58", or "Полярная ночь").
 SunReading SunOfTooltip(const QString& tooltip);
 
-// A time of the sun table that stands for a polar day or night (in February: night).
-bool PolarEntry(DateValue v);
 // The place's sun times are those of its zone of the database, not of its zone number.
 bool TimesByZone(const Place& p);
 

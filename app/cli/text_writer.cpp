@@ -73,11 +73,14 @@ QString DottedDate(const DateFields& d)
 
 QString Clock(const ClockTime& t) { return QStringLiteral("%1:%2").arg(t.hour).arg(t.minute, 2, 10, QLatin1Char('0')); }
 
-QString SunWords(DateValue v)
+// seconds: the entry's rise or set.
+QString SunWords(const SunPair& e, int32_t seconds)
 {
+    if (e.day == SunDay::PolarNight) return QStringLiteral(u"полярная ночь");
+    if (e.day == SunDay::PolarDay) return QStringLiteral(u"полярный день");
     // As the window reads a time: whole minutes, the seconds dropped.
-    if (!PolarEntry(v)) return Clock({HourOf(v), MinuteOf(v)});
-    return MonthOf(v) == 2 ? QStringLiteral(u"полярная ночь") : QStringLiteral(u"полярный день");
+    const DateValue v = DayFraction(seconds);
+    return Clock({HourOf(v), MinuteOf(v)});
 }
 
 QString Degrees(int deg, int min) { return QStringLiteral(u"%1°%2′").arg(deg).arg(min, 2, 10, QLatin1Char('0')); }
@@ -292,8 +295,8 @@ void TextWriter::Append(std::string& out, const SunView& v)
         if (!v.all && YearOf(day) != v.year) continue;
         t.Line(QStringLiteral("%1  %2  %3")
                       .arg(DottedDate({YearOf(day), MonthOf(day), DayOf(day)}))
-                      .arg(SunWords(v.entries[i].rise), 8)
-                      .arg(SunWords(v.entries[i].set), 8));
+                      .arg(SunWords(v.entries[i], v.entries[i].rise), 8)
+                      .arg(SunWords(v.entries[i], v.entries[i].set), 8));
     }
 }
 

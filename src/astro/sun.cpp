@@ -29,9 +29,6 @@ double RoundHalfEven(double x)
     return std::fmod(f, 2.0) == 0 ? f : f + 1;
 }
 
-DateValue PolarNightMark() { return MakeDate(700, 2, 1); }
-DateValue PolarDayMark() { return MakeDate(700, 1, 1); }
-
 // Table index of the Saturday among 24..30 of the month. The weekday is that of the true
 // year: for the years 30..99 MakeDate would name a day 1900 years later.
 int SaturdayIndex(int32_t year, int month)
@@ -72,28 +69,26 @@ ClockOffsets ClockOffsetsOf(const LocRecord& loc)
     return o;
 }
 
-DateValue ClockTime(DateValue meanTime, const ClockOffsets& o, int dstSeconds)
+int32_t ClockTime(DateValue meanTime, const ClockOffsets& o, int dstSeconds)
 {
-    // Whole seconds, so that every stored time is exact to the second.
     const int64_t minutes = std::llround(meanTime * 1440);
-    return double(minutes * 60 - o.lonSeconds + o.zoneSeconds + dstSeconds) / 86400.0;
+    return int32_t(minutes * 60 - o.lonSeconds + o.zoneSeconds + dstSeconds);
 }
 
 // The clock time of a moment of mean solar time on day `day`, as the zone's clocks showed it
 // then; before the database's history, the local mean time of the zone's city.
-DateValue ZoneClockTime(DateValue meanTime, const ClockOffsets& o, int64_t day)
+int32_t ZoneClockTime(DateValue meanTime, const ClockOffsets& o, int64_t day)
 {
     const int64_t seconds = std::llround(meanTime * 1440) * 60 - o.eastSeconds;  // from 0:00 UTC
     constexpr int64_t kUnixDay = 25569;                                            // 1 January 1970
     const QDateTime utc = QDateTime::fromMSecsSinceEpoch(((day - kUnixDay) * 86400 + seconds) * 1000, QTimeZone::utc());
-    return double(seconds + o.zone->offsetFromUtc(utc)) / 86400.0;
+    return int32_t(seconds + o.zone->offsetFromUtc(utc));
 }
 
 // What sunrise and sunset of one day share: the declination and the equation of time.
 struct DayGeometry {
-    bool polar = false;
-    DateValue mark = 0;  // the polar marker of both events
-    double h0 = 0, e = 0;
+    SunDay day = SunDay::Times;
+    double h0 = 0, e = 0;  // for SunDay::Times
 };
 
 // The latitude's terms, the same for every day at one place.
@@ -125,15 +120,13 @@ DayGeometry GeometryOf(int32_t year, float dayPos, const Latitude& lat)
         // At a pole the hour-angle equation divides by zero: the Sun circles at an altitude
         // equal to its declination (taken towards that pole) the whole day.
         const double altitude = latDeg > 0 ? delta : -delta;
-        g.polar = true;
-        g.mark = altitude > PI / 2 - kHorizon ? PolarDayMark() : PolarNightMark();
+        g.day = altitude > PI / 2 - kHorizon ? SunDay::PolarDay : SunDay::PolarNight;
         return g;
     }
 
     const double cosH = (std::cos(kHorizon) - std::sin(delta) * lat.sinPhi) / (std::cos(delta) * lat.cosPhi);
     if (cosH > 1 || cosH < -1) {
-        g.polar = true;
-        g.mark = cosH > 1 ? PolarNightMark() : PolarDayMark();
+        g.day = cosH > 1 ? SunDay::PolarNight : SunDay::PolarDay;
         return g;
     }
 
@@ -146,7 +139,6 @@ DayGeometry GeometryOf(int32_t year, float dayPos, const Latitude& lat)
 
 DateValue EventOf(const DayGeometry& g, uint8_t event, float dayPos)
 {
-    if (g.polar) return g.mark;
     const double x = event != 0 ? PI - g.h0 : PI + g.h0;
     const double t = (g.e * PI / 720 + x + SunsetAdjust(dayPos, event)) * 12 / PI;
     const double h = std::floor(t);
@@ -159,7 +151,7 @@ SunPair Entry(int32_t year, int index, bool summerTime, const SummerWindow& w, c
 {
     const float dayPos = float(index + 0.5);
     const DayGeometry g = GeometryOf(year, dayPos, lat);
-    if (g.polar) return {g.mark, g.mark};  // a marker stays as it is, in both fields
+    if (g.day != SunDay::Times) return {0, 0, g.day};
     if (o.zone) {
         const int64_t day = DayNumber(year, 1, 1) + index - 10;
         return {ZoneClockTime(EventOf(g, 1, dayPos), o, day), ZoneClockTime(EventOf(g, 0, dayPos), o, day)};
@@ -199,9 +191,11 @@ SunPair SunEntryOf(DateValue d, int32_t tableYear, const Calendar::SunTable& tab
     return SunEntry(year, index, loc);
 }
 
-DateValue SunEvent(uint8_t event, int32_t year, float dayPos, const LocRecord& loc)
+std::optional<DateValue> SunEvent(uint8_t event, int32_t year, float dayPos, const LocRecord& loc)
 {
-    return EventOf(GeometryOf(year, dayPos, LatitudeTermsOf(loc)), event, dayPos);
+    const DayGeometry g = GeometryOf(year, dayPos, LatitudeTermsOf(loc));
+    if (g.day != SunDay::Times) return std::nullopt;
+    return EventOf(g, event, dayPos);
 }
 
 double SunsetAdjust(float dayPos, uint8_t event)

@@ -2,13 +2,12 @@
 // Sunrise and sunset of every day of a year at a place, by a closed-form approximation whose
 // constants are part of the method and stay as they are.
 #include <cstdint>
+#include <optional>
 
 #include "core/calendar_state.h"
 
 // All 376 entries of the year's table at the place. Entry i is the day (i - 10) days after
-// 1 January; times are local clock times in whole seconds, possibly below 0 or past one day;
-// a polar day or night holds the marker MakeDate(700, 1, 1) or MakeDate(700, 2, 1) in both
-// fields.
+// 1 January; times are local clock times in seconds, possibly below 0 or past one day.
 Calendar::SunTable SunTableOf(int32_t year, const LocRecord& loc);
 
 // One entry as SunTableOf computes it, for any year and any index (also outside 0..375), so
@@ -20,8 +19,8 @@ SunPair SunEntry(int32_t year, int index, const LocRecord& loc);
 SunPair SunEntryOf(DateValue d, int32_t tableYear, const Calendar::SunTable& tab, const LocRecord& loc);
 
 // event 1 sunrise, 0 sunset; dayPos = table index + 0.5. Local mean solar time of the
-// place's meridian as a day fraction in whole minutes, or a polar marker.
-DateValue SunEvent(uint8_t event, int32_t year, float dayPos, const LocRecord& loc);
+// place's meridian as a day fraction in whole minutes; none on a polar day or night.
+std::optional<DateValue> SunEvent(uint8_t event, int32_t year, float dayPos, const LocRecord& loc);
 // Seasonal shift of sunset, radians of hour angle; 0 for sunrise.
 double SunsetAdjust(float dayPos, uint8_t event);
 // Longitude as a time of day: 4 minutes of time per degree, 4 seconds per minute of arc.

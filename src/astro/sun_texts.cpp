@@ -4,9 +4,6 @@
 
 namespace {
 
-bool IsPolar(const SunPair& e) { return YearOf(e.rise) == 700; }
-bool IsPolarNight(const SunPair& e) { return MonthOf(e.rise) == 2; }
-
 // A non-negative number written with the blank that stands for its sign, a colon, minutes.
 void AppendClock(QString& text, DateValue v)
 {
@@ -20,27 +17,26 @@ void AppendClock(QString& text, DateValue v)
 
 QString SunTooltip(const SunPair& e)
 {
-    if (IsPolar(e)) return IsPolarNight(e) ? QStringLiteral(u"Полярная ночь") : QStringLiteral(u"Полярный день");
+    if (e.day == SunDay::PolarNight) return QStringLiteral(u"Полярная ночь");
+    if (e.day == SunDay::PolarDay) return QStringLiteral(u"Полярный день");
     QString text;
     text.reserve(40);
     text += QStringLiteral(u"Солнце: восход - ");
-    AppendClock(text, e.rise);
+    AppendClock(text, DayFraction(e.rise));
     text += QStringLiteral(u"; заход - ");
-    AppendClock(text, e.set);
+    AppendClock(text, DayFraction(e.set));
     return text;
 }
 
 SunLines SunLinesOf(const SunPair& e)
 {
-    if (IsPolar(e)) {
-        if (IsPolarNight(e)) return {QStringLiteral(u" Полярная"), QStringLiteral(u"     ночь"), QString()};
-        return {QStringLiteral(u" Полярный"), QStringLiteral(u"     день"), QString()};
-    }
-    const DateValue length = e.set - e.rise;
+    if (e.day == SunDay::PolarNight) return {QStringLiteral(u" Полярная"), QStringLiteral(u"     ночь"), QString()};
+    if (e.day == SunDay::PolarDay) return {QStringLiteral(u" Полярный"), QStringLiteral(u"     день"), QString()};
+    const DateValue rise = DayFraction(e.rise), set = DayFraction(e.set), length = set - rise;
     SunLines lines{QStringLiteral(u"Восход "), QStringLiteral(u"Заход  "), QStringLiteral(u"Долг. дня ")};
     // Blanks that keep the three columns of figures lined up.
     if (HourOf(length) < 10) lines.length += QStringLiteral("  ");
-    if (HourOf(e.rise) < 10) {
+    if (HourOf(rise) < 10) {
         lines.rise += u' ';
     } else {
         lines.set += u' ';
@@ -51,8 +47,8 @@ SunLines SunLinesOf(const SunPair& e)
         line += QStringLiteral(" : ");
         AppendTwoDigits(line, MinuteOf(v));
     };
-    time(lines.rise, e.rise);
-    time(lines.set, e.set);
+    time(lines.rise, rise);
+    time(lines.set, set);
     time(lines.length, length);
     return lines;
 }

@@ -25,11 +25,21 @@ struct LocRecord {
     bool operator==(const LocRecord&) const = default;
 };
 
+// What the Sun does on a day at the place: rises and sets, or stays up or down all day.
+enum class SunDay : uint8_t { Times, PolarDay, PolarNight };
+
 struct SunPair {
-    DateValue rise = 0;
-    DateValue set = 0;
+    // Local clock times in seconds from the day's midnight, possibly below 0 or past one day;
+    // both 0 on a polar day or night.
+    int32_t rise = 0;
+    int32_t set = 0;
+    SunDay day = SunDay::Times;
+    bool polar() const { return day != SunDay::Times; }
     bool operator==(const SunPair&) const = default;
 };
+
+// A clock time of the sun table as the day fraction that HourOf and MinuteOf read.
+constexpr DateValue DayFraction(int32_t seconds) { return seconds / 86400.0; }
 
 namespace Calendar {
 

@@ -102,6 +102,8 @@ void NameAndSort(std::vector<ZoneCity>& cities)
 
 const std::vector<ZoneCity>& ZoneCities()
 {
+    // Kept for the process: the system's table does not change while the program runs, and a
+    // test's table at another path is read on its own.
     static std::map<QString, std::vector<ZoneCity>> read;
     auto it = read.find(ZoneTabPath);
     if (it == read.end()) {

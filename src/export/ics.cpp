@@ -114,10 +114,9 @@ QByteArray ShortHash(const QString& text)
 const char* const kByDay[] = {"", "MO", "TU", "WE", "TH", "FR", "SA", "SU"};
 
 // Appends the content line name:value, value already in UTF-8, folded as IcsLine folds it.
-void AppendFolded(QByteArray& out, QByteArrayView name, QByteArrayView value)
+// line: where the line is put in one piece first; a writer of many lines keeps one for all.
+void AppendFolded(QByteArray& out, std::string& line, QByteArrayView name, QByteArrayView value)
 {
-    // The line in one piece, in a buffer kept from line to line.
-    static std::string line;
     line.assign(name.data(), size_t(name.size()));
     line += ':';
     line.append(value.data(), size_t(value.size()));
@@ -157,7 +156,7 @@ public:
     // A line whose value is written as it is, in UTF-8.
     void Raw(QByteArrayView name, QByteArrayView value)
     {
-        AppendFolded(buf_, name, value);
+        AppendFolded(buf_, line_, name, value);
         if (buf_.size() > (1 << 20)) Flush();
     }
     // An all-day event from day first to day last, both included.
@@ -194,6 +193,7 @@ private:
     const std::function<void(const QByteArray&)>& sink_;
     const QByteArray stamp_;
     QByteArray buf_;
+    std::string line_;  // reused from line to line: a new one each line cost 6% of an export
 };
 
 // A church period open since first, one line of the fast texts.
@@ -297,7 +297,8 @@ QString IcsEscape(const QString& text)
 QByteArray IcsLine(const QByteArray& name, const QString& value, bool escape)
 {
     QByteArray out;
-    AppendFolded(out, name, (escape ? IcsEscape(value) : value).toUtf8());
+    std::string line;
+    AppendFolded(out, line, name, (escape ? IcsEscape(value) : value).toUtf8());
     return out;
 }
 

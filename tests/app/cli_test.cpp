@@ -340,6 +340,9 @@ TEST_F(Cli, TheSunTableOfAYearForThePlace)
     const QJsonArray north = Json({"sun", "2002", "--lat", "68:58"}).value("entries").toArray();
     EXPECT_EQ(north.at(10 + 171).toObject().value("rise").toString(), "polar day");    // 21 June
     EXPECT_EQ(north.at(10 + 354).toObject().value("set").toString(), "polar night");  // 21 December
+    const QString northText = QString::fromUtf8(Out({"sun", "2002", "--lat", "68:58"}));
+    EXPECT_TRUE(northText.contains(QStringLiteral(u"\n21.06.2002  полярный день  полярный день\n")));
+    EXPECT_TRUE(northText.contains(QStringLiteral(u"\n21.12.2002  полярная ночь  полярная ночь\n")));
     // The month shown at the start is laid out again for the place the options name.
     const QString thisYear = QString::number(QDate::currentDate().year());
     const QJsonArray northNow = Json({"sun", thisYear, "--lat", "68:58"}).value("entries").toArray();

@@ -34,9 +34,15 @@ inline QByteArray SunTablesDigest()
         for (int y : years) {
             const Calendar::SunTable table = SunTableOf(y, rec);
             for (const SunPair& e : table) {
+                // The digest was taken when the times were stored as day fractions and a polar
+                // day or night as a date of the year 700 (1 January: day, 1 February: night) in
+                // both; it hashes those.
+                const DateValue polar = e.day == SunDay::PolarDay ? MakeDate(700, 1, 1) : MakeDate(700, 2, 1);
+                const DateValue rise = e.polar() ? polar : DayFraction(e.rise);
+                const DateValue set = e.polar() ? polar : DayFraction(e.set);
                 char b[16];
-                std::memcpy(b, &e.rise, 8);
-                std::memcpy(b + 8, &e.set, 8);
+                std::memcpy(b, &rise, 8);
+                std::memcpy(b + 8, &set, 8);
                 h.addData(QByteArrayView(b, 16));
             }
         }

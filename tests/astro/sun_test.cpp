@@ -22,7 +22,12 @@ protected:
 };
 
 // Seconds after midnight of the clock time a table value reads as.
-int ClockSeconds(DateValue v) { return HourOf(v) * 3600 + MinuteOf(v) * 60 + SecondOf(v); }
+// A time of the table as the clock shows it, within one day.
+int ClockSeconds(int32_t seconds)
+{
+    const DateValue v = DayFraction(seconds);
+    return HourOf(v) * 3600 + MinuteOf(v) * 60 + SecondOf(v);
+}
 int Hms(int h, int m, int s) { return h * 3600 + m * 60 + s; }
 
 int IndexOf(int year, int month, int day)
@@ -64,10 +69,10 @@ TEST_F(SunTest, SummerTimeCoversLastSundayOfMarchToSaturdayBeforeLastSundayOfOct
         const auto off = table;
         int first = -1, last = -1;
         for (int i = 0; i < 376; ++i) {
-            const double d = on[i].rise - off[i].rise;
-            if (std::fabs(d) < 1e-9) continue;
-            EXPECT_NEAR(d, 1 / 24.0, 1e-9) << c.year << " " << i;
-            EXPECT_NEAR(on[i].set - off[i].set, 1 / 24.0, 1e-9) << c.year << " " << i;
+            const int d = on[i].rise - off[i].rise;
+            if (d == 0) continue;
+            EXPECT_EQ(d, 3600) << c.year << " " << i;
+            EXPECT_EQ(on[i].set - off[i].set, 3600) << c.year << " " << i;
             if (first < 0) first = i;
             last = i;
         }
@@ -85,9 +90,9 @@ TEST_F(SunTest, SummerTimeCoversLastSundayOfMarchToSaturdayBeforeLastSundayOfOct
 
 TEST_F(SunTest, PolarDayAndNight)
 {
-    const DateValue day = MakeDate(700, 1, 1), night = MakeDate(700, 2, 1);
+    const SunDay day = SunDay::PolarDay, night = SunDay::PolarNight;
     const int june21 = IndexOf(2002, 6, 21), dec21 = IndexOf(2002, 12, 21), mar21 = IndexOf(2002, 3, 21);
-    struct Case { int16_t deg; uint8_t min; int index; DateValue want; } cases[] = {
+    struct Case { int16_t deg; uint8_t min; int index; SunDay want; } cases[] = {
         {68, 58, june21, day}, {68, 58, dec21, night},
         {-68, 58, june21, night}, {-68, 58, dec21, day},
         // The exact poles: the Sun's altitude there is its declination, towards that pole.
@@ -102,8 +107,7 @@ TEST_F(SunTest, PolarDayAndNight)
         Place(c.deg, c.min, 27, 34, 2, true);
         SunYear();
         const SunPair& e = table[c.index];
-        EXPECT_EQ(e.rise, c.want) << c.deg << "°" << int(c.min) << " " << c.index;
-        EXPECT_EQ(e.set, c.want) << c.deg << "°" << int(c.min) << " " << c.index;
+        EXPECT_EQ(e, (SunPair{0, 0, c.want})) << c.deg << "°" << int(c.min) << " " << c.index;
     }
 }
 
@@ -133,7 +137,6 @@ TEST_F(SunTest, TimesAcrossMidnightReadAsTheTimeOfDay)
     EXPECT_LT(e.rise, 0);
     // 8:19 mean time - 12:00 + 1:00 = 21:19 of the day before.
     EXPECT_EQ(ClockSeconds(e.rise), Hms(21, 19, 0));
-    EXPECT_NEAR(e.rise * 86400, std::round(e.rise * 86400), 1e-6);
 }
 
 TEST_F(SunTest, DayOutsideTheDisplayedYearIsComputedForItsOwnYear)
@@ -151,8 +154,8 @@ TEST_F(SunTest, DayOutsideTheDisplayedYearIsComputedForItsOwnYear)
         EXPECT_EQ(e.set, want.set) << c.m << "/" << c.d;
     }
     // A day of the displayed year is read from the table.
-    table[IndexOf(2002, 5, 5)].rise = 0.125;
-    EXPECT_EQ(SunEntryOf(MakeDate(2002, 5, 5), year, table, loc).rise, 0.125);
+    table[IndexOf(2002, 5, 5)].rise = 3 * 3600;
+    EXPECT_EQ(SunEntryOf(MakeDate(2002, 5, 5), year, table, loc).rise, 3 * 3600);
 }
 
 TEST_F(SunTest, ArcSinAndArcCosEnds)
@@ -167,11 +170,10 @@ TEST_F(SunTest, ArcSinAndArcCosEnds)
     EXPECT_NEAR(ArcCos(0.5), std::acos(0.5), 1e-11);
 }
 
-// Every place the settings allow gives a table of finite whole-second times or markers,
-// with polar markers only where they can be.
+// Every place the settings allow gives a table of times within a day of midnight or polar
+// days and nights, these only where they can be.
 TEST_F(SunTest, EveryPlaceGivesATable)
 {
-    const DateValue day = MakeDate(700, 1, 1), night = MakeDate(700, 2, 1);
     struct Meridian { uint8_t deg, min, zone; } meridians[] = {{0, 0, 1}, {180, 59, 24}, {27, 34, 2}};
     for (int y : {1, 2002, 3000}) {
         year = y;
@@ -182,17 +184,13 @@ TEST_F(SunTest, EveryPlaceGivesATable)
                     SunYear();
                     for (int i = 0; i < 376; ++i) {
                         const SunPair& e = table[i];
-                        if (YearOf(e.rise) == 700) {
-                            ASSERT_TRUE(e.rise == day || e.rise == night) << year << " " << lat << " " << i;
-                            ASSERT_EQ(e.set, e.rise) << year << " " << lat << " " << i;
+                        if (e.polar()) {
                             ASSERT_GE(std::abs(lat), 65) << year << " " << lat << " " << i;
                             continue;
                         }
-                        for (DateValue v : {e.rise, e.set}) {
-                            ASSERT_TRUE(std::isfinite(v)) << year << " " << lat << " " << i;
-                            ASSERT_GT(v, -1) << year << " " << lat << " " << i;
-                            ASSERT_LT(v, 3) << year << " " << lat << " " << i;
-                            ASSERT_NEAR(v * 86400, std::round(v * 86400), 1e-6) << year << " " << lat << " " << i;
+                        for (int32_t v : {e.rise, e.set}) {
+                            ASSERT_GT(v, -86400) << year << " " << lat << " " << i;
+                            ASSERT_LT(v, 3 * 86400) << year << " " << lat << " " << i;
                         }
                     }
                 }

@@ -4,10 +4,10 @@
 
 namespace {
 
-DateValue At(int h, int m, int s = 0) { return MakeTime(h, m, s); }
+int32_t At(int h, int m, int s = 0) { return h * 3600 + m * 60 + s; }
 
-SunPair PolarNight() { return {MakeDate(700, 2, 1), MakeDate(700, 2, 1)}; }
-SunPair PolarDay() { return {MakeDate(700, 1, 1), MakeDate(700, 1, 1)}; }
+SunPair PolarNight() { return {0, 0, SunDay::PolarNight}; }
+SunPair PolarDay() { return {0, 0, SunDay::PolarDay}; }
 
 TEST(SunTextsTest, DayCellTooltip)
 {
@@ -15,7 +15,7 @@ TEST(SunTextsTest, DayCellTooltip)
         {{At(8, 28, 44), At(15, 58, 44)}, QStringLiteral(u"Солнце: восход -  8:28; заход -  15:58")},
         {{At(10, 5), At(14, 0)}, QStringLiteral(u"Солнце: восход -  10:05; заход -  14:00")},
         // A time carried before midnight reads as the evening before.
-        {{-0.25, At(7, 9)}, QStringLiteral(u"Солнце: восход -  18:00; заход -  7:09")},
+        {{-6 * 3600, At(7, 9)}, QStringLiteral(u"Солнце: восход -  18:00; заход -  7:09")},
         {PolarNight(), QStringLiteral(u"Полярная ночь")},
         {PolarDay(), QStringLiteral(u"Полярный день")},
     };

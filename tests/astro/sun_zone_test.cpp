@@ -32,9 +32,9 @@ protected:
     }
 };
 
-int MinutesOfDay(DateValue v)
+int MinutesOfDay(int32_t seconds)
 {
-    const double f = v - std::floor(v);
+    const double f = DayFraction(seconds) - std::floor(DayFraction(seconds));
     return int(std::lround(f * 1440)) % 1440;
 }
 
@@ -69,7 +69,7 @@ TEST_F(SunZoneTest, ZoneOffsetFollowsTheDayOfEachEntry)
     const int start = int(DayNumber(2026, 3, 8) - DayNumber(2026, 1, 1)) + 10;
     const int end = int(DayNumber(2026, 11, 1) - DayNumber(2026, 1, 1)) + 10;
     for (int i = 1; i < int(table.size()); ++i) {
-        const double jump = (table[i].rise - table[i - 1].rise) * 1440;
+        const double jump = (table[i].rise - table[i - 1].rise) / 60.0;
         if (i == start) EXPECT_NEAR(jump, 60, 3) << i;
         else if (i == end) EXPECT_NEAR(jump, -60, 3) << i;
         else EXPECT_LT(std::fabs(jump), 3) << i;
@@ -84,20 +84,20 @@ TEST_F(SunZoneTest, BeforeTheDatabasesHistoryTheCitysMeanTime)
     year = 1800;
     SunYear();
     for (int i : {10, 100, 200}) {
-        const DateValue mean = SunEvent(1, 1800, float(i + 0.5), loc);
-        EXPECT_EQ(std::lround((table[i].rise - mean) * 86400), 9017 - (37 * 240 + 37 * 4)) << i;
+        const DateValue mean = *SunEvent(1, 1800, float(i + 0.5), loc);
+        EXPECT_EQ(table[i].rise - std::lround(mean * 86400), 9017 - (37 * 240 + 37 * 4)) << i;
     }
 }
 
-TEST_F(SunZoneTest, PolarMarkersStayAsTheyAre)
+TEST_F(SunZoneTest, PolarDayAndNightStayAsTheyAre)
 {
     Place(69, 0, 33, 5, false, "Europe/Moscow");
     year = 2026;
     SunYear();
     const int june21 = int(DayNumber(2026, 6, 21) - DayNumber(2026, 1, 1)) + 10;
     const int dec21 = int(DayNumber(2026, 12, 21) - DayNumber(2026, 1, 1)) + 10;
-    EXPECT_EQ(table[june21].rise, MakeDate(700, 1, 1));
-    EXPECT_EQ(table[dec21].set, MakeDate(700, 2, 1));
+    EXPECT_EQ(table[june21], (SunPair{0, 0, SunDay::PolarDay}));
+    EXPECT_EQ(table[dec21], (SunPair{0, 0, SunDay::PolarNight}));
 }
 
 TEST_F(SunZoneTest, UnknownZoneKeepsTheZoneNumberAndSummerRule)

@@ -26,11 +26,10 @@ void CheckSunTable(int y, const Calendar::SunTable& table)
     for (int i = 0; i < 376; ++i) {
         const SunPair& e = table[i];
         // 53 degrees north: never polar.
-        for (DateValue v : {e.rise, e.set}) {
-            ASSERT_TRUE(std::isfinite(v)) << y << " " << i;
+        ASSERT_FALSE(e.polar()) << y << " " << i;
+        for (int32_t v : {e.rise, e.set}) {
             ASSERT_GT(v, 0) << y << " " << i;
-            ASSERT_LT(v, 1) << y << " " << i;
-            ASSERT_NEAR(v * 86400, std::round(v * 86400), 1e-6) << y << " " << i;
+            ASSERT_LT(v, 86400) << y << " " << i;
         }
         ASSERT_LT(e.rise, e.set) << y << " " << i;
         if (i % 30 != 10) continue;  // the texts of a sample of days

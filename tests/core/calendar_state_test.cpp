@@ -17,7 +17,7 @@ void Disturb(CalendarStorage& c)
     c.CenturyFlag = true;
     c.NewMoon = {3, 32};
     c.FullMoon = {17, 32};
-    c.SunTab[200] = {37000.25, 37000.75};
+    c.SunTab[200] = {21600, 64800, SunDay::PolarDay};
     c.LocRec.Shyr_Gr = -33;
     c.PanelTab = 0;
     c.SearchPos = 99;

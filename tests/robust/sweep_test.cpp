@@ -67,8 +67,6 @@ QString StateFault(const FrmMainModel& w)
 {
     for (float f : w.NewMoon) if (!std::isfinite(f)) return QStringLiteral("NewMoon");
     for (float f : w.FullMoon) if (!std::isfinite(f)) return QStringLiteral("FullMoon");
-    for (const SunPair& p : w.SunTab)
-        if (!std::isfinite(double(p.rise)) || !std::isfinite(double(p.set))) return QStringLiteral("SunTab");
     if (w.SelCell > 37) return QStringLiteral("SelCell");
     if (w.CurMonth < 1 || w.CurMonth > 12) return QStringLiteral("CurMonth");
     if (w.cboYear.listIndex < 0 || w.cboYear.listIndex >= 3000) return QStringLiteral("cboYear");

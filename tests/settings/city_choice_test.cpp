@@ -100,10 +100,10 @@ TEST_F(CityTest, OkShowsTheCitysClockTimesAndCancelKeepsThePlace)
     g.cmdOK_Click();
     EXPECT_EQ(model->LocRec.Tz, "Europe/Moscow");
     const int june21 = int(DayNumber(2002, 6, 21) - DayNumber(2002, 1, 1)) + 10;
-    const DateValue tied = model->SunTab[june21].rise;
+    const int32_t tied = model->SunTab[june21].rise;
     model->LocRec.Tz.clear();
     model->MonthSet();
-    EXPECT_NEAR((tied - model->SunTab[june21].rise) * 24, 1.0, 1e-9);
+    EXPECT_EQ(tied - model->SunTab[june21].rise, 3600);
 }
 
 TEST_F(CityTest, WithoutTheTableOnlyManualAndAStoredZoneStaysTied)

@@ -127,8 +127,8 @@ TEST_F(WesternRoundTrip, DialogStoresReopensAndMatchesTheCompanion)
         Companion c(false, o);
         const SunView v = c.Sun(2002);
         for (int i = 0; i < 376; ++i) {
-            EXPECT_DOUBLE_EQ(v.entries[i].rise, sun[i].rise) << i;
-            EXPECT_DOUBLE_EQ(v.entries[i].set, sun[i].set) << i;
+            EXPECT_EQ(v.entries[i].rise, sun[i].rise) << i;
+            EXPECT_EQ(v.entries[i].set, sun[i].set) << i;
         }
     }
 }
