@@ -283,7 +283,7 @@ Invocation ParseIcs(const QStringList& args)
             chosen = true;
             o.*option->kind = true;
         } else if (option) {
-            o.julian = true;
+            o.style = Style::Julian;
         } else if (!haveFrom && !a.startsWith(u'-')) {
             o.from = IcsYear(a);
             haveFrom = true;

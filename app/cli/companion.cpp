@@ -46,7 +46,7 @@ MonthView MonthViewOf(const FrmMainModel& f)
         last = {v.julian, v.year, v.month, v.firstWeekday, filled, {}};
         for (int i = 0; i < 37; ++i) {
             if (!filled[i]) continue;
-            const DateValue day = ClickedDate(f.CurYear, f.CurMonth, i - f.FirstWeekday + 2, f.GrigStyle);
+            const DateValue day = ClickedDate(f.CurYear, f.CurMonth, i - f.FirstWeekday + 2, f.ShownStyle());
             const int stored = YearOf(day), year = stored - YearOffsetOf(stored, f.CurYear);
             last.fast[i] = ChurchWeekLinesOf(DayNumber(year, MonthOf(day), DayOf(day))).fasting.fastDay;
         }
@@ -94,7 +94,7 @@ DayView DayViewOf(const FrmMainModel& f, std::shared_ptr<const MonthView> grid)
     v.fasts = f.lblPravSv.caption;
     // Where the feasts end and the saints begin, from the parts of the same day, as long as
     // they make up the text the label shows.
-    const ChurchDayParts church = f.churchDays.Parts(f.CurDate, f.CurYear, f.GrigStyle);
+    const ChurchDayParts church = f.churchDays.Parts(f.CurDate, f.CurYear, f.ShownStyle());
     if (church.feasts + church.saints == v.feastsSaints) v.feastsLength = church.feasts.size();
     v.week = f.lblPravWeek.caption;
     v.fasting = f.lblPravFood.caption;
@@ -276,7 +276,7 @@ SearchView Companion::Search(const QString& text, int y, bool holidays)
         // Label by label: a hit is shown in the line of its own label, never run into the next.
         const DateValue d = DateValue(DayNumber(y, 1, 1) + pos);
         const QString texts = (holidays ? HolidayDayLabels(d, model_.MonthLen[MonthOf(d)])
-                                        : OrthodoxSearchLabels(pos, {y, model_.GrigStyle, true, model_.MonthLen}))
+                                        : OrthodoxSearchLabels(pos, {y, model_.ShownStyle(), true, model_.MonthLen}))
                                   .join(u'\r');
         hit.line = MatchedLine(texts, text);
         v.hits.push_back(hit);

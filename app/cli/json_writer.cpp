@@ -149,7 +149,7 @@ private:
     bool first_ = true;
 };
 
-const char* Style(bool julian) { return julian ? "julian" : "gregorian"; }
+const char* StyleWord(bool julian) { return julian ? "julian" : "gregorian"; }
 
 // Members beside the window's texts, read from them.
 void SunMembers(Obj& o, const SunReading& s, const char* rise, const char* set)
@@ -184,7 +184,7 @@ void EasternMember(Obj& o, const std::array<QString, 2>& texts, int year)
 
 void MonthMembers(Obj& o, std::string& out, const MonthView& v)
 {
-    o.Word("style", Style(v.julian));
+    o.Word("style", StyleWord(v.julian));
     o.Put("year", v.year);
     o.Put("month", v.month);
     o.Put("first_weekday", v.firstWeekday);
@@ -241,7 +241,7 @@ void JsonWriter::Append(std::string& out, const DayView& v)
 {
     {
         Obj o(out, utf8_);
-        o.Word("style", Style(v.julian));
+        o.Word("style", StyleWord(v.julian));
         o.Date("date", v.shown);
         o.Date("gregorian", v.gregorian);
         o.Date("julian", v.julianDate);
@@ -331,7 +331,7 @@ void JsonWriter::Append(std::string& out, const YearView& v)
 {
     {
         Obj o(out, utf8_);
-        o.Word("style", Style(v.julian));
+        o.Word("style", StyleWord(v.julian));
         o.Put("year", v.year);
         o.Strings("eastern", v.eastern);
         o.Put("pascha_orthodox", v.paschaOrthodox);
@@ -387,7 +387,7 @@ void JsonWriter::Append(std::string& out, const SearchView& v)
         Obj o(out, utf8_);
         o.Put("text", v.text);
         o.Word("tab", v.holidays ? "holidays" : "orthodox");
-        o.Word("style", Style(v.julian));
+        o.Word("style", StyleWord(v.julian));
         o.Put("year", v.year);
         std::string& h = o.Key("hits");
         h += '[';
