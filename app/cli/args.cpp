@@ -132,7 +132,7 @@ int Month(const QString& text)
 
 // The year and the month of the month command, in either order: a month by its name, or a
 // number 1..12 of one or two digits beside a number that can only be a year.
-Ymd YearAndMonth(const QString& a, const QString& b)
+YearMonthDay YearAndMonth(const QString& a, const QString& b)
 {
     const std::optional<int> nameA = MonthOfName(a), nameB = MonthOfName(b);
     if (nameA && nameB) throw Failure{QStringLiteral(u"два месяца %1 и %2: нужны год и месяц").arg(Quoted(a), Quoted(b))};
@@ -189,7 +189,7 @@ int ThisYear(bool julian)
 }
 
 // A day as people write it, "25.12.2026" or "25.12" (this year), or as Г-М-Д, "2026-12-25".
-Ymd DateArg(const QString& text, bool julian)
+YearMonthDay DateArg(const QString& text, bool julian)
 {
     const bool dotted = text.contains(u'.');
     const char16_t* forms = u"Г-М-Д (2026-12-25) или ДД.ММ.ГГГГ (25.12.2026, 25.12)";
@@ -203,23 +203,23 @@ Ymd DateArg(const QString& text, bool julian)
     } else {
         f = Fields(text, 3, forms);
     }
-    Ymd r{Year(f[0]), Month(f[1]), Number(f[2], QStringLiteral(u"день"), QStringLiteral("1..31"))};
-    const int length = MonthLength(julian, r.y, r.m);
-    if (r.d < 1 || r.d > length) {
+    YearMonthDay r{Year(f[0]), Month(f[1]), Number(f[2], QStringLiteral(u"день"), QStringLiteral("1..31"))};
+    const int length = MonthLength(julian, r.year, r.month);
+    if (r.day < 1 || r.day > length) {
         // The month in the prepositional case: "в феврале".
         static const char16_t* const in[] = {u"январе", u"феврале", u"марте", u"апреле", u"мае", u"июне",
                                              u"июле", u"августе", u"сентябре", u"октябре", u"ноябре", u"декабре"};
         throw Failure{QStringLiteral(u"даты %1 нет в %2 календаре: в %3 %4 года дни 1..%5")
                           .arg(Quoted(text), julian ? QStringLiteral(u"юлианском") : QStringLiteral(u"григорианском"),
-                               QString::fromUtf16(in[r.m - 1]))
-                          .arg(r.y)
+                               QString::fromUtf16(in[r.month - 1]))
+                          .arg(r.year)
                           .arg(length)};
     }
     return r;
 }
 
 // A month as Г-М, "2026-12", or as people write it, ММ.ГГГГ, "12.2026".
-Ymd MonthArg(const QString& text)
+YearMonthDay MonthArg(const QString& text)
 {
     if (text.contains(u'.')) {
         const QStringList f = Fields(text, 2, u"Г-М (2026-12) или ММ.ГГГГ (12.2026)", u'.');
@@ -229,9 +229,9 @@ Ymd MonthArg(const QString& text)
     return {Year(f[0]), Month(f[1]), 1};
 }
 
-bool Before(const Ymd& a, const Ymd& b)
+bool Before(const YearMonthDay& a, const YearMonthDay& b)
 {
-    return std::tie(a.y, a.m, a.d) < std::tie(b.y, b.m, b.d);
+    return std::tie(a.year, a.month, a.day) < std::tie(b.year, b.month, b.day);
 }
 
 Angle PlaceAngle(const QString& option, const QString& text, int maxDeg)
@@ -392,7 +392,7 @@ Invocation Parse(const QStringList& args)
         break;
     case Command::Year:
         r.from = {Year(positionals[0]), 1, 1};
-        if (has("--to")) r.to = Ymd{Year(value("--to")), 1, 1};
+        if (has("--to")) r.to = YearMonthDay{Year(value("--to")), 1, 1};
         break;
     case Command::Sun:
         r.from = {Year(positionals[0]), 1, 1};

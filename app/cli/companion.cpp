@@ -9,14 +9,10 @@
 
 namespace {
 
-DateFields FieldsOf(DateValue d) { return {YearOf(d), MonthOf(d), DayOf(d)}; }
+YearMonthDay FieldsOf(DateValue d) { return {YearOf(d), MonthOf(d), DayOf(d)}; }
 
 // The Julian calendar's date of a proleptic Gregorian one.
-DateFields JulianFields(const DateFields& g)
-{
-    const YearMonthDay j = JulianCivilOf(DayNumber(g.y, g.m, g.d));
-    return {j.year, j.month, j.day};
-}
+YearMonthDay JulianFields(const YearMonthDay& g) { return JulianCivilOf(DayNumber(g.year, g.month, g.day)); }
 
 MonthView MonthViewOf(const FrmMainModel& f)
 {
@@ -62,7 +58,7 @@ MonthView MonthViewOf(const FrmMainModel& f)
 }
 
 // The selected day as the date panel reads it.
-DateFields PanelDate(const FrmMainModel& f)
+YearMonthDay PanelDate(const FrmMainModel& f)
 {
     return {f.lblShowYear.caption.toInt(), int(f.cboMonth.items.indexOf(f.lblShowMonth.caption)) + 1,
             f.lblShowDay.caption.toInt()};
@@ -98,7 +94,7 @@ DayView DayViewOf(const FrmMainModel& f, std::shared_ptr<const MonthView> grid)
     if (church.feasts + church.saints == v.feastsSaints) v.feastsLength = church.feasts.size();
     v.week = f.lblPravWeek.caption;
     v.fasting = f.lblPravFood.caption;
-    const ChurchWeekLines lines = f.churchDays.WeekLines(DayNumber(v.gregorian.y, v.gregorian.m, v.gregorian.d));
+    const ChurchWeekLines lines = f.churchDays.WeekLines(DayNumber(v.gregorian.year, v.gregorian.month, v.gregorian.day));
     v.tone = lines.week.tone;
     v.fastDay = lines.fasting.fastDay;
     v.food = lines.fasting.food;
