@@ -122,7 +122,7 @@ QString MatchedLine(const QString& texts, const QString& fragment)
 
 }  // namespace
 
-Companion::Companion(bool julian, const PlaceOverride& place, Views views) : keep_(views == Views::Many)
+Companion::Companion(Style style, const PlaceOverride& place, Views views) : keep_(views == Views::Many)
 {
     model_.readOnlyFiles = true;
     model_.Form_Load();
@@ -133,7 +133,7 @@ Companion::Companion(bool julian, const PlaceOverride& place, Views views) : kee
         model_.MonthSet();
         model_.DaySet(true, false);
     }
-    if (julian) model_.menuJuly_Click();
+    if (style == Style::Julian) model_.menuJuly_Click();
     const ShownYmd t = ShownDay(model_.Selected());
     today_ = {t.year, t.month, t.day};
     if (keep_) fresh_ = Saved();

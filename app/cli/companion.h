@@ -86,7 +86,7 @@ public:
     // One: the companion is asked for a single view (Month, Day, Year, Sun or Search once), read
     // off the live form, and keeps no state to come back to. Many: any views in any order.
     enum class Views { One, Many };
-    Companion(bool julian, const PlaceOverride& place, Views views = Views::Many);
+    Companion(Style style, const PlaceOverride& place, Views views = Views::Many);
     ~Companion();
     Companion(const Companion&) = delete;
     Companion& operator=(const Companion&) = delete;

@@ -12,9 +12,9 @@ namespace {
 
 constexpr size_t kDrainAt = 1 << 20;
 
-YearMonthDay NextDay(bool julian, YearMonthDay d)
+YearMonthDay NextDay(Style calendar, YearMonthDay d)
 {
-    if (++d.day > MonthLength(julian, d.year, d.month)) {
+    if (++d.day > MonthLength(calendar, d.year, d.month)) {
         d.day = 1;
         if (++d.month > 12) {
             d.month = 1;
@@ -72,13 +72,13 @@ int RunRequest(const Invocation& r, std::string& out, const std::function<void(s
     const HolidayReading reading;
     // A range and a year's grid come back to the states of the year and the month they share.
     const bool one = !r.to && !(r.command == Command::Year && r.grid);
-    Companion c(r.julian, r.place, one ? Companion::Views::One : Companion::Views::Many);
+    Companion c(r.style, r.place, one ? Companion::Views::One : Companion::Views::Many);
     const TextLook look{terminal && !r.noColor, c.Today()};
     const YearMonthDay last = r.to.value_or(r.from);
     int status = 0;
     switch (r.command) {
     case Command::Day:
-        for (YearMonthDay d = r.from; !After(d, last); d = NextDay(r.julian, d)) print(c.Day(d.year, d.month, d.day));
+        for (YearMonthDay d = r.from; !After(d, last); d = NextDay(r.style, d)) print(c.Day(d.year, d.month, d.day));
         break;
     case Command::Month:
         for (YearMonthDay d = r.from; !After(d, last); d = NextMonth(d)) {

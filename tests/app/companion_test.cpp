@@ -18,7 +18,7 @@ TEST(Companion, TheDatesAndWeekdayOfEveryDayOfTheEdgeYears)
 {
     ScopedTempCwd cwd;
     for (bool julian : {false, true}) {
-        Companion c(julian, {});
+        Companion c(julian ? Style::Julian : Style::Gregorian, {});
         int failures = 0;
         for (int y : {1, 2, 3, 4, 29, 30, 99, 100, 101, 200, 1582, 1899, 1900, 1901, 2100, 3000}) {
             for (int m = 1; m <= 12; ++m) {
@@ -56,7 +56,7 @@ TEST(Companion, SearchLooksInTheTextsAskedForWhateverTodayHolds)
 
     auto search = [](DateValue today, const QString& text, bool holidays, int* startTab) {
         SetTodayClock([today] { return today; });
-        Companion c(false, {});
+        Companion c(Style::Gregorian, {});
         *startTab = c.Form().PanelTab;
         const SearchView v = c.Search(text, 2002, holidays);
         SetTodayClock(nullptr);
