@@ -28,20 +28,20 @@ namespace {
 DateValue OrthodoxShown(int offset, const SearchScope& scope)
 {
     const int32_t CurYear = scope.year;
-    const bool GrigStyle = scope.style == Style::Gregorian;
+    const bool newStyle = scope.style == Style::Gregorian;
     if (!IsGregorianCommonCentury(CurYear)) {
         DateValue d = AddDays(MakeDate(CurYear, 1, 1), offset);
-        if (GrigStyle) d = AddDays(d, StyleShift(CurYear, scope.style, true, d));
+        if (newStyle) d = AddDays(d, StyleShift(CurYear, scope.style, true, d));
         return d;
     }
     const DateValue r = AddDays(MakeDate(CurYear + 4, 1, 1), offset);
     if (MonthOf(r) == 2 && DayOf(r) == 29) {
-        if (!GrigStyle) return r;
+        if (!newStyle) return r;
         const DateValue feb28 = MakeDate(CurYear, 2, 28);
         return AddDays(feb28, StyleShift(CurYear, scope.style, true, feb28) + 1);
     }
     DateValue d = MakeDate(YearOf(r) - 4, MonthOf(r), DayOf(r));
-    if (GrigStyle) d = AddDays(d, StyleShift(CurYear, scope.style, true, d));
+    if (newStyle) d = AddDays(d, StyleShift(CurYear, scope.style, true, d));
     return d;
 }
 
