@@ -15,7 +15,7 @@ struct Month {
     int32_t year = 2002;
     uint8_t month = 2;
     Calendar::MonthLenTable monthLen = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    bool grig = true;
+    Style shown = Style::Gregorian;
     LocRecord loc;
     Calendar::SunTable sunTab{};
     Calendar::MoonDays newMoon{32, 32}, fullMoon{32, 32};
@@ -89,7 +89,7 @@ void BM_PaschaSet(benchmark::State& state)
 {
     const Month g;
     for (auto _ : state) {
-        PaschaTexts t = PaschaSet(g.year, g.grig);
+        PaschaTexts t = PaschaSet(g.year, g.shown);
         benchmark::DoNotOptimize(t);
     }
 }

@@ -12,7 +12,7 @@ void BM_ChurchTextsOfDay(benchmark::State& state)
     const int32_t year = 2002;
     const DateValue day = MakeDate(2002, 9, 26);  // Julian 13 September: one of the longest
     for (auto _ : state) {
-        ChurchDayTexts t = ChurchTextsOfDay(day, year, true);
+        ChurchDayTexts t = ChurchTextsOfDay(day, year, Style::Gregorian);
         benchmark::DoNotOptimize(t);
     }
 }
@@ -22,7 +22,7 @@ BENCHMARK(BM_ChurchTextsOfDay);
 // (from offset 0 there is no second round).
 void BM_OrthodoxSearchNoHit(benchmark::State& state)
 {
-    const SearchScope scope{int32_t(state.range(0)), true, true, {}};
+    const SearchScope scope{int32_t(state.range(0)), Style::Gregorian, true, {}};
     const QString fragment = QStringLiteral(u"нигде не встречается");
     for (auto _ : state) {
         int16_t pos = -1;

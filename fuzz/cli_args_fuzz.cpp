@@ -11,9 +11,9 @@
 
 namespace {
 
-bool ValidDay(const Ymd& d, bool julian)
+bool ValidDay(const YearMonthDay& d, Style calendar)
 {
-    return d.y >= 1 && d.y <= 3000 && d.m >= 1 && d.m <= 12 && d.d >= 1 && d.d <= MonthLength(julian, d.y, d.m);
+    return d.year >= 1 && d.year <= 3000 && d.month >= 1 && d.month <= 12 && d.day >= 1 && d.day <= MonthLength(calendar, d.year, d.month);
 }
 
 bool ValidAngle(const Angle& a, int maxDeg)
@@ -41,10 +41,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // The commands that name days (others may come; they name none).
     if (r.command == Command::Day || r.command == Command::Month || r.command == Command::Year ||
         r.command == Command::Sun) {
-        FUZZ_CHECK(ValidDay(r.from, r.julian));
+        FUZZ_CHECK(ValidDay(r.from, r.style));
         if (r.to) {
-            FUZZ_CHECK(ValidDay(*r.to, r.julian));
-            FUZZ_CHECK(std::tie(r.from.y, r.from.m, r.from.d) <= std::tie(r.to->y, r.to->m, r.to->d));
+            FUZZ_CHECK(ValidDay(*r.to, r.style));
+            FUZZ_CHECK(std::tie(r.from.year, r.from.month, r.from.day) <= std::tie(r.to->year, r.to->month, r.to->day));
         }
     }
     if (r.command == Command::Ics) FUZZ_CHECK(r.ics.from >= 1 && r.ics.from <= r.ics.to && r.ics.to <= 3000);

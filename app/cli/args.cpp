@@ -132,7 +132,7 @@ int Month(const QString& text)
 
 // The year and the month of the month command, in either order: a month by its name, or a
 // number 1..12 of one or two digits beside a number that can only be a year.
-Ymd YearAndMonth(const QString& a, const QString& b)
+YearMonthDay YearAndMonth(const QString& a, const QString& b)
 {
     const std::optional<int> nameA = MonthOfName(a), nameB = MonthOfName(b);
     if (nameA && nameB) throw Failure{QStringLiteral(u"два месяца %1 и %2: нужны год и месяц").arg(Quoted(a), Quoted(b))};
@@ -180,16 +180,16 @@ QStringList Fields(const QString& text, int count, const char16_t* form, QChar s
 }
 
 // The current year of the style asked for, for a date written without its year.
-int ThisYear(bool julian)
+int ThisYear(Style calendar)
 {
     const QDate t = QDate::currentDate();
-    if (!julian) return t.year();
+    if (calendar == Style::Gregorian) return t.year();
     // The Julian date runs some days behind: early January is still the year before.
     return JulianCivilOf(DayNumber(t.year(), t.month(), t.day())).year;
 }
 
 // A day as people write it, "25.12.2026" or "25.12" (this year), or as Г-М-Д, "2026-12-25".
-Ymd DateArg(const QString& text, bool julian)
+YearMonthDay DateArg(const QString& text, Style calendar)
 {
     const bool dotted = text.contains(u'.');
     const char16_t* forms = u"Г-М-Д (2026-12-25) или ДД.ММ.ГГГГ (25.12.2026, 25.12)";
@@ -197,29 +197,29 @@ Ymd DateArg(const QString& text, bool julian)
     if (dotted) {
         QStringList dm = text.split(u'.');
         if (dm.size() == 3 && dm[2].isEmpty()) dm.removeLast();  // "25.12." as "25.12"
-        if (dm.size() == 2) dm << QString::number(ThisYear(julian));
+        if (dm.size() == 2) dm << QString::number(ThisYear(calendar));
         f = Fields(dm.join(u'.'), 3, forms, u'.');
         f = {f[2], f[1], f[0]};
     } else {
         f = Fields(text, 3, forms);
     }
-    Ymd r{Year(f[0]), Month(f[1]), Number(f[2], QStringLiteral(u"день"), QStringLiteral("1..31"))};
-    const int length = MonthLength(julian, r.y, r.m);
-    if (r.d < 1 || r.d > length) {
+    YearMonthDay r{Year(f[0]), Month(f[1]), Number(f[2], QStringLiteral(u"день"), QStringLiteral("1..31"))};
+    const int length = MonthLength(calendar, r.year, r.month);
+    if (r.day < 1 || r.day > length) {
         // The month in the prepositional case: "в феврале".
         static const char16_t* const in[] = {u"январе", u"феврале", u"марте", u"апреле", u"мае", u"июне",
                                              u"июле", u"августе", u"сентябре", u"октябре", u"ноябре", u"декабре"};
         throw Failure{QStringLiteral(u"даты %1 нет в %2 календаре: в %3 %4 года дни 1..%5")
-                          .arg(Quoted(text), julian ? QStringLiteral(u"юлианском") : QStringLiteral(u"григорианском"),
-                               QString::fromUtf16(in[r.m - 1]))
-                          .arg(r.y)
+                          .arg(Quoted(text), calendar == Style::Julian ? QStringLiteral(u"юлианском") : QStringLiteral(u"григорианском"),
+                               QString::fromUtf16(in[r.month - 1]))
+                          .arg(r.year)
                           .arg(length)};
     }
     return r;
 }
 
 // A month as Г-М, "2026-12", or as people write it, ММ.ГГГГ, "12.2026".
-Ymd MonthArg(const QString& text)
+YearMonthDay MonthArg(const QString& text)
 {
     if (text.contains(u'.')) {
         const QStringList f = Fields(text, 2, u"Г-М (2026-12) или ММ.ГГГГ (12.2026)", u'.');
@@ -229,9 +229,9 @@ Ymd MonthArg(const QString& text)
     return {Year(f[0]), Month(f[1]), 1};
 }
 
-bool Before(const Ymd& a, const Ymd& b)
+bool Before(const YearMonthDay& a, const YearMonthDay& b)
 {
-    return std::tie(a.y, a.m, a.d) < std::tie(b.y, b.m, b.d);
+    return std::tie(a.year, a.month, a.day) < std::tie(b.year, b.month, b.day);
 }
 
 Angle PlaceAngle(const QString& option, const QString& text, int maxDeg)
@@ -283,7 +283,7 @@ Invocation ParseIcs(const QStringList& args)
             chosen = true;
             o.*option->kind = true;
         } else if (option) {
-            o.julian = true;
+            o.style = Style::Julian;
         } else if (!haveFrom && !a.startsWith(u'-')) {
             o.from = IcsYear(a);
             haveFrom = true;
@@ -373,7 +373,7 @@ Invocation Parse(const QStringList& args)
 
     auto has = [&](const char* o) { return values.count(QString::fromLatin1(o)) > 0; };
     auto value = [&](const char* o) { return values.at(QString::fromLatin1(o)); };
-    r.julian = has("--julian");
+    if (has("--julian")) r.style = Style::Julian;
     r.json = has("--json");
     r.holidays = has("--holidays");
     r.grid = has("--grid");
@@ -383,8 +383,8 @@ Invocation Parse(const QStringList& args)
 
     switch (r.command) {
     case Command::Day:
-        r.from = DateArg(positionals[0], r.julian);
-        if (has("--to")) r.to = DateArg(value("--to"), r.julian);
+        r.from = DateArg(positionals[0], r.style);
+        if (has("--to")) r.to = DateArg(value("--to"), r.style);
         break;
     case Command::Month:
         r.from = YearAndMonth(positionals[0], positionals[1]);
@@ -392,7 +392,7 @@ Invocation Parse(const QStringList& args)
         break;
     case Command::Year:
         r.from = {Year(positionals[0]), 1, 1};
-        if (has("--to")) r.to = Ymd{Year(value("--to")), 1, 1};
+        if (has("--to")) r.to = YearMonthDay{Year(value("--to")), 1, 1};
         break;
     case Command::Sun:
         r.from = {Year(positionals[0]), 1, 1};
@@ -448,12 +448,12 @@ Invocation Parse(const QStringList& args)
 
 }  // namespace
 
-bool IsLeapYear(bool julian, int y) { return julian ? y % 4 == 0 : IsGregorianLeapYear(y); }
+bool IsLeapYear(Style calendar, int y) { return calendar == Style::Julian ? y % 4 == 0 : IsGregorianLeapYear(y); }
 
-int MonthLength(bool julian, int y, int m)
+int MonthLength(Style calendar, int y, int m)
 {
     static const int len[] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return m == 2 && IsLeapYear(julian, y) ? 29 : len[m];
+    return m == 2 && IsLeapYear(calendar, y) ? 29 : len[m];
 }
 
 Parsed ParseArguments(const QStringList& args)

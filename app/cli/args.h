@@ -5,21 +5,19 @@
 #include <optional>
 
 #include "cli/place.h"
+#include "core/datevalue.h"
 #include "export/ics.h"
 
 enum class Command { Help, Day, Month, Year, Sun, Search, Today, Ics, Version };
 
-struct Ymd {
-    int y = 0, m = 1, d = 1;
-};
-
 struct Invocation {
     Command command = Command::Help;
-    bool julian = false, json = false, holidays = false;
+    Style style = Style::Gregorian;
+    bool json = false, holidays = false;
     bool grid = false, noColor = false;
     bool all = false;        // sun: the neighbouring days of the table too
-    Ymd from;                // day: Y-M-D, month: Y-M, year and sun: Y
-    std::optional<Ymd> to;   // the last element of a range
+    YearMonthDay from{0, 1, 1};        // day: Y-M-D, month: Y-M, year and sun: Y
+    std::optional<YearMonthDay> to;    // the last element of a range
     QString text;            // search
     std::optional<int> searchYear;
     PlaceOverride place;
@@ -37,5 +35,5 @@ Parsed ParseArguments(const QStringList& args);  // without the program's name
 QString Usage();
 QString VersionText();
 
-bool IsLeapYear(bool julian, int y);
-int MonthLength(bool julian, int y, int m);
+bool IsLeapYear(Style calendar, int y);
+int MonthLength(Style calendar, int y, int m);

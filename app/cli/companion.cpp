@@ -9,14 +9,10 @@
 
 namespace {
 
-DateFields FieldsOf(DateValue d) { return {YearOf(d), MonthOf(d), DayOf(d)}; }
+YearMonthDay FieldsOf(DateValue d) { return {YearOf(d), MonthOf(d), DayOf(d)}; }
 
 // The Julian calendar's date of a proleptic Gregorian one.
-DateFields JulianFields(const DateFields& g)
-{
-    const YearMonthDay j = JulianCivilOf(DayNumber(g.y, g.m, g.d));
-    return {j.year, j.month, j.day};
-}
+YearMonthDay JulianFields(const YearMonthDay& g) { return JulianCivilOf(DayNumber(g.year, g.month, g.day)); }
 
 MonthView MonthViewOf(const FrmMainModel& f)
 {
@@ -36,7 +32,7 @@ MonthView MonthViewOf(const FrmMainModel& f)
     }
     for (int i = 0; i < 37; ++i) {
         if (!filled[i]) continue;
-        const DateValue day = ClickedDate(f.CurYear, f.CurMonth, i - f.FirstWeekday + 2, f.GrigStyle);
+        const DateValue day = ClickedDate(f.CurYear, f.CurMonth, i - f.FirstWeekday + 2, f.ShownStyle());
         const int stored = YearOf(day), year = stored - YearOffsetOf(stored, f.CurYear);
         v.fast[i] = ChurchWeekLinesOf(DayNumber(year, MonthOf(day), DayOf(day))).fasting.fastDay;
     }
@@ -50,7 +46,7 @@ MonthView MonthViewOf(const FrmMainModel& f)
 }
 
 // The selected day as the date panel reads it.
-DateFields PanelDate(const FrmMainModel& f)
+YearMonthDay PanelDate(const FrmMainModel& f)
 {
     return {f.lblShowYear.caption.toInt(), int(f.cboMonth.items.indexOf(f.lblShowMonth.caption)) + 1,
             f.lblShowDay.caption.toInt()};
@@ -82,11 +78,11 @@ DayView DayViewOf(const FrmMainModel& f, std::shared_ptr<const MonthView> grid)
     v.fasts = f.lblPravSv.caption;
     // Where the feasts end and the saints begin, from the parts of the same day, as long as
     // they make up the text the label shows.
-    const ChurchDayParts church = f.churchDays.Parts(f.CurDate, f.CurYear, f.GrigStyle);
+    const ChurchDayParts church = f.churchDays.Parts(f.CurDate, f.CurYear, f.ShownStyle());
     if (church.feasts + church.saints == v.feastsSaints) v.feastsLength = church.feasts.size();
     v.week = f.lblPravWeek.caption;
     v.fasting = f.lblPravFood.caption;
-    const ChurchWeekLines lines = f.churchDays.WeekLines(DayNumber(v.gregorian.y, v.gregorian.m, v.gregorian.d));
+    const ChurchWeekLines lines = f.churchDays.WeekLines(DayNumber(v.gregorian.year, v.gregorian.month, v.gregorian.day));
     v.tone = lines.week.tone;
     v.fastDay = lines.fasting.fastDay;
     v.food = lines.fasting.food;
@@ -114,7 +110,7 @@ QString MatchedLine(const QString& texts, const QString& fragment)
 
 }  // namespace
 
-Companion::Companion(bool julian, const PlaceOverride& place, Views views) : keep_(views == Views::Many)
+Companion::Companion(Style style, const PlaceOverride& place, Views views) : keep_(views == Views::Many)
 {
     model_.readOnlyFiles = true;
     model_.Form_Load();
@@ -125,7 +121,7 @@ Companion::Companion(bool julian, const PlaceOverride& place, Views views) : kee
         model_.MonthSet();
         model_.DaySet(true, false);
     }
-    if (julian) model_.menuJuly_Click();
+    if (style == Style::Julian) model_.menuJuly_Click();
     const ShownYmd t = ShownDay(model_.Selected());
     today_ = {t.year, t.month, t.day};
     if (keep_) fresh_ = Saved();
@@ -264,7 +260,7 @@ SearchView Companion::Search(const QString& text, int y, bool holidays)
         // Label by label: a hit is shown in the line of its own label, never run into the next.
         const DateValue d = DateValue(DayNumber(y, 1, 1) + pos);
         const QString texts = (holidays ? HolidayDayLabels(d, model_.MonthLen[MonthOf(d)])
-                                        : OrthodoxSearchLabels(pos, {y, model_.GrigStyle, true, model_.MonthLen}))
+                                        : OrthodoxSearchLabels(pos, {y, model_.ShownStyle(), true, model_.MonthLen}))
                                   .join(u'\r');
         hit.line = MatchedLine(texts, text);
         v.hits.push_back(hit);

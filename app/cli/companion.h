@@ -10,6 +10,7 @@
 
 #include "church/church_week.h"
 #include "cli/place.h"
+#include "core/datevalue.h"
 #include "forms/form_host.h"
 
 struct MonthView {
@@ -24,15 +25,11 @@ struct MonthView {
     bool operator==(const MonthView&) const = default;
 };
 
-struct DateFields {
-    int y = 0, m = 0, d = 0;
-};
-
 struct DayView {
     bool julian = false;
-    DateFields gregorian;  // the true day, astronomical year numbering
-    DateFields julianDate; // the same day in the Julian calendar
-    DateFields shown;      // as the date panel reads it
+    YearMonthDay gregorian;  // the true day, astronomical year numbering
+    YearMonthDay julianDate; // the same day in the Julian calendar
+    YearMonthDay shown;      // as the date panel reads it
     int weekdayNumber = 0; // 1 Monday .. 7 Sunday, as the panel names it
     int selCell = 37;
     QString day, month, weekday, year;
@@ -75,7 +72,7 @@ struct SearchView {
     int year = 0;
     struct Hit {
         int offset = 0;
-        DateFields shown;
+        YearMonthDay shown;
         int weekday = 0;     // 1 Monday .. 7 Sunday, as the panel names the day
         QString weekdayName; // as the panel writes it
         QString line;        // the line of the day's texts that holds the text searched for
@@ -89,7 +86,7 @@ public:
     // One: the companion is asked for a single view (Month, Day, Year, Sun or Search once), read
     // off the live form, and keeps no state to come back to. Many: any views in any order.
     enum class Views { One, Many };
-    Companion(bool julian, const PlaceOverride& place, Views views = Views::Many);
+    Companion(Style style, const PlaceOverride& place, Views views = Views::Many);
     ~Companion();
     Companion(const Companion&) = delete;
     Companion& operator=(const Companion&) = delete;
@@ -105,7 +102,7 @@ public:
     // Presses of "&Найти день" with the text typed in, until they come round to the first hit.
     SearchView Search(const QString& text, int y, bool holidays);
     // Today as the style shows it.
-    DateFields Today() const { return today_; }
+    YearMonthDay Today() const { return today_; }
     // What the procedures asked of a screen the companion does not have: none, on every path.
     const std::vector<Request>& Requests() const { return host_.requests; }
     // The live form, as the last view left it.
@@ -127,7 +124,7 @@ private:
     FormHost host_;
     FrmMainModel& model_ = host_.frmMain;
     Place place_;
-    DateFields today_;
+    YearMonthDay today_;
     bool keep_ = true, viewed_ = false;
     std::unique_ptr<State> fresh_;
     // The last year and month chosen, kept so that a range lays each of them out only once:

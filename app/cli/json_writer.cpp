@@ -20,14 +20,14 @@ void Number(std::string& out, long long v, int width = 0)
 }
 
 // "2002-01-15": four digits of the astronomical year (1 BC is 0000).
-void PutIsoDate(std::string& out, const DateFields& d)
+void PutIsoDate(std::string& out, const YearMonthDay& d)
 {
-    if (d.y < 0) out += '-';
-    Number(out, std::abs(d.y), 4);
+    if (d.year < 0) out += '-';
+    Number(out, std::abs(d.year), 4);
     out += '-';
-    Number(out, d.m, 2);
+    Number(out, d.month, 2);
     out += '-';
-    Number(out, d.d, 2);
+    Number(out, d.day, 2);
 }
 
 // seconds: the entry's rise or set.
@@ -87,14 +87,14 @@ public:
     void Put(const char* k, int v) { Number(Key(k), v); }
     void Put(const char* k, bool v) { Key(k) += v ? "true" : "false"; }
     void Null(const char* k) { Key(k) += "null"; }
-    void Date(const char* k, const DateFields& d)
+    void Date(const char* k, const YearMonthDay& d)
     {
         std::string& o = Key(k);
         o += '"';
         PutIsoDate(o, d);
         o += '"';
     }
-    void Date(const char* k, const std::optional<DateFields>& d)
+    void Date(const char* k, const std::optional<YearMonthDay>& d)
     {
         if (d) Date(k, *d);
         else Null(k);
@@ -151,7 +151,7 @@ private:
     bool first_ = true;
 };
 
-const char* Style(bool julian) { return julian ? "julian" : "gregorian"; }
+const char* StyleWord(bool julian) { return julian ? "julian" : "gregorian"; }
 
 // Members beside the window's texts, read from them.
 void SunMembers(Obj& o, const SunReading& s, const char* rise, const char* set)
@@ -186,7 +186,7 @@ void EasternMember(Obj& o, const std::array<QString, 2>& texts, int year)
 
 void MonthMembers(Obj& o, std::string& out, const MonthView& v)
 {
-    o.Word("style", Style(v.julian));
+    o.Word("style", StyleWord(v.julian));
     o.Put("year", v.year);
     o.Put("month", v.month);
     o.Put("first_weekday", v.firstWeekday);
@@ -219,7 +219,7 @@ void MonthMembers(Obj& o, std::string& out, const MonthView& v)
         first = false;
         Obj x(out, o.utf8());
         const QString& cell = v.cells[i];
-        x.Date("date", DateFields{v.year, v.month, scan::OnlyDigits(cell) ? scan::ToInt(cell) : cell.toInt()});
+        x.Date("date", YearMonthDay{v.year, v.month, scan::OnlyDigits(cell) ? scan::ToInt(cell) : cell.toInt()});
         x.Put("weekday", i % 7 + 1);  // the grid's rows run Monday to Sunday
         x.Put("red", v.red[i]);
         x.Put("fast_day", v.fast[i]);
@@ -243,7 +243,7 @@ void JsonWriter::Append(std::string& out, const DayView& v)
 {
     {
         Obj o(out, utf8_);
-        o.Word("style", Style(v.julian));
+        o.Word("style", StyleWord(v.julian));
         o.Date("date", v.shown);
         o.Date("gregorian", v.gregorian);
         o.Date("julian", v.julianDate);
@@ -333,7 +333,7 @@ void JsonWriter::Append(std::string& out, const YearView& v)
 {
     {
         Obj o(out, utf8_);
-        o.Word("style", Style(v.julian));
+        o.Word("style", StyleWord(v.julian));
         o.Put("year", v.year);
         o.Strings("eastern", v.eastern);
         o.Put("pascha_orthodox", v.paschaOrthodox);
@@ -370,7 +370,7 @@ void JsonWriter::Append(std::string& out, const SunView& v)
             Obj x(out, utf8_);
             x.Put("index", i);
             const DateValue day = double(jan1 + i - 10);
-            x.Date("date", DateFields{YearOf(day), MonthOf(day), DayOf(day)});
+            x.Date("date", YearMonthDay{YearOf(day), MonthOf(day), DayOf(day)});
             const SunPair& entry = v.entries[i];
             for (const auto& [key, time] : {std::pair{"rise", entry.rise}, std::pair{"set", entry.set}}) {
                 std::string& t = x.Key(key);
@@ -390,7 +390,7 @@ void JsonWriter::Append(std::string& out, const SearchView& v)
         Obj o(out, utf8_);
         o.Put("text", v.text);
         o.Word("tab", v.holidays ? "holidays" : "orthodox");
-        o.Word("style", Style(v.julian));
+        o.Word("style", StyleWord(v.julian));
         o.Put("year", v.year);
         std::string& h = o.Key("hits");
         h += '[';

@@ -107,7 +107,7 @@ std::optional<int> MoonQuarter(const QString& caption)
     return std::nullopt;
 }
 
-std::optional<DateFields> PaschaOfCaption(const QString& caption, int year)
+std::optional<YearMonthDay> PaschaOfCaption(const QString& caption, int year)
 {
     // "- 5 мая" at the end.
     const QStringView t = caption;
@@ -119,7 +119,7 @@ std::optional<DateFields> PaschaOfCaption(const QString& caption, int year)
     if (day == dayEnd || day < 2 || t[day - 1] != u' ' || t[day - 2] != u'-') return std::nullopt;
     const int m = GenitiveIndex(t.mid(word, end - word));
     if (!m) return std::nullopt;
-    return DateFields{year, m, scan::ToInt(t.mid(day, dayEnd - day))};
+    return YearMonthDay{year, m, scan::ToInt(t.mid(day, dayEnd - day))};
 }
 
 std::optional<EasternYear> EasternYearOf(const std::array<QString, 2>& texts, int year)
@@ -166,8 +166,8 @@ std::optional<EasternYear> EasternYearOf(const std::array<QString, 2>& texts, in
         const int m = GenitiveIndex(word.left(stop));
         const int d = scan::ToInt(body.mid(day, pos - day));
         // In the old style the year can begin in the December before.
-        if (m == 1 || m == 2) r.starts = DateFields{year, m, d};
-        if (m == 12) r.starts = DateFields{year - 1, m, d};
+        if (m == 1 || m == 2) r.starts = YearMonthDay{year, m, d};
+        if (m == 12) r.starts = YearMonthDay{year - 1, m, d};
         break;
     }
     return r;

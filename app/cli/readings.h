@@ -30,12 +30,12 @@ bool TimesByZone(const Place& p);
 std::optional<int> MoonQuarter(const QString& caption);
 
 // The date in an Easter caption ("Православная - 5 мая") of the year shown.
-std::optional<DateFields> PaschaOfCaption(const QString& caption, int year);
+std::optional<YearMonthDay> PaschaOfCaption(const QString& caption, int year);
 
 // The Eastern year named by the two Eastern texts of a year.
 struct EasternYear {
     QString animal, element, colour, chineseName;
-    std::optional<DateFields> starts;
+    std::optional<YearMonthDay> starts;
 };
 std::optional<EasternYear> EasternYearOf(const std::array<QString, 2>& texts, int year);
 

@@ -12,28 +12,28 @@ namespace {
 
 constexpr size_t kDrainAt = 1 << 20;
 
-Ymd NextDay(bool julian, Ymd d)
+YearMonthDay NextDay(Style calendar, YearMonthDay d)
 {
-    if (++d.d > MonthLength(julian, d.y, d.m)) {
-        d.d = 1;
-        if (++d.m > 12) {
-            d.m = 1;
-            ++d.y;
+    if (++d.day > MonthLength(calendar, d.year, d.month)) {
+        d.day = 1;
+        if (++d.month > 12) {
+            d.month = 1;
+            ++d.year;
         }
     }
     return d;
 }
 
-Ymd NextMonth(Ymd d)
+YearMonthDay NextMonth(YearMonthDay d)
 {
-    if (++d.m > 12) {
-        d.m = 1;
-        ++d.y;
+    if (++d.month > 12) {
+        d.month = 1;
+        ++d.year;
     }
     return d;
 }
 
-bool After(const Ymd& a, const Ymd& b) { return std::tie(a.y, a.m, a.d) > std::tie(b.y, b.m, b.d); }
+bool After(const YearMonthDay& a, const YearMonthDay& b) { return std::tie(a.year, a.month, a.day) > std::tie(b.year, b.month, b.day); }
 
 }  // namespace
 
@@ -72,41 +72,41 @@ int RunRequest(const Invocation& r, std::string& out, const std::function<void(s
     const HolidayReading reading;
     // A range and a year's grid come back to the states of the year and the month they share.
     const bool one = !r.to && !(r.command == Command::Year && r.grid);
-    Companion c(r.julian, r.place, one ? Companion::Views::One : Companion::Views::Many);
+    Companion c(r.style, r.place, one ? Companion::Views::One : Companion::Views::Many);
     const TextLook look{terminal && !r.noColor, c.Today()};
-    const Ymd last = r.to.value_or(r.from);
+    const YearMonthDay last = r.to.value_or(r.from);
     int status = 0;
     switch (r.command) {
     case Command::Day:
-        for (Ymd d = r.from; !After(d, last); d = NextDay(r.julian, d)) print(c.Day(d.y, d.m, d.d));
+        for (YearMonthDay d = r.from; !After(d, last); d = NextDay(r.style, d)) print(c.Day(d.year, d.month, d.day));
         break;
     case Command::Month:
-        for (Ymd d = r.from; !After(d, last); d = NextMonth(d)) {
+        for (YearMonthDay d = r.from; !After(d, last); d = NextMonth(d)) {
             if (r.json) {
-                print(c.Month(d.y, d.m));
+                print(c.Month(d.year, d.month));
                 continue;
             }
-            if (d.y != r.from.y || d.m != r.from.m) out += '\n';
-            text.Append(out, c.Month(d.y, d.m), look);
+            if (d.year != r.from.year || d.month != r.from.month) out += '\n';
+            text.Append(out, c.Month(d.year, d.month), look);
             if (out.size() >= kDrainAt) drain(out);
         }
         break;
     case Command::Year:
-        for (int y = r.from.y; y <= last.y; ++y) {
+        for (int y = r.from.year; y <= last.year; ++y) {
             if (!r.grid) {
                 print(c.Year(y));
                 continue;
             }
             std::array<MonthView, 12> months;
             for (int m = 1; m <= 12; ++m) months[m - 1] = c.Month(y, m);
-            if (y != r.from.y) out += '\n';
+            if (y != r.from.year) out += '\n';
             text.AppendGrid(out, c.Year(y), months, look);
             if (out.size() >= kDrainAt) drain(out);
         }
         break;
     case Command::Sun:
     {
-        SunView v = c.Sun(r.from.y);
+        SunView v = c.Sun(r.from.year);
         v.all = r.all;
         print(v);
     }
@@ -118,8 +118,8 @@ int RunRequest(const Invocation& r, std::string& out, const std::function<void(s
         break;
     }
     case Command::Today: {
-        const DateFields t = c.Today();
-        print(c.Day(t.y, t.m, t.d));
+        const YearMonthDay t = c.Today();
+        print(c.Day(t.year, t.month, t.day));
         break;
     }
     case Command::Ics:  // a file of its own: RunIcs

@@ -63,12 +63,12 @@ void TrimEnd(std::string& out, size_t pos)
 QString StyleWords(bool julian) { return julian ? QStringLiteral(u"старый стиль") : QStringLiteral(u"новый стиль"); }
 
 // "01.01.2002", as people write a day.
-QString DottedDate(const DateFields& d)
+QString DottedDate(const YearMonthDay& d)
 {
     return QStringLiteral("%1.%2.%3")
-        .arg(d.d, 2, 10, QLatin1Char('0'))
-        .arg(d.m, 2, 10, QLatin1Char('0'))
-        .arg(d.y, 4, 10, QLatin1Char('0'));
+        .arg(d.day, 2, 10, QLatin1Char('0'))
+        .arg(d.month, 2, 10, QLatin1Char('0'))
+        .arg(d.year, 4, 10, QLatin1Char('0'));
 }
 
 QString Clock(const ClockTime& t) { return QStringLiteral("%1:%2").arg(t.hour).arg(t.minute, 2, 10, QLatin1Char('0')); }
@@ -120,9 +120,9 @@ QString Cell(const QString& number, int width, bool highlight)
 // The cell of today in a month, or -1.
 int TodayCell(const MonthView& v, const TextLook& look)
 {
-    if (!look.color || !look.today || look.today->y != v.year || look.today->m != v.month) return -1;
+    if (!look.color || !look.today || look.today->year != v.year || look.today->month != v.month) return -1;
     for (int i = 0; i < 37; ++i)
-        if (v.cells[i] == QString::number(look.today->d)) return i;
+        if (v.cells[i] == QString::number(look.today->day)) return i;
     return -1;
 }
 
@@ -181,11 +181,11 @@ void TextWriter::Append(std::string& out, const DayView& v)
 {
     TextOut t{out, utf8_};
     // The day in the style shown, then the same day in the other one.
-    const DateFields& other = v.julian ? v.gregorian : v.julianDate;
-    QString otherWords = QString::number(other.d) + u' ' + GenitiveMonth(other.m);
-    if (other.y != v.shown.y) otherWords += u' ' + YearWords(other.y);
+    const YearMonthDay& other = v.julian ? v.gregorian : v.julianDate;
+    QString otherWords = QString::number(other.day) + u' ' + GenitiveMonth(other.month);
+    if (other.year != v.shown.year) otherWords += u' ' + YearWords(other.year);
     QString head = QStringLiteral(u"%1 %2 %3, %4 (%5 %6)")
-                       .arg(v.day, GenitiveMonth(v.shown.m), YearWords(v.shown.y), v.weekday.toLower(),
+                       .arg(v.day, GenitiveMonth(v.shown.month), YearWords(v.shown.year), v.weekday.toLower(),
                             v.julian ? QStringLiteral(u"по новому стилю") : QStringLiteral(u"по старому стилю"),
                             otherWords);
     if (v.red) head += QStringLiteral(u" — красный день");
@@ -311,6 +311,6 @@ void TextWriter::Append(std::string& out, const SearchView& v)
     if (v.hits.empty()) t.Line(QStringLiteral(u"ничего не найдено"));
     // "6 декабря 2002 г., пятница: Свт. Николая, архиеп. Мир Ликийских, чудотворца"
     for (const SearchView::Hit& h : v.hits)
-        t.Line(QString::number(h.shown.d) + u' ' + GenitiveMonth(h.shown.m) + u' ' + YearWords(h.shown.y) +
+        t.Line(QString::number(h.shown.day) + u' ' + GenitiveMonth(h.shown.month) + u' ' + YearWords(h.shown.year) +
                          QStringLiteral(", ") + h.weekdayName.toLower() + QStringLiteral(": ") + h.line);
 }

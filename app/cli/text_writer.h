@@ -11,7 +11,7 @@
 // How a month is drawn for a reader: today in reverse video on a terminal that takes it.
 struct TextLook {
     bool color = false;
-    std::optional<DateFields> today;  // as the style shown reads it
+    std::optional<YearMonthDay> today;  // as the style shown reads it
 };
 
 class TextWriter {

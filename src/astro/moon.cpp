@@ -89,10 +89,10 @@ void MoonPair(std::array<float, 2>& pair)
     }
 }
 
-MonthMoons MonthMoonDays(int32_t year, int32_t month, bool gregorian, int monthLen)
+MonthMoons MonthMoonDays(int32_t year, int32_t month, Style shown, int monthLen)
 {
     MonthMoons m{{MoonDayOf(year, month, 0), kNone}, {MoonDayOf(year, month, 2), kNone}};
-    if (gregorian) {
+    if (shown == Style::Gregorian) {
         m.newMoon[0] = MoonStyleOf(m.newMoon[0], year, month, monthLen);
         m.fullMoon[0] = MoonStyleOf(m.fullMoon[0], year, month, monthLen);
     }

@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 
+#include "core/style.h"
+
 // Julian-calendar day of one occurrence of the phase in that month of that year,
 // 0 < v <= 29.58. kind 0 new moon, 2 full moon.
 float MoonDayOf(int32_t year, int32_t month, uint8_t kind);
@@ -21,4 +23,4 @@ void MoonPair(std::array<float, 2>& pair);
 struct MonthMoons {
     std::array<float, 2> newMoon, fullMoon;
 };
-MonthMoons MonthMoonDays(int32_t year, int32_t month, bool gregorian, int monthLen);
+MonthMoons MonthMoonDays(int32_t year, int32_t month, Style shown, int monthLen);

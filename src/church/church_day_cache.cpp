@@ -1,15 +1,15 @@
 #include "church/church_day_cache.h"
 
-ChurchDayParts ChurchDayCache::Parts(DateValue g, int32_t year, bool gregorian)
+ChurchDayParts ChurchDayCache::Parts(DateValue g, int32_t year, Style shown)
 {
-    const PartsKey key{g, year, gregorian};
-    if (!parts_ || !(parts_->first == key)) parts_.emplace(key, ChurchPartsOfDay(g, year, gregorian));
+    const PartsKey key{g, year, shown};
+    if (!parts_ || !(parts_->first == key)) parts_.emplace(key, ChurchPartsOfDay(g, year, shown));
     return parts_->second;
 }
 
-ChurchDayTexts ChurchDayCache::Texts(DateValue g, int32_t year, bool gregorian)
+ChurchDayTexts ChurchDayCache::Texts(DateValue g, int32_t year, Style shown)
 {
-    const ChurchDayParts p = Parts(g, year, gregorian);
+    const ChurchDayParts p = Parts(g, year, shown);
     return {p.feasts + p.saints, p.fasts};
 }
 

@@ -10,8 +10,8 @@
 class ChurchDayCache {
 public:
     // As ChurchPartsOfDay and ChurchTextsOfDay.
-    ChurchDayParts Parts(DateValue g, int32_t year, bool gregorian);
-    ChurchDayTexts Texts(DateValue g, int32_t year, bool gregorian);
+    ChurchDayParts Parts(DateValue g, int32_t year, Style shown);
+    ChurchDayTexts Texts(DateValue g, int32_t year, Style shown);
     // As ChurchWeekLinesOf and ChurchWeekLinesOfDay.
     ChurchWeekLines WeekLines(int64_t dayNumber);
     ChurchWeekLines WeekLinesOfDay(double day, int32_t displayedYear);
@@ -21,7 +21,7 @@ private:
     struct PartsKey {
         DateValue g;
         int32_t year;
-        bool gregorian;
+        Style shown;
         bool operator==(const PartsKey&) const = default;
     };
     std::optional<std::pair<PartsKey, ChurchDayParts>> parts_;

@@ -121,7 +121,7 @@ namespace {
 
 DateValue PaschaFor(ChurchYear y)
 {
-    const DateValue p = PaschaOf(y.year, true);
+    const DateValue p = PaschaOf(y.year, Style::Julian);
     return y.moved ? FourYearsOn(p) : p;
 }
 
@@ -133,35 +133,35 @@ QString FastOfDay(DateValue d, ChurchYear y) { return FastOf(d, PaschaFor(y), y.
 
 QString SaintsOfDay(DateValue d, ChurchYear y) { return SaintsOf(d, PaschaFor(y)); }
 
-ChurchDayTexts ChurchTextsOfDay(DateValue g, int32_t year, bool gregorian)
+ChurchDayTexts ChurchTextsOfDay(DateValue g, int32_t year, Style shown)
 {
-    const ChurchDayParts p = ChurchPartsOfDay(g, year, gregorian);
+    const ChurchDayParts p = ChurchPartsOfDay(g, year, shown);
     return {p.feasts + p.saints, p.fasts};
 }
 
 namespace {
-ChurchDayParts PartsOfDay(DateValue g, int32_t year, bool gregorian);
+ChurchDayParts PartsOfDay(DateValue g, int32_t year, Style shown);
 }
 
-ChurchDayParts ChurchPartsOfDay(DateValue g, int32_t year, bool gregorian) { return PartsOfDay(g, year, gregorian); }
+ChurchDayParts ChurchPartsOfDay(DateValue g, int32_t year, Style shown) { return PartsOfDay(g, year, shown); }
 
 namespace {
 
-ChurchDayParts PartsOfDay(DateValue g, int32_t year, bool gregorian)
+ChurchDayParts PartsOfDay(DateValue g, int32_t year, Style shown)
 {
     // The day view's century flag: the year of the day as the style shows it.
-    const int y = YearOf(AddDays(g, -StyleShift(year, gregorian, false, g)));
+    const int y = YearOf(AddDays(g, -StyleShift(year, shown, false, g)));
     const bool moved = IsGregorianCommonCentury(y);
     DateValue j = JulianOf(moved ? FourYearsOn(g) : g, year);
     // In the old style a late December of the displayed year falls in the next Gregorian
     // January, whose month rule takes the lag of the year before: one day off after a
     // Gregorian common century year (Christmas would show on 24 December 1900).
     const int lag = JulianLag(year);
-    if (!moved && !gregorian && MonthOf(g) <= 2 && YearOf(g) > year && lag != JulianLag(year - 1))
+    if (!moved && shown == Style::Julian && MonthOf(g) <= 2 && YearOf(g) > year && lag != JulianLag(year - 1))
         j = AddDays(g, -lag);
     // Early January of the years 100 and 200 falls in the Gregorian December before, whose
     // month rule takes the lag of the displayed year instead of the one before.
-    if (!moved && !gregorian && MonthOf(g) == 12 && YearOf(g) < year && lag != JulianLag(year - 1))
+    if (!moved && shown == Style::Julian && MonthOf(g) == 12 && YearOf(g) < year && lag != JulianLag(year - 1))
         j = AddDays(g, -JulianLag(year - 1));
     const ChurchYear cy{year, moved};
     return {FeastOfDay(j, cy), SaintsOfDay(j, cy), FastOfDay(j, cy)};

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "core/datevalue.h"
+#include "core/style.h"
 
 // Pure forms. pascha: the Julian Pascha to count the movable entries from (already moved
 // four years on when the day is). year: the displayed year, in which the autumn Saturdays and
@@ -31,13 +32,13 @@ struct ChurchDayTexts {
     QString feastsSaints, fasts;
 };
 // As the day view shows them when the Gregorian day g is the selected day, for the displayed
-// year in the style shown (gregorian: the new style), the four-year device included.
-ChurchDayTexts ChurchTextsOfDay(DateValue g, int32_t year, bool gregorian);
+// year in the style shown, the four-year device included.
+ChurchDayTexts ChurchTextsOfDay(DateValue g, int32_t year, Style shown);
 // The same with the feasts and the saints apart.
 struct ChurchDayParts {
     QString feasts, saints, fasts;
 };
-ChurchDayParts ChurchPartsOfDay(DateValue g, int32_t year, bool gregorian);
+ChurchDayParts ChurchPartsOfDay(DateValue g, int32_t year, Style shown);
 
 // Every occurrence of the search text in caption between "<" and ">", letters compared without
 // regard to case. A search text of blanks alone marks nothing. A line written with its letters

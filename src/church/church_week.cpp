@@ -203,7 +203,7 @@ ChurchWeekLines ChurchWeekLinesOf(int64_t dayNumber)
     const YearMonthDay j = JulianCivilOf(dayNumber);
     const int weekday = int(((dayNumber % 7 + 7) % 7 + 5) % 7) + 1;  // day 0 was a Saturday
     auto paschaOf = [](int year) {
-        const DateValue p = PaschaOf(year, true);
+        const DateValue p = PaschaOf(year, Style::Julian);
         return YearMonthDay{year, MonthOf(p), DayOf(p)};
     };
     const YearMonthDay p = paschaOf(j.year);

@@ -18,10 +18,10 @@ QString DayText(DateValue d) { return QString::number(DayOf(d)) + MonthWord(Mont
 
 }  // namespace
 
-DateValue PaschaOf(int y, bool julian)
+DateValue PaschaOf(int y, Style reckoning)
 {
     int m = 15, n = 6;
-    if (!julian) {
+    if (reckoning == Style::Gregorian) {
         // Gauss's secular terms: the solar and lunar corrections of the Gregorian reform.
         const int k = y / 100;
         const int p = (13 + 8 * k) / 25;
@@ -33,24 +33,23 @@ DateValue PaschaOf(int y, bool julian)
     const int d = (19 * a + m) % 30;
     const int e = (2 * b + 4 * c + 6 * d + n) % 7;
     DateValue date = d + e <= 10 ? MakeDate(y, 3, 22 + d + e) : MakeDate(y, 4, d + e - 9);
-    if (!julian) {
+    if (reckoning == Style::Gregorian) {
         if (d + e == 35) date = MakeDate(y, 4, 19);
         else if (d == 28 && e == 6 && (11 * m + 11) % 30 < 19) date = MakeDate(y, 4, 18);
     }
     return date;
 }
 
-DateValue PaschaShown(int y, bool julian, bool gregorianShown)
+DateValue PaschaShown(int y, Style reckoning, Style shown)
 {
-    const DateValue date = PaschaOf(y, julian);
-    if (julian && gregorianShown) return AddDays(date, JulianLag(y));
-    if (!julian && !gregorianShown) return AddDays(date, -JulianLag(y));
-    return date;
+    const DateValue date = PaschaOf(y, reckoning);
+    if (reckoning == shown) return date;
+    return AddDays(date, shown == Style::Gregorian ? JulianLag(y) : -JulianLag(y));
 }
 
-PaschaTexts PaschaSet(int y, bool gregorianShown)
+PaschaTexts PaschaSet(int y, Style shown)
 {
-    const DateValue prav = PaschaShown(y, true, gregorianShown);
-    const DateValue cat = PaschaShown(y, false, gregorianShown);
+    const DateValue prav = PaschaShown(y, Style::Julian, shown);
+    const DateValue cat = PaschaShown(y, Style::Gregorian, shown);
     return {QStringLiteral(u"Православная - ") + DayText(prav), QStringLiteral(u"Католическая  - ") + DayText(cat)};
 }

@@ -4,15 +4,16 @@
 #include <QString>
 
 #include "core/datevalue.h"
+#include "core/style.h"
 
-// Easter of the year in the computation's own reckoning: julian, the Orthodox Pascha as a
-// Julian reading (as JulianOf makes); otherwise the Catholic Easter, Gregorian.
-DateValue PaschaOf(int year, bool julian);
-// The same read in the style shown: gregorianShown true for the new style.
-DateValue PaschaShown(int year, bool julian, bool gregorianShown);
+// Easter of the year in the computation's own reckoning: Julian, the Orthodox Pascha as a
+// Julian reading (as JulianOf makes); Gregorian, the Catholic Easter.
+DateValue PaschaOf(int year, Style reckoning);
+// The same read in the style shown.
+DateValue PaschaShown(int year, Style reckoning, Style shown);
 
 // The two captions of the Easter box of the year, both dates in the style shown.
 struct PaschaTexts {
     QString prav, cat;
 };
-PaschaTexts PaschaSet(int year, bool gregorianShown);
+PaschaTexts PaschaSet(int year, Style shown);

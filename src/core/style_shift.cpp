@@ -9,21 +9,21 @@ int JulianLag(int year)
     return floorDiv(year, 100) - floorDiv(year, 400) - 2;
 }
 
-int16_t StyleShift(int32_t year, bool gregorian, bool force, DateValue d)
+int16_t StyleShift(int32_t year, Style shown, bool force, DateValue d)
 {
-    if (!force && !gregorian) return 0;
+    if (!force && shown == Style::Julian) return 0;
     return int16_t(StyleShiftOf(year, d == 0 ? 1 : MonthOf(d)));
 }
 
 int StyleShiftOf(int year, int month) { return JulianLag(month > 2 ? year : year - 1); }
 
-int16_t ShownShift(int32_t year, bool gregorian, DateValue d)
+int16_t ShownShift(int32_t year, Style shown, DateValue d)
 {
-    if (gregorian) return 0;
-    return StyleShift(year, gregorian, true, d);
+    if (shown == Style::Gregorian) return 0;
+    return StyleShift(year, shown, true, d);
 }
 
-DateValue JulianOf(DateValue d, int32_t year) { return AddDays(d, -StyleShift(year, true, true, d)); }
+DateValue JulianOf(DateValue d, int32_t year) { return AddDays(d, -StyleShift(year, Style::Gregorian, true, d)); }
 
 int16_t YearOffsetOf(const SelectedDay& s) { return YearOffsetOf(YearOf(s.date), s.trueYear); }
 
@@ -39,8 +39,8 @@ int16_t YearOffsetOf(int storedYear, int trueYear)
 
 DateValue ShownReading(const SelectedDay& s, int movedYears)
 {
-    int shift = ShownShift(s.year, s.gregorian, s.date);
-    if (!s.gregorian) {
+    int shift = ShownShift(s.year, s.style, s.date);
+    if (s.style == Style::Julian) {
         // The month rule assumes the Gregorian day lies in the displayed year. Julian late
         // December falls in January of the next one, early January of the first centuries in
         // December of the one before: take the lag of the Julian year the day belongs to.
@@ -51,10 +51,10 @@ DateValue ShownReading(const SelectedDay& s, int movedYears)
     return AddDays(s.date, -shift);
 }
 
-DateValue ClickedDate(int y, int m, int n, bool gregorian)
+DateValue ClickedDate(int y, int m, int n, Style shown)
 {
     const DateValue d = MakeDate(y, m, n);
-    DateValue result = AddDays(d, ShownShift(y, gregorian, d));
+    DateValue result = AddDays(d, ShownShift(y, shown, d));
     // MakeDate(Y, 2, 29) of a Gregorian common century year is 1 March, whose shift
     // already counts the Julian leap day.
     if (n == 29 && m == 2 && IsGregorianCommonCentury(y)) result = AddDays(result, -1);
@@ -73,7 +73,7 @@ DateValue TrueDate(const SelectedDay& s, DateValue d)
 ShownYmd ShownDay(const SelectedDay& s)
 {
     const int y = YearOf(s.date);
-    if (s.gregorian || !IsGregorianCommonCentury(y)) {
+    if (s.style == Style::Gregorian || !IsGregorianCommonCentury(y)) {
         const DateValue r = ShownReading(s);
         return {YearOf(r) - YearOffsetOf(s), MonthOf(r), DayOf(r)};
     }

@@ -8,11 +8,11 @@ int JulianLag(int year);
 // Days to add to a Julian reading to get the Gregorian date. Only the month of d is used (a
 // zero d stands for January); the year is the displayed year. Without force, 0 when the
 // Julian style is shown.
-int16_t StyleShift(int32_t year, bool gregorian, bool force, DateValue d);
+int16_t StyleShift(int32_t year, Style shown, bool force, DateValue d);
 // The Julian lag for a Julian reading of that month of that year.
 int StyleShiftOf(int year, int month);
 // The shift of the style being shown: 0 in the Gregorian style.
-int16_t ShownShift(int32_t year, bool gregorian, DateValue d);
+int16_t ShownShift(int32_t year, Style shown, DateValue d);
 // A date whose Gregorian fields read as the Julian date of d, d a day of the displayed year.
 DateValue JulianOf(DateValue d, int32_t year);
 // 1900 or 2000 for a day stored in storedYear that belongs to trueYear, else 0.
@@ -37,7 +37,6 @@ struct ShownYmd {
 };
 ShownYmd ShownDay(const SelectedDay& s);
 // The Gregorian day behind day n of month m of the displayed year y as shown in the style
-// (gregorian: the new style).
-DateValue ClickedDate(int y, int m, int n, bool gregorian);
+DateValue ClickedDate(int y, int m, int n, Style shown);
 // The same month and day four years later: in such a year a Julian 29 February reads right.
 DateValue FourYearsOn(DateValue d);

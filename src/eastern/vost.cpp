@@ -62,10 +62,10 @@ QString VostName(uint8_t kind, uint8_t index)
     return index < size ? QString::fromUtf16(table[index]) : QString();
 }
 
-QString VostStartDay(int32_t y, bool gregorian)
+QString VostStartDay(int32_t y, Style shown)
 {
     int day = GregorianStartDay(y);
-    if (!gregorian) {
+    if (shown == Style::Julian) {
         // The same day, read as a Julian date: looking "after 20 January" among Julian dates
         // would find a new moon a month late in many years. January and February of the year
         // lag by the difference that holds from March of the year before.
@@ -76,7 +76,7 @@ QString VostStartDay(int32_t y, bool gregorian)
     return QString::number(day - 31) + QStringLiteral(u" февраля");
 }
 
-VostTexts ShowVostTexts(int32_t y, bool gregorian)
+VostTexts ShowVostTexts(int32_t y, Style shown)
 {
     const QString animal = VostName(1, uint8_t(Pos12(y)));
     // The colour agrees with the animal: Белого Дракона, Черной Лошади.
@@ -87,6 +87,6 @@ VostTexts ShowVostTexts(int32_t y, bool gregorian)
     t.line1 = QStringLiteral(u"Стихия года - ") + VostName(3, uint8_t(Pos10(y))) + QStringLiteral(". ") + CR
             + QStringLiteral(u"Китайское название - ") + VostName(4, uint8_t(Pos10(y))) + u' '
             + VostName(5, uint8_t(Pos12(y)));
-    t.line1 += QLatin1Char('.') + CR + QStringLiteral(u"Год начинается  ") + VostStartDay(y, gregorian) + QLatin1Char('.');
+    t.line1 += QLatin1Char('.') + CR + QStringLiteral(u"Год начинается  ") + VostStartDay(y, shown) + QLatin1Char('.');
     return t;
 }

@@ -19,44 +19,27 @@
 
 namespace {
 
-struct Ymd {
-    int64_t y;
-    int m, d;
-};
-
-Ymd GregorianOf(int64_t n)
-{
-    const YearMonthDay c = CivilOf(n);
-    return {c.year, c.month, c.day};
-}
-
-// The Julian calendar's date of the same day.
-Ymd JulianDateOf(int64_t n)
-{
-    const YearMonthDay c = JulianCivilOf(n);
-    return {c.year, c.month, c.day};
-}
-
 // "5 мая 2002 г.", put together without a format string: a million events write two each.
-void AppendDateWords(QString& s, const Ymd& v)
+void AppendDateWords(QString& s, const YearMonthDay& v)
 {
     char digits[24];
     auto number = [&](int64_t x) {
         const auto r = std::to_chars(digits, digits + sizeof digits, x);
         for (const char* c = digits; c < r.ptr; ++c) s += QLatin1Char(*c);
     };
-    number(v.d);
+    number(v.day);
     s += u' ';
-    if (v.m >= 1 && v.m <= 12) s += kGenitiveMonths[v.m - 1];
+    if (v.month >= 1 && v.month <= 12) s += kGenitiveMonths[v.month - 1];
     s += u' ';
-    number(v.y);
+    number(v.year);
     s += QStringView(u" г.");
 }
 
 // The day in the style the user reads first, then in the other one.
-QString BothStyles(int64_t n, bool julianFirst)
+QString BothStyles(int64_t n, Style first)
 {
-    const Ymd g = GregorianOf(n), j = JulianDateOf(n);
+    const bool julianFirst = first == Style::Julian;
+    const YearMonthDay g = CivilOf(n), j = JulianCivilOf(n);
     QString s;
     s.reserve(96);
     AppendDateWords(s, julianFirst ? j : g);
@@ -202,13 +185,13 @@ struct OpenPeriod {
     int64_t first, last;
 };
 
-void ClosePeriod(Writer& w, const OpenPeriod& p, bool julianFirst)
+void ClosePeriod(Writer& w, const OpenPeriod& p, Style first)
 {
     const QStringList category{p.line.contains(QStringLiteral("пост"), Qt::CaseInsensitive)
                                    ? QStringLiteral("Пост")
                                    : QStringLiteral("Церковный период")};
     const QString description = QStringLiteral("%1\nс %2\nпо %3")
-                                    .arg(p.line, BothStyles(p.first, julianFirst), BothStyles(p.last, julianFirst));
+                                    .arg(p.line, BothStyles(p.first, first), BothStyles(p.last, first));
     w.Event("fast-" + IcsDate(p.first) + "-" + ShortHash(p.line), p.first, p.last, p.line, description, category);
 }
 
@@ -231,17 +214,17 @@ void WriteHolidays(Writer& w, const IcsOptions& o)
         const QStringList lines = LinesOf(rec.Text);
         if (lines.isEmpty() && !rec.RedDay) continue;
         const int64_t leapDay = DayNumber(2000, 1, 1) + n - 1;
-        const Ymd md = GregorianOf(leapDay);
+        const YearMonthDay md = CivilOf(leapDay);
         int64_t y = o.from;
-        if (md.m == 2 && md.d == 29)
+        if (md.month == 2 && md.day == 29)
             while (!IsGregorianLeapYear(y)) ++y;
-        const int64_t first = DayNumber(y, md.m, md.d);
+        const int64_t first = DayNumber(y, md.month, md.day);
         QStringList categories{QStringLiteral("Праздник")};
         if (rec.RedDay) categories << QStringLiteral("Красный день");
         const QString summary = lines.isEmpty() ? QStringLiteral("Красный день") : lines.first();
-        w.Event(QStringLiteral("holiday-fixed-%1").arg(md.m * 100 + md.d, 4, 10, QLatin1Char('0')).toLatin1(), first,
+        w.Event(QStringLiteral("holiday-fixed-%1").arg(md.month * 100 + md.day, 4, 10, QLatin1Char('0')).toLatin1(), first,
                 first, summary, LinesOf(rec.Text).join(u'\n'), categories,
-                QStringLiteral("FREQ=YEARLY;BYMONTH=%1;BYMONTHDAY=%2").arg(md.m).arg(md.d).toLatin1());
+                QStringLiteral("FREQ=YEARLY;BYMONTH=%1;BYMONTHDAY=%2").arg(md.month).arg(md.day).toLatin1());
     }
     // Movable holidays: the n-th or the last weekday of their month, every year.
     for (int m = 1; m <= kVarRecords; ++m) {
@@ -304,18 +287,18 @@ QByteArray IcsLine(const QByteArray& name, const QString& value, bool escape)
 
 QByteArray IcsDate(int64_t n)
 {
-    const Ymd v = GregorianOf(n);
-    if (v.y >= 0 && v.y <= 9999) {
-        const int digits[] = {int(v.y / 1000), int(v.y / 100 % 10), int(v.y / 10 % 10), int(v.y % 10),
-                              v.m / 10, v.m % 10, v.d / 10, v.d % 10};
+    const YearMonthDay v = CivilOf(n);
+    if (v.year >= 0 && v.year <= 9999) {
+        const int digits[] = {v.year / 1000, v.year / 100 % 10, v.year / 10 % 10, v.year % 10,
+                              v.month / 10, v.month % 10, v.day / 10, v.day % 10};
         QByteArray out(8, Qt::Uninitialized);
         for (int i = 0; i < 8; ++i) out[i] = char('0' + digits[i]);
         return out;
     }
     return QStringLiteral("%1%2%3")
-        .arg(v.y, 4, 10, QLatin1Char('0'))
-        .arg(v.m, 2, 10, QLatin1Char('0'))
-        .arg(v.d, 2, 10, QLatin1Char('0'))
+        .arg(v.year, 4, 10, QLatin1Char('0'))
+        .arg(v.month, 2, 10, QLatin1Char('0'))
+        .arg(v.day, 2, 10, QLatin1Char('0'))
         .toLatin1();
 }
 
@@ -340,17 +323,17 @@ void WriteIcs(const IcsOptions& o, const ChurchSource& church, const std::functi
                 QStringList all = feasts;
                 all += saints;
                 w.Event("feast-" + IcsDate(n), n, n, feasts.first(),
-                        BothStyles(n, o.julian) + u'\n' + all.join(u'\n') + fasting, {QStringLiteral("Церковный праздник")});
+                        BothStyles(n, o.style) + u'\n' + all.join(u'\n') + fasting, {QStringLiteral("Церковный праздник")});
             }
             if (o.saints && !saints.isEmpty())
                 w.Event("saints-" + IcsDate(n), n, n, saints.first(),
-                        BothStyles(n, o.julian) + u'\n' + saints.join(u'\n') + fasting, {QStringLiteral("Память святых")});
+                        BothStyles(n, o.style) + u'\n' + saints.join(u'\n') + fasting, {QStringLiteral("Память святых")});
             if (o.fasts) {
                 const QStringList lines = LinesOf(day.fasts);
                 std::vector<OpenPeriod> still;
                 for (const OpenPeriod& p : open) {
                     if (lines.contains(p.line)) still.push_back({p.line, p.first, n});
-                    else ClosePeriod(w, p, o.julian);
+                    else ClosePeriod(w, p, o.style);
                 }
                 for (const QString& l : lines) {
                     bool known = false;
@@ -369,7 +352,7 @@ void WriteIcs(const IcsOptions& o, const ChurchSource& church, const std::functi
         for (OpenPeriod& p : open) {
             const int64_t end = p.last;
             while (p.last < kLastDay && p.last - end < kLongestPeriod && Holds(church, p.last + 1, p.line)) ++p.last;
-            ClosePeriod(w, p, o.julian);
+            ClosePeriod(w, p, o.style);
         }
     }
 
@@ -378,7 +361,7 @@ void WriteIcs(const IcsOptions& o, const ChurchSource& church, const std::functi
         for (int64_t n = first; n <= last; ++n) {
             const ChurchDay day = church(n);
             if (!day.fastDay) continue;
-            QString description = BothStyles(n, o.julian);
+            QString description = BothStyles(n, o.style);
             if (!day.week.isEmpty()) description += u'\n' + day.week;
             w.Event("fasting-" + IcsDate(n), n, n, day.fasting, description, {QStringLiteral("Постный день")});
         }
@@ -391,14 +374,14 @@ void WriteIcs(const IcsOptions& o, const ChurchSource& church, const std::functi
             for (int m = 1; m <= 12; ++m) {
                 const int len = int(DayNumber(m == 12 ? y + 1 : y, m == 12 ? 1 : m + 1, 1) - DayNumber(y, m, 1));
                 // As the new-style grid shows them: the phase on day floor(v), none past the month.
-                const MonthMoons mm = MonthMoonDays(y, m, true, len);
+                const MonthMoons mm = MonthMoonDays(y, m, Style::Gregorian, len);
                 for (auto [days, kind, summary] : {std::tuple{&mm.newMoon, "newmoon-", u"Новолуние"},
                                                    {&mm.fullMoon, "fullmoon-", u"Полнолуние"}}) {
                     for (float v : *days) {
                         const int d = int(std::floor(v));
                         if (d < 1 || d > len) continue;
                         const int64_t n = DayNumber(y, m, d);
-                        w.Event(kind + IcsDate(n), n, n, QString::fromUtf16(summary), BothStyles(n, o.julian),
+                        w.Event(kind + IcsDate(n), n, n, QString::fromUtf16(summary), BothStyles(n, o.style),
                                 {QStringLiteral("Луна")});
                     }
                 }
@@ -410,10 +393,9 @@ void WriteIcs(const IcsOptions& o, const ChurchSource& church, const std::functi
 
 ChurchDay DayViewChurch::operator()(int64_t n) const
 {
-    const Ymd v = GregorianOf(n);
+    const YearMonthDay v = CivilOf(n);
     // As a click on the day's cell in the new style reads it.
-    const int32_t year = int32_t(v.y);
-    const ChurchDayParts p = ChurchPartsOfDay(ClickedDate(year, v.m, v.d, true), year, true);
+    const ChurchDayParts p = ChurchPartsOfDay(ClickedDate(v.year, v.month, v.day, Style::Gregorian), v.year, Style::Gregorian);
     const ChurchWeekLines l = ChurchWeekLinesOf(n);
     return {p.feasts, p.saints, p.fasts, l.fasting.text, l.fasting.fastDay, WeekLine(l.week)};
 }

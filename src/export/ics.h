@@ -7,10 +7,11 @@
 #include <functional>
 
 #include "core/calendar_state.h"
+#include "core/style.h"
 
 struct IcsOptions {
     int from = 0, to = 0;       // Gregorian years, 1..3000
-    bool julian = false;        // the style named first where a date is quoted
+    Style style = Style::Gregorian;  // the style named first where a date is quoted
     bool feasts = true, fasts = true, saints = true, holidays = true, moon = false;
     bool fasting = false;       // each fast day as an event of its own
     QString stamp;              // DTSTAMP, "YYYYMMDDTHHMMSSZ"

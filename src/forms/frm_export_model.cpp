@@ -54,7 +54,7 @@ IcsOptions FrmExportModel::Options() const
     o.from = txtFrom.text.toInt();
     o.to = txtTo.text.toInt();
     if (o.from > o.to) std::swap(o.from, o.to);
-    o.julian = julian;
+    o.style = julian ? Style::Julian : Style::Gregorian;
     o.feasts = chkFeasts.value;
     o.fasts = chkFasts.value;
     o.saints = chkSaints.value;

@@ -21,7 +21,7 @@ void FrmPrintModel::Form_Load()
     julian = !host.frmMain.GrigStyle;
     lblMonth.caption = host.frmMain.cboMonth.items.value(month - 1) + u' ' + QString::number(year);
     lblYear.caption = QString::number(year) + QStringLiteral(" год");
-    lblStyle.caption = StyleOnPaper(julian);
+    lblStyle.caption = StyleOnPaper(julian ? Style::Julian : Style::Gregorian);
     optMonth.value = true;
     optYear.value = false;
 }

@@ -62,7 +62,7 @@ public:
 // The first line of the feasts of the day just clicked, read as the day view reads them.
 QString FirstFeastLine(const FrmMainModel& f)
 {
-    return ChurchPartsOfDay(f.CurDate, f.CurYear, f.GrigStyle).feasts.section(u'\r', 0, 0).trimmed();
+    return ChurchPartsOfDay(f.CurDate, f.CurYear, f.ShownStyle()).feasts.section(u'\r', 0, 0).trimmed();
 }
 
 MonthGrid GridOf(const FrmMainModel& f)
@@ -91,9 +91,9 @@ int MonthGrid::Weeks() const
     return last / 7 + 1;
 }
 
-QString StyleOnPaper(bool julian)
+QString StyleOnPaper(Style shown)
 {
-    return julian ? QStringLiteral("Старый стиль (юлианский календарь)")
+    return shown == Style::Julian ? QStringLiteral("Старый стиль (юлианский календарь)")
                   : QStringLiteral("Новый стиль (григорианский календарь)");
 }
 
@@ -103,8 +103,8 @@ MonthPage MonthPageOf(const FrmMainModel& shown, int year, int month)
     f.Show(year, month);
     MonthPage p;
     p.grid = GridOf(f);
-    p.julian = !f.GrigStyle;
-    p.style = StyleOnPaper(p.julian);
+    p.shown = f.ShownStyle();
+    p.style = StyleOnPaper(p.shown);
     for (int i = 0; i < 2; ++i) {
         if (!f.lblNewMoon[i].caption.isEmpty()) p.newMoons << f.lblNewMoon[i].caption + u' ' + GenitiveMonth(month);
         if (!f.lblFullMoon[i].caption.isEmpty()) p.fullMoons << f.lblFullMoon[i].caption + u' ' + GenitiveMonth(month);
@@ -132,8 +132,8 @@ YearPage YearPageOf(const FrmMainModel& shown, int year)
         p.months[m - 1] = GridOf(f);
     }
     p.year = f.CurYear;
-    p.julian = !f.GrigStyle;
-    p.style = StyleOnPaper(p.julian);
+    p.shown = f.ShownStyle();
+    p.style = StyleOnPaper(p.shown);
     p.paschaOrthodox = f.lblPaskhaPrav.caption;
     p.paschaCatholic = f.lblPaskhaCat.caption;
     p.eastern = Tidy(f.lblVost[0].caption);

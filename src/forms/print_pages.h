@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <array>
 
+#include "core/style.h"
+
 class FrmMainModel;
 
 // One cell of a month grid. Cells run week by week, Monday first: cell i stands in row i / 7
@@ -27,7 +29,7 @@ struct MonthGrid {
 
 struct MonthPage {
     MonthGrid grid;
-    bool julian = false;
+    Style shown = Style::Gregorian;
     QString style;                  // "Новый стиль (григорианский календарь)"
     QStringList newMoons, fullMoons;  // "9 декабря", in the style shown
     QString paschaOrthodox, paschaCatholic;  // "Православная - 12 апреля"
@@ -35,7 +37,7 @@ struct MonthPage {
 
 struct YearPage {
     int year = 0;
-    bool julian = false;
+    Style shown = Style::Gregorian;
     QString style;
     std::array<MonthGrid, 12> months;
     QString paschaOrthodox, paschaCatholic;
@@ -50,7 +52,7 @@ struct PrintJob {
 };
 
 // The style's name as the page shows it.
-QString StyleOnPaper(bool julian);
+QString StyleOnPaper(Style shown);
 
 // Month and year as the window would show them after the user had chosen them in the boxes,
 // worked out on a copy of the form, which carries the calendar it shows: the window's form

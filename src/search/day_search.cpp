@@ -28,20 +28,20 @@ namespace {
 DateValue OrthodoxShown(int offset, const SearchScope& scope)
 {
     const int32_t CurYear = scope.year;
-    const bool GrigStyle = scope.gregorian;
+    const bool newStyle = scope.style == Style::Gregorian;
     if (!IsGregorianCommonCentury(CurYear)) {
         DateValue d = AddDays(MakeDate(CurYear, 1, 1), offset);
-        if (GrigStyle) d = AddDays(d, StyleShift(CurYear, GrigStyle, true, d));
+        if (newStyle) d = AddDays(d, StyleShift(CurYear, scope.style, true, d));
         return d;
     }
     const DateValue r = AddDays(MakeDate(CurYear + 4, 1, 1), offset);
     if (MonthOf(r) == 2 && DayOf(r) == 29) {
-        if (!GrigStyle) return r;
+        if (!newStyle) return r;
         const DateValue feb28 = MakeDate(CurYear, 2, 28);
-        return AddDays(feb28, StyleShift(CurYear, GrigStyle, true, feb28) + 1);
+        return AddDays(feb28, StyleShift(CurYear, scope.style, true, feb28) + 1);
     }
     DateValue d = MakeDate(YearOf(r) - 4, MonthOf(r), DayOf(r));
-    if (GrigStyle) d = AddDays(d, StyleShift(CurYear, GrigStyle, true, d));
+    if (newStyle) d = AddDays(d, StyleShift(CurYear, scope.style, true, d));
     return d;
 }
 
@@ -50,8 +50,8 @@ DateValue OrthodoxShown(int offset, const SearchScope& scope)
 // always shows the fragment.
 QStringList OrthodoxLabelsShown(DateValue shown, const SearchScope& scope)
 {
-    const DateValue day = ClickedDate(scope.year, MonthOf(shown), DayOf(shown), scope.gregorian);
-    const ChurchDayTexts t = ChurchTextsOfDay(day, scope.year, scope.gregorian);
+    const DateValue day = ClickedDate(scope.year, MonthOf(shown), DayOf(shown), scope.style);
+    const ChurchDayTexts t = ChurchTextsOfDay(day, scope.year, scope.style);
     const ChurchWeekLines w = ChurchWeekLinesOfDay(day, scope.year);
     return {WeekLine(w.week), t.feastsSaints, t.fasts, w.fasting.text};
 }
@@ -117,7 +117,7 @@ std::optional<SearchHit> NextSearchHit(const QString& fragment, const SearchScop
         d = OrthodoxShown(*i, scope);
     } else {
         d = DateValue(DayNumber(scope.year, 1, 1) + *i);
-        if (!scope.gregorian) d = JulianOf(d, scope.year);
+        if (scope.style == Style::Julian) d = JulianOf(d, scope.year);
     }
     return SearchHit{*i, d};
 }

@@ -9,16 +9,16 @@
 #include <optional>
 
 #include "core/datevalue.h"
+#include "core/style.h"
 
 constexpr int kLastSearchOffset = 366;
 
-// What a search looks through: the displayed year in the style shown (gregorian: the new
-// style), the tab in front (orthodox: the Orthodox page, else the holiday page), and the
-// month lengths (index 1..12) the grid counts the displayed year with, which decide the
-// last weeks of the movable holidays.
+// What a search looks through: the displayed year in the style shown, the tab in front
+// (orthodox: the Orthodox page, else the holiday page), and the month lengths (index 1..12) the
+// grid counts the displayed year with, which decide the last weeks of the movable holidays.
 struct SearchScope {
     int32_t year = 0;
-    bool gregorian = true;
+    Style style = Style::Gregorian;
     bool orthodox = true;
     std::array<uint8_t, 13> monthLen{};
 };

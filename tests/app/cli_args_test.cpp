@@ -8,21 +8,22 @@ namespace {
 
 TEST(IcsArguments, YearsFileAndKinds)
 {
+    constexpr Style G = Style::Gregorian, J = Style::Julian;
     const struct {
         QStringList args;
         int from, to;
-        bool julian;
+        Style style;
         const char* file;
         const char* kinds;  // f feasts, F fasts, s saints, h holidays, m moon, d fasting
     } cases[] = {
-        {{"ics", "2026"}, 2026, 2026, false, "", "fFsh"},
-        {{"ics", "--julian", "1", "--to", "3000"}, 1, 3000, true, "", "fFsh"},
-        {{"ics", "2026", "--moon"}, 2026, 2026, false, "", "m"},
-        {{"ics", "--fasting", "2026", "--holidays", "--fasting"}, 2026, 2026, false, "", "hd"},
-        {{"ics", "2026", "--feasts", "--fasts", "--saints", "--holidays", "--moon", "--fasting"}, 2026, 2026, false, "", "fFshmd"},
+        {{"ics", "2026"}, 2026, 2026, G, "", "fFsh"},
+        {{"ics", "--julian", "1", "--to", "3000"}, 1, 3000, J, "", "fFsh"},
+        {{"ics", "2026", "--moon"}, 2026, 2026, G, "", "m"},
+        {{"ics", "--fasting", "2026", "--holidays", "--fasting"}, 2026, 2026, G, "", "hd"},
+        {{"ics", "2026", "--feasts", "--fasts", "--saints", "--holidays", "--moon", "--fasting"}, 2026, 2026, G, "", "fFshmd"},
         // A value may look like an option; the last of two counts.
-        {{"ics", "2026", "-o", "--moon", "--to", "2030", "--to", "2027", "-o", "a.ics"}, 2026, 2027, false, "a.ics", "fFsh"},
-        {{"ics", "0050"}, 50, 50, false, "", "fFsh"},
+        {{"ics", "2026", "-o", "--moon", "--to", "2030", "--to", "2027", "-o", "a.ics"}, 2026, 2027, G, "a.ics", "fFsh"},
+        {{"ics", "0050"}, 50, 50, G, "", "fFsh"},
     };
     for (const auto& c : cases) {
         const Parsed p = ParseArguments(c.args);
@@ -34,8 +35,8 @@ TEST(IcsArguments, YearsFileAndKinds)
                                   {o.moon, u'm'}, {o.fasting, u'd'}})
             if (on) kinds += QChar(letter);
         EXPECT_EQ(r.command, Command::Ics);
-        EXPECT_EQ(std::tuple(o.from, o.to, o.julian, r.file, kinds),
-                  std::tuple(c.from, c.to, c.julian, QString::fromLatin1(c.file), QString::fromLatin1(c.kinds)))
+        EXPECT_EQ(std::tuple(o.from, o.to, o.style, r.file, kinds),
+                  std::tuple(c.from, c.to, c.style, QString::fromLatin1(c.file), QString::fromLatin1(c.kinds)))
             << c.args.join(' ').toStdString();
     }
 }

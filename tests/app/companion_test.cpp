@@ -18,22 +18,22 @@ TEST(Companion, TheDatesAndWeekdayOfEveryDayOfTheEdgeYears)
 {
     ScopedTempCwd cwd;
     for (bool julian : {false, true}) {
-        Companion c(julian, {});
+        Companion c(julian ? Style::Julian : Style::Gregorian, {});
         int failures = 0;
         for (int y : {1, 2, 3, 4, 29, 30, 99, 100, 101, 200, 1582, 1899, 1900, 1901, 2100, 3000}) {
             for (int m = 1; m <= 12; ++m) {
                 for (int d = 1; d <= MonthLength(julian, y, m); ++d) {
                     const DayView v = c.Day(y, m, d);
                     const long long want = DayCount(julian, y, m, d);
-                    const long long got = DayCount(false, v.gregorian.y, v.gregorian.m, v.gregorian.d);
-                    const long long julianDay = DayCount(true, v.julianDate.y, v.julianDate.m, v.julianDate.d);
+                    const long long got = DayCount(false, v.gregorian.year, v.gregorian.month, v.gregorian.day);
+                    const long long julianDay = DayCount(true, v.julianDate.year, v.julianDate.month, v.julianDate.day);
                     const bool ok = got == want && julianDay == want && v.weekdayNumber == want % 7 + 1 &&
-                                    v.shown.y == y && v.shown.m == m && v.shown.d == d;
+                                    v.shown.year == y && v.shown.month == m && v.shown.day == d;
                     if (!ok && ++failures <= 10)
                         ADD_FAILURE() << (julian ? "J " : "G ") << y << "-" << m << "-" << d << " gives "
-                                      << v.gregorian.y << "-" << v.gregorian.m << "-" << v.gregorian.d << " shown "
-                                      << v.shown.y << "-" << v.shown.m << "-" << v.shown.d << " julian "
-                                      << v.julianDate.y << "-" << v.julianDate.m << "-" << v.julianDate.d << " weekday "
+                                      << v.gregorian.year << "-" << v.gregorian.month << "-" << v.gregorian.day << " shown "
+                                      << v.shown.year << "-" << v.shown.month << "-" << v.shown.day << " julian "
+                                      << v.julianDate.year << "-" << v.julianDate.month << "-" << v.julianDate.day << " weekday "
                                       << v.weekdayNumber;
                 }
             }
@@ -56,7 +56,7 @@ TEST(Companion, SearchLooksInTheTextsAskedForWhateverTodayHolds)
 
     auto search = [](DateValue today, const QString& text, bool holidays, int* startTab) {
         SetTodayClock([today] { return today; });
-        Companion c(false, {});
+        Companion c(Style::Gregorian, {});
         *startTab = c.Form().PanelTab;
         const SearchView v = c.Search(text, 2002, holidays);
         SetTodayClock(nullptr);

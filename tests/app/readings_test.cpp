@@ -11,9 +11,9 @@ std::string Clock(const std::optional<ClockTime>& t)
     return t ? std::to_string(t->hour) + ":" + std::to_string(t->minute) : "none";
 }
 
-std::string Date(const std::optional<DateFields>& d)
+std::string Date(const std::optional<YearMonthDay>& d)
 {
-    return d ? std::to_string(d->y) + "-" + std::to_string(d->m) + "-" + std::to_string(d->d) : "none";
+    return d ? std::to_string(d->year) + "-" + std::to_string(d->month) + "-" + std::to_string(d->day) : "none";
 }
 
 TEST(Readings, SunLinesAndTooltips)

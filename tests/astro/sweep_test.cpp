@@ -56,7 +56,8 @@ TEST_F(SweepTest, EveryYearAndMonthInBothStyles)
     for (int y = 1; y <= 3000; ++y) {
         CheckSunTable(y, SunTableOf(y, LocRecord{}));
         if (HasFatalFailure()) return;
-        for (bool grig : {true, false}) {
+        for (Style shown : {Style::Gregorian, Style::Julian}) {
+            const bool grig = shown == Style::Gregorian;
             const Calendar::MonthLenTable monthLen = {0, 31, uint8_t(FebruaryOf(y, grig)), 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
             for (int m = 1; m <= 12; ++m) {
                 for (uint8_t kind : {uint8_t(0), uint8_t(2)}) {
@@ -71,11 +72,11 @@ TEST_F(SweepTest, EveryYearAndMonthInBothStyles)
                     if (HasFatalFailure()) return;
                 }
             }
-            const PaschaTexts t = PaschaSet(y, grig);
+            const PaschaTexts t = PaschaSet(y, shown);
             ASSERT_TRUE(easter.match(t.prav).hasMatch()) << y << " " << t.prav.toStdString();
             ASSERT_TRUE(easter.match(t.cat).hasMatch()) << y << " " << t.cat.toStdString();
 
-            const VostTexts v = ShowVostTexts(y, grig);
+            const VostTexts v = ShowVostTexts(y, shown);
             ASSERT_TRUE(v.line0.startsWith(QStringLiteral(u"Год "))) << y;
             const auto mt = start.match(v.line1);
             ASSERT_TRUE(mt.hasMatch()) << y << " " << v.line1.toStdString();

@@ -11,27 +11,28 @@ namespace {
 TEST(ChurchDayCache, EachAskReadsAsComputedAfresh)
 {
     const DateValue pascha2002 = MakeDate(2002, 5, 5);  // that of 2003 fell on 27 April
+    constexpr Style G = Style::Gregorian, J = Style::Julian;
     const struct {
         DateValue g;
         int32_t year;
-        bool gregorian;
+        Style shown;
     } asks[] = {
-        {pascha2002, 2002, true}, {pascha2002, 2002, true}, {pascha2002, 2003, true}, {pascha2002, 2003, false},
-        {pascha2002 + 1, 2003, false}, {pascha2002, 2003, false}, {pascha2002, 2002, true},
+        {pascha2002, 2002, G}, {pascha2002, 2002, G}, {pascha2002, 2003, G}, {pascha2002, 2003, J},
+        {pascha2002 + 1, 2003, J}, {pascha2002, 2003, J}, {pascha2002, 2002, G},
         // Christmas of 1900 in the new style, its eve in the old.
-        {MakeDate(1901, 1, 6), 1900, true}, {MakeDate(1901, 1, 6), 1900, false},
+        {MakeDate(1901, 1, 6), 1900, G}, {MakeDate(1901, 1, 6), 1900, J},
     };
     ChurchDayCache cache;
     std::set<QString> seen;
     for (const auto& a : asks) {
         SCOPED_TRACE(testing::Message() << YearOf(a.g) << '-' << MonthOf(a.g) << '-' << DayOf(a.g) << " shown "
-                                        << a.year << (a.gregorian ? " new" : " old"));
-        const ChurchDayParts want = ChurchPartsOfDay(a.g, a.year, a.gregorian);
-        const ChurchDayParts got = cache.Parts(a.g, a.year, a.gregorian);
+                                        << a.year << (a.shown == G ? " new" : " old"));
+        const ChurchDayParts want = ChurchPartsOfDay(a.g, a.year, a.shown);
+        const ChurchDayParts got = cache.Parts(a.g, a.year, a.shown);
         EXPECT_EQ(got.feasts, want.feasts);
         EXPECT_EQ(got.saints, want.saints);
         EXPECT_EQ(got.fasts, want.fasts);
-        const ChurchDayTexts t = cache.Texts(a.g, a.year, a.gregorian);
+        const ChurchDayTexts t = cache.Texts(a.g, a.year, a.shown);
         EXPECT_EQ(t.feastsSaints, want.feasts + want.saints);
         EXPECT_EQ(t.fasts, want.fasts);
         seen.insert(want.feasts + want.saints + want.fasts);

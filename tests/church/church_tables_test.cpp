@@ -36,7 +36,7 @@ TEST(ChurchTables, EveryRowShowsOnItsDays)
 {
     const ChurchTables& t = LoadedChurchTables();
     const int year = 2004;  // a leap year, so that 29 February is a day
-    const DateValue pascha = PaschaOf(year, true);
+    const DateValue pascha = PaschaOf(year, Style::Julian);
     const auto fromPascha = [&](int k) { return AddDays(pascha, k); };
 
     for (const FixedFeastRow& r : t.fixedFeasts)
@@ -64,7 +64,7 @@ TEST(ChurchTables, EveryRowShowsOnItsDays)
     // An autumn Saturday: once a year, a true Saturday within the two weeks up to its day.
     for (const AutumnSaturdayRow& r : t.autumnSaturdays)
         for (int y = 2001; y <= 2030; ++y) {
-            const DateValue p = PaschaOf(y, true);
+            const DateValue p = PaschaOf(y, Style::Julian);
             std::vector<int> days;
             for (int back = 0; back < 14; ++back) {
                 const DateValue d = AddDays(MakeDate(y, r.month, r.day), -back);

@@ -25,9 +25,9 @@ class ChurchTextsTest : public ::testing::Test {
 protected:
     // The displayed year and the style shown, as the main form passes them.
     int32_t curYear = 0;
-    bool grigStyle = true;
+    Style shown = Style::Gregorian;
     // The search's scope and position, the Orthodox page in front.
-    SearchScope Scope() const { return {curYear, grigStyle, true, {}}; }
+    SearchScope Scope() const { return {curYear, shown, true, {}}; }
     int16_t searchPos = -1;
 };
 
@@ -187,7 +187,7 @@ TEST_F(ChurchTextsTest, AutumnSaturdaysOverASweepOfYears)
 // New-style dates as the church calendars of those years print them.
 TEST_F(ChurchTextsTest, AutumnSaturdaysOfSomeYearsInTheNewStyle)
 {
-    grigStyle = true;
+    shown = Style::Gregorian;
     const struct {
         int y, m, d;
         const char16_t* line;
@@ -201,15 +201,15 @@ TEST_F(ChurchTextsTest, AutumnSaturdaysOfSomeYearsInTheNewStyle)
         curYear = c.y;
         std::vector<int> found;
         for (DateValue g = MakeDate(c.y, 9, 1); g <= MakeDate(c.y, 11, 30); g = AddDays(g, 1))
-            if (ChurchTextsOfDay(g, curYear, grigStyle).feastsSaints.contains(Q(c.line))) found.push_back(MonthOf(g) * 100 + DayOf(g));
+            if (ChurchTextsOfDay(g, curYear, shown).feastsSaints.contains(Q(c.line))) found.push_back(MonthOf(g) * 100 + DayOf(g));
         EXPECT_EQ(found, std::vector<int>{c.m * 100 + c.d}) << c.y << Q(c.line).toStdString();
     }
     // The Exaltation itself is a strict fast, in the new style on 27 September.
     curYear = 2025;
-    EXPECT_EQ(ChurchTextsOfDay(MakeDate(2025, 9, 27), curYear, grigStyle).fasts, QStringLiteral(u"Строгий пост\r"));
+    EXPECT_EQ(ChurchTextsOfDay(MakeDate(2025, 9, 27), curYear, shown).fasts, QStringLiteral(u"Строгий пост\r"));
     // Sts Peter and Paul, 12 July, end the Petrov fast: the day before is its last.
-    EXPECT_EQ(ChurchTextsOfDay(MakeDate(2025, 7, 11), curYear, grigStyle).fasts, QStringLiteral(u"Петров пост"));
-    EXPECT_EQ(ChurchTextsOfDay(MakeDate(2025, 7, 12), curYear, grigStyle).fasts, QString());
+    EXPECT_EQ(ChurchTextsOfDay(MakeDate(2025, 7, 11), curYear, shown).fasts, QStringLiteral(u"Петров пост"));
+    EXPECT_EQ(ChurchTextsOfDay(MakeDate(2025, 7, 12), curYear, shown).fasts, QString());
 }
 
 // In the old style the first January days of the years 100 and 200 lie in the Gregorian
@@ -217,9 +217,9 @@ TEST_F(ChurchTextsTest, AutumnSaturdaysOfSomeYearsInTheNewStyle)
 TEST_F(ChurchTextsTest, EarlyJanuaryOfTheFirstCenturiesInTheOldStyle)
 {
     for (const auto& [y, d] : {std::pair{100, 1}, {100, 2}, {100, 3}, {200, 1}, {200, 2}, {300, 1}, {1900, 1}}) {
-        grigStyle = false;
+        shown = Style::Julian;
         curYear = y;
-        const ChurchDayParts p = ChurchPartsOfDay(ClickedDate(y, 1, d, grigStyle), curYear, grigStyle);
+        const ChurchDayParts p = ChurchPartsOfDay(ClickedDate(y, 1, d, shown), curYear, shown);
         EXPECT_EQ(p.saints, MenologyRow(1, d)) << y << "-1-" << d;
         EXPECT_EQ(p.feasts, d == 1 ? QStringLiteral(u"ОБРЕЗАНИЕ ГОСПОДНЕ\r") : QString()) << y << "-1-" << d;
         EXPECT_EQ(p.fasts, QStringLiteral(u"Рождественские Святки\r")) << y << "-1-" << d;
@@ -230,19 +230,20 @@ TEST_F(ChurchTextsTest, EarlyJanuaryOfTheFirstCenturiesInTheOldStyle)
 TEST_F(ChurchTextsTest, ADayAskedForAgainReadsForTheYearAndStyleShownNow)
 {
     const DateValue g = MakeDate(2002, 5, 5);  // Pascha of 2002; that of 2003 fell on 27 April
-    const std::pair<int, bool> states[] = {{2002, true}, {2003, true}, {2003, false}, {2002, false}, {2002, true}};
-    auto set = [this](const std::pair<int, bool>& s) {
+    constexpr Style G = Style::Gregorian, J = Style::Julian;
+    const std::pair<int, Style> states[] = {{2002, G}, {2003, G}, {2003, J}, {2002, J}, {2002, G}};
+    auto set = [this](const std::pair<int, Style>& s) {
         curYear = s.first;
-        grigStyle = s.second;
+        shown = s.second;
     };
     std::set<QString> seen;
     for (size_t i = 1; i < std::size(states); ++i) {
         set(states[i - 1]);
-        ChurchPartsOfDay(g, curYear, grigStyle);
+        ChurchPartsOfDay(g, curYear, shown);
         set(states[i]);
-        const ChurchDayParts again = ChurchPartsOfDay(g, curYear, grigStyle);
-        ChurchPartsOfDay(g + 1, curYear, grigStyle);  // another day between: read afresh
-        const ChurchDayParts fresh = ChurchPartsOfDay(g, curYear, grigStyle);
+        const ChurchDayParts again = ChurchPartsOfDay(g, curYear, shown);
+        ChurchPartsOfDay(g + 1, curYear, shown);  // another day between: read afresh
+        const ChurchDayParts fresh = ChurchPartsOfDay(g, curYear, shown);
         EXPECT_EQ(again.feasts, fresh.feasts) << i;
         EXPECT_EQ(again.saints, fresh.saints) << i;
         EXPECT_EQ(again.fasts, fresh.fasts) << i;
@@ -266,7 +267,7 @@ TEST_F(ChurchTextsTest, MovableRowsCountFromThePaschaOfTheDisplayedYear)
 TEST_F(ChurchTextsTest, EveryFeastLineEndsWithALoneCarriageReturn)
 {
     for (int y : {1991, 2001, 2002, 2003}) {
-        const DateValue p = PaschaOf(y, true);
+        const DateValue p = PaschaOf(y, Style::Julian);
         for (DateValue d = J(y, 1, 1); d < J(y + 1, 1, 1); d = AddDays(d, 1)) {
             const QString f = FeastOf(d, p, y);
             if (f.isEmpty()) continue;
@@ -398,7 +399,7 @@ TEST_F(ChurchTextsTest, LentenCommemorationsGoInFront)
 // from Pascha, and the days found in the true year, move with it.
 TEST_F(ChurchTextsTest, FourYearDeviceMovesEverythingCountedFromPascha)
 {
-    grigStyle = true;
+    shown = Style::Gregorian;
     curYear = 1900;
     struct Case {
         int m, d;  // Gregorian 1900
@@ -416,15 +417,15 @@ TEST_F(ChurchTextsTest, FourYearDeviceMovesEverythingCountedFromPascha)
         {11, 3, true, u"Димитриевская родительская суббота\r(ДЗЯДЫ)\r"},  // Julian 21 October
     };
     for (const Case& c : cases) {
-        const ChurchDayTexts t = ChurchTextsOfDay(MakeDate(1900, c.m, c.d), curYear, grigStyle);
+        const ChurchDayTexts t = ChurchTextsOfDay(MakeDate(1900, c.m, c.d), curYear, shown);
         const QString& text = c.feastsSaints ? t.feastsSaints : t.fasts;
         EXPECT_TRUE(text.startsWith(Q(c.begins))) << c.m << '-' << c.d << ": " << text.toStdString();
     }
     // The day before the Ecumenical Saturday shows no trace of it.
-    EXPECT_FALSE(ChurchTextsOfDay(MakeDate(1900, 2, 23), curYear, grigStyle).feastsSaints.contains(QStringLiteral(u"Вселенская")));
+    EXPECT_FALSE(ChurchTextsOfDay(MakeDate(1900, 2, 23), curYear, shown).feastsSaints.contains(QStringLiteral(u"Вселенская")));
     // Julian 29 February 1900 (13 March) reads its own row; the 28th its own alone.
-    EXPECT_TRUE(ChurchTextsOfDay(MakeDate(1900, 3, 13), curYear, grigStyle).feastsSaints.contains(MenologyRow(2, 29)));
-    EXPECT_FALSE(ChurchTextsOfDay(MakeDate(1900, 3, 12), curYear, grigStyle).feastsSaints.contains(MenologyRow(2, 29)));
+    EXPECT_TRUE(ChurchTextsOfDay(MakeDate(1900, 3, 13), curYear, shown).feastsSaints.contains(MenologyRow(2, 29)));
+    EXPECT_FALSE(ChurchTextsOfDay(MakeDate(1900, 3, 12), curYear, shown).feastsSaints.contains(MenologyRow(2, 29)));
 }
 
 TEST_F(ChurchTextsTest, SearchMarks)
@@ -470,9 +471,9 @@ TEST_F(ChurchTextsTest, SearchHitsLandOnDaysThatShowTheFragment)
     const char16_t* fragments[] = {u"Вселенская родительская", u"Поминовение усопших", u"Петров пост",
                                    u"Суббота перед", u"Димитриевская", u"Григория Паламы", u"Масленица"};
     for (int year : {1900, 2002, 2100, 50})
-        for (bool grig : {true, false})
+        for (Style style : {Style::Gregorian, Style::Julian})
             for (const char16_t* f : fragments) {
-                grigStyle = grig;
+                shown = style;
                 curYear = year;
                 searchPos = -1;
                 int hits = 0, last = -1;
@@ -480,10 +481,10 @@ TEST_F(ChurchTextsTest, SearchHitsLandOnDaysThatShowTheFragment)
                     if (hit->offset <= last) break;  // started over
                     searchPos = int16_t(last = hit->offset);
                     ++hits;
-                    const DateValue g = ClickedDate(year, MonthOf(hit->shown), DayOf(hit->shown), grigStyle);
-                    const ChurchDayTexts t = ChurchTextsOfDay(g, curYear, grigStyle);
+                    const DateValue g = ClickedDate(year, MonthOf(hit->shown), DayOf(hit->shown), shown);
+                    const ChurchDayTexts t = ChurchTextsOfDay(g, curYear, shown);
                     EXPECT_TRUE((t.feastsSaints + t.fasts).contains(Q(f)))
-                        << year << (grig ? " new " : " old ") << Q(f).toStdString() << " at " << hit->offset;
+                        << year << (shown == Style::Gregorian ? " new " : " old ") << Q(f).toStdString() << " at " << hit->offset;
                 }
                 EXPECT_GT(hits, 0) << year << Q(f).toStdString();
             }
@@ -493,20 +494,20 @@ TEST_F(ChurchTextsTest, SearchHitsLandOnDaysThatShowTheFragment)
 // other: Forgiveness Sunday of 2100 falls on it (14 March new style).
 TEST_F(ChurchTextsTest, SearchReachesTheJulianLeapDayOfACommonCenturyYear)
 {
-    for (bool grig : {true, false}) {
-        grigStyle = grig;
+    for (Style style : {Style::Gregorian, Style::Julian}) {
+        shown = style;
         curYear = 2100;
         searchPos = -1;
         const std::optional<SearchHit> hit = NextSearchHit(QStringLiteral(u"Прощеное"), Scope(), searchPos);
-        ASSERT_TRUE(hit) << (grig ? "new" : "old");
-        EXPECT_EQ(ClickedDate(2100, MonthOf(hit->shown), DayOf(hit->shown), grigStyle), MakeDate(2100, 3, 14));
-        if (!grig) {
+        ASSERT_TRUE(hit) << (shown == Style::Gregorian ? "new" : "old");
+        EXPECT_EQ(ClickedDate(2100, MonthOf(hit->shown), DayOf(hit->shown), shown), MakeDate(2100, 3, 14));
+        if (shown == Style::Julian) {
             EXPECT_EQ(std::pair(MonthOf(hit->shown), DayOf(hit->shown)), std::pair(2, 29));
         }
     }
     // Every day of the Julian year is reached once, 29 February included.
     for (int year : {1900, 2100}) {
-        grigStyle = false;
+        shown = Style::Julian;
         curYear = year;
         searchPos = -1;
         std::set<std::pair<int, int>> days;
@@ -524,7 +525,7 @@ TEST_F(ChurchTextsTest, SearchReachesTheJulianLeapDayOfACommonCenturyYear)
 // The eves are written with their letters spaced; the word typed as usual finds them.
 TEST_F(ChurchTextsTest, SearchFindsTheLetterSpacedEves)
 {
-    grigStyle = true;
+    shown = Style::Gregorian;
     curYear = 2026;
     searchPos = -1;
     std::vector<DateValue> shown;
@@ -542,7 +543,7 @@ TEST_F(ChurchTextsTest, SearchFindsTheLetterSpacedEves)
 // early; the search finds the day the panel shows it on.
 TEST_F(ChurchTextsTest, SearchOf1900FindsTheEcumenicalSaturdayWhereThePanelShowsIt)
 {
-    grigStyle = true;
+    shown = Style::Gregorian;
     curYear = 1900;
     searchPos = -1;
     const std::optional<SearchHit> hit = NextSearchHit(QStringLiteral(u"Вселенская"), Scope(), searchPos);

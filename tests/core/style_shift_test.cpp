@@ -16,40 +16,41 @@ TEST_F(StyleShiftTest, ShiftByYearAndMonthRule)
     };
     for (const auto& c : cases) {
         const DateValue d = MakeDate(2002, c.month, 10);  // only its month counts
-        EXPECT_EQ(StyleShift(c.curYear, false, true, d), c.want) << c.curYear << "/" << c.month;
+        EXPECT_EQ(StyleShift(c.curYear, Style::Julian, true, d), c.want) << c.curYear << "/" << c.month;
     }
 }
 
 TEST_F(StyleShiftTest, ForceAndStyle)
 {
     const DateValue d = MakeDate(2002, 3, 5);
-    EXPECT_EQ(StyleShift(2002, false, false, d), 0);
-    EXPECT_EQ(StyleShift(2002, false, true, d), 13);
-    EXPECT_EQ(ShownShift(2002, false, d), 13);
-    EXPECT_EQ(StyleShift(2002, true, false, d), 13);
-    EXPECT_EQ(StyleShift(2002, true, true, d), 13);
-    EXPECT_EQ(ShownShift(2002, true, d), 0);
+    EXPECT_EQ(StyleShift(2002, Style::Julian, false, d), 0);
+    EXPECT_EQ(StyleShift(2002, Style::Julian, true, d), 13);
+    EXPECT_EQ(ShownShift(2002, Style::Julian, d), 13);
+    EXPECT_EQ(StyleShift(2002, Style::Gregorian, false, d), 13);
+    EXPECT_EQ(StyleShift(2002, Style::Gregorian, true, d), 13);
+    EXPECT_EQ(ShownShift(2002, Style::Gregorian, d), 0);
 }
 
 TEST_F(StyleShiftTest, ZeroDateStandsForJanuary)
 {
-    EXPECT_EQ(StyleShift(2002, true, true, 0), 13);
-    EXPECT_EQ(StyleShift(2100, true, true, 0), 13);  // January's lag, not December's or March's
+    EXPECT_EQ(StyleShift(2002, Style::Gregorian, true, 0), 13);
+    EXPECT_EQ(StyleShift(2100, Style::Gregorian, true, 0), 13);  // January's lag, not December's or March's
 }
 
 TEST_F(StyleShiftTest, ClickedDayToCurDate)
 {
-    struct Case { bool julian; int y, m, n; int wantY, wantM, wantD; } cases[] = {
-        {true, 1900, 2, 28, 1900, 3, 12},
-        {true, 1900, 2, 29, 1900, 3, 13},
-        {true, 1900, 3, 1, 1900, 3, 14},
-        {true, 2002, 1, 1, 2002, 1, 14},
-        {false, 2002, 1, 15, 2002, 1, 15},
-        {true, 50, 3, 10, 1950, 3, 8},
-        {true, 2000, 2, 29, 2000, 3, 13},
+    constexpr Style J = Style::Julian, G = Style::Gregorian;
+    struct Case { Style shown; int y, m, n; int wantY, wantM, wantD; } cases[] = {
+        {J, 1900, 2, 28, 1900, 3, 12},
+        {J, 1900, 2, 29, 1900, 3, 13},
+        {J, 1900, 3, 1, 1900, 3, 14},
+        {J, 2002, 1, 1, 2002, 1, 14},
+        {G, 2002, 1, 15, 2002, 1, 15},
+        {J, 50, 3, 10, 1950, 3, 8},
+        {J, 2000, 2, 29, 2000, 3, 13},
     };
     for (const auto& c : cases) {
-        const DateValue d = ClickedDate(c.y, c.m, c.n, !c.julian);
+        const DateValue d = ClickedDate(c.y, c.m, c.n, c.shown);
         EXPECT_EQ(YearOf(d), c.wantY) << c.y << "-" << c.m << "-" << c.n;
         EXPECT_EQ(MonthOf(d), c.wantM) << c.y << "-" << c.m << "-" << c.n;
         EXPECT_EQ(DayOf(d), c.wantD) << c.y << "-" << c.m << "-" << c.n;
@@ -81,7 +82,7 @@ TEST_F(StyleShiftTest, JulianReadingAndFourYearDevice)
     // 13 March 1900, moved to 1904, less 13 days reads 29 February.
     SelectedDay sel;
     sel.year = 1900;
-    sel.gregorian = false;
+    sel.style = Style::Julian;
     sel.date = FourYearsOn(MakeDate(1900, 3, 13));
     const DateValue r = ShownReading(sel);
     EXPECT_EQ(MonthOf(r), 2);

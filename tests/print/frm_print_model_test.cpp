@@ -69,7 +69,7 @@ TEST_F(FrmPrintModelTest, OpensOnTheMonthAsTheOldStyleShowsIt)
     EXPECT_EQ(f.lblStyle.caption, QStringLiteral("Старый стиль (юлианский календарь)"));
     EXPECT_EQ(f.ProposedFileName(), QStringLiteral("Календарь-1900-02.pdf"));
     const PrintJob j = f.Job();
-    EXPECT_TRUE(j.month.julian);
+    EXPECT_EQ(j.month.shown, Style::Julian);
     EXPECT_EQ(j.month.grid.monthLen, 29);
 }
 

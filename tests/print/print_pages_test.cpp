@@ -30,7 +30,7 @@ TEST_F(PrintPages, DecemberGridMondayFirstWithRedDaysAndHolidays)
     EXPECT_EQ(g.monthName, QStringLiteral("Декабрь"));
     EXPECT_EQ(g.year, 2026);
     EXPECT_EQ(g.monthLen, 31);
-    EXPECT_FALSE(p.julian);
+    EXPECT_EQ(p.shown, Style::Gregorian);
     EXPECT_EQ(p.style, QStringLiteral("Новый стиль (григорианский календарь)"));
     // 1 December 2026 is a Tuesday: second column of the first week; five weeks in all.
     EXPECT_EQ(g.cells[0].day, 0);
@@ -68,7 +68,7 @@ TEST_F(PrintPages, JulianFebruary1900ReadsTheGregorianRecords)
     Julian();
     const MonthPage p = MonthPageOf(*model, 1900, 2);
     const MonthGrid& g = p.grid;
-    EXPECT_TRUE(p.julian);
+    EXPECT_EQ(p.shown, Style::Julian);
     EXPECT_EQ(p.style, QStringLiteral("Старый стиль (юлианский календарь)"));
     EXPECT_EQ(g.monthLen, 29);
     // Julian 1 February 1900 is Gregorian 13 February, a Tuesday.
@@ -155,7 +155,7 @@ TEST_F(PrintPages, EveryMonthAsTheWindowShowsIt)
         if (julian) Julian();
         for (const int year : {1, 29, 30, 99, 100, 1900, 2000, 2100, 3000}) {
             const YearPage y = YearPageOf(*model, year);
-            EXPECT_EQ(y.julian, julian);
+            EXPECT_EQ(y.shown, julian ? Style::Julian : Style::Gregorian);
             for (int m = 1; m <= 12; ++m) {
                 SCOPED_TRACE(::testing::Message() << (julian ? "old style " : "new style ") << m << "/" << year);
                 const MonthPage p = MonthPageOf(*model, year, m);

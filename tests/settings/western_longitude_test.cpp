@@ -108,7 +108,7 @@ TEST_F(WesternRoundTrip, DialogStoresReopensAndMatchesTheCompanion)
 
     {
         // The companion reads the stored place as the user named it...
-        Companion c(false, {});
+        Companion c(Style::Gregorian, {});
         EXPECT_TRUE(c.place().west);
         EXPECT_EQ(c.place().lonDeg, 74);
         EXPECT_EQ(c.place().zone, 19);
@@ -124,7 +124,7 @@ TEST_F(WesternRoundTrip, DialogStoresReopensAndMatchesTheCompanion)
         o.lon = Angle{74, 0, true};
         o.zone = 19;
         o.summerTime = false;
-        Companion c(false, o);
+        Companion c(Style::Gregorian, o);
         const SunView v = c.Sun(2002);
         for (int i = 0; i < 376; ++i) {
             EXPECT_EQ(v.entries[i].rise, sun[i].rise) << i;

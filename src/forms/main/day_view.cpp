@@ -14,7 +14,7 @@
 
 void FrmMainModel::DaySet(bool SetCombos, bool ShowDate)
 {
-    const int s = StyleShift(CurYear, GrigStyle, false, CurDate);
+    const int s = StyleShift(CurYear, ShownStyle(), false, CurDate);
     const int y = YearOf(AddDays(CurDate, -s));
     CenturyFlag = IsGregorianCommonCentury(y);
     fourYearsMoved = false;
@@ -107,7 +107,7 @@ void FrmMainModel::ShowSunLines()
 
 void FrmMainModel::ShowVostTexts()
 {
-    const VostTexts t = ::ShowVostTexts(CurYear, GrigStyle);
+    const VostTexts t = ::ShowVostTexts(CurYear, ShownStyle());
     lblVost[0].caption = t.line0;
     lblVost[1].caption = t.line1;
 }

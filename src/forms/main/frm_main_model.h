@@ -30,8 +30,10 @@ struct CalendarStorage {
     int16_t SearchPos = -1;
     bool GrigStyle = true;       // the style shown: menuGrig's check mark (new style)
 
+    // The style shown, as the computations take it.
+    Style ShownStyle() const { return StyleOf(GrigStyle); }
     // The selected day and the displayed year, as the computations take them.
-    SelectedDay Selected() const { return {CurDate, TrueYear, CurYear, GrigStyle}; }
+    SelectedDay Selected() const { return {CurDate, TrueYear, CurYear, ShownStyle()}; }
     bool operator==(const CalendarStorage&) const = default;
 };
 

@@ -57,7 +57,7 @@ void FrmMainModel::MonthSet()
     MonthLen[2] = CurYear % 4 == 0 ? 29 : 28;
     if (GrigStyle && IsGregorianCommonCentury(CurYear)) MonthLen[2] = 28;
 
-    const int g = StyleShift(CurYear, GrigStyle, false, 0);
+    const int g = StyleShift(CurYear, ShownStyle(), false, 0);
     int w = ((CurYear - 1) / 4 + 365 * CurYear + 5 - g) % 7;
 
     for (Label& c : lblDay) {
@@ -98,7 +98,7 @@ void FrmMainModel::MonthSet()
         c.toolTip = SunTooltip(SunTab[s + n - 1]);
         // Red days: the holiday file is kept by Gregorian date, so each cell reads the record
         // of the Gregorian date of its own day, in either style.
-        const DateValue day = ClickedDate(CurYear, CurMonth, n, GrigStyle);
+        const DateValue day = ClickedDate(CurYear, CurMonth, n, ShownStyle());
         const PrazConstRec rec = ReadPrazConst(DayOfLeapYear(day));
         const bool sunday = (FirstWeekday + n - 1) % 7 == 0;
         c.foreColor = (sunday || rec.RedDay) ? RedText : SystemButtonText;
@@ -121,7 +121,7 @@ void FrmMainModel::MonthSet()
         c.access = {c.caption, said};
     }
 
-    const MonthMoons moons = MonthMoonDays(CurYear, CurMonth, GrigStyle, len);
+    const MonthMoons moons = MonthMoonDays(CurYear, CurMonth, ShownStyle(), len);
     NewMoon = moons.newMoon;
     FullMoon = moons.fullMoon;
     for (int i = 0; i < 2; ++i) {
@@ -130,7 +130,7 @@ void FrmMainModel::MonthSet()
         lblFullMoon[i].caption = fm > len ? QString() : QString::number(fm);
     }
 
-    const PaschaTexts p = PaschaSet(CurYear, GrigStyle);
+    const PaschaTexts p = PaschaSet(CurYear, ShownStyle());
     lblPaskhaPrav.caption = p.prav;
     lblPaskhaCat.caption = p.cat;
 }

@@ -244,7 +244,7 @@ void FrmMainModel::lblDay_MouseDown(int index, int button)
 {
     if (button != 2 || !chkPrazConst.value || index < 0 || index > 36) return;
     // Counted from day 1 of the shown month, as the grid reads its red days.
-    const DateValue first = ClickedDate(CurYear, CurMonth, 1, GrigStyle);
+    const DateValue first = ClickedDate(CurYear, CurMonth, 1, ShownStyle());
     const DateValue date = AddDays(first, index - (FirstWeekday - 1));
     const int n = DayOfLeapYear(date);
     Label& cell = lblDay[index];

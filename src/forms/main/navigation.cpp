@@ -51,7 +51,7 @@ void FrmMainModel::lblDay_Click(int index)
     if (SelCell != 37) UnmarkCell(SelCell);
     SelCell = uint8_t(index);
     const int y = cboYear.listIndex + 1, m = cboMonth.listIndex + 1, n = lblDay[index].caption.toInt();
-    CurDate = ClickedDate(y, m, n, GrigStyle);
+    CurDate = ClickedDate(y, m, n, ShownStyle());
     TrueYear = int16_t(y);
     MarkCell(SelCell);
     DaySet(true, true);
@@ -116,7 +116,7 @@ void FrmMainModel::menuJuly_Click()
     menuJuly.checked = true;
     AutoGrid = false;
     CurYear = YearOf(CurDate) - YearOffsetOf(Selected());
-    const int k = StyleShift(CurYear, GrigStyle, true, MakeDate(CurYear, 1, 1));
+    const int k = StyleShift(CurYear, ShownStyle(), true, MakeDate(CurYear, 1, 1));
     cboYear.select(YearOf(AddDays(CurDate, -k)) - 1 - YearOffsetOf(Selected()));
     cboMonth.select(MonthOf(AddDays(CurDate, -k)) - 1);
     AutoGrid = true;
@@ -141,13 +141,13 @@ void FrmMainModel::lblStyle_Click()
 
 namespace {
 
-// Days of month m of year y in the style shown (gregorian: the new), as the grid lays it out.
-int ShownMonthLength(int y, int m, bool gregorian)
+// Days of month m of year y in the style shown, as the grid lays it out.
+int ShownMonthLength(int y, int m, Style shown)
 {
     static constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     if (m != 2) return days[m - 1];
     if (y % 4 != 0) return 28;
-    return gregorian && IsGregorianCommonCentury(y) ? 28 : 29;
+    return shown == Style::Gregorian && IsGregorianCommonCentury(y) ? 28 : 29;
 }
 
 }  // namespace
@@ -169,7 +169,7 @@ void FrmMainModel::SelectShownDay(int y, int m, int n)
         AutoGrid = true;
         MonthSet();
     }
-    const int cell = CellOfDay(std::min(n, ShownMonthLength(y, m, GrigStyle)));
+    const int cell = CellOfDay(std::min(n, ShownMonthLength(y, m, ShownStyle())));
     if (cell >= 0) lblDay_Click(cell);
 }
 
@@ -187,10 +187,10 @@ void FrmMainModel::MoveSelectedDay(int days)
             m = 12;
             --y;
         }
-        n += ShownMonthLength(std::max(y, 1), m, GrigStyle);
+        n += ShownMonthLength(std::max(y, 1), m, ShownStyle());
     }
-    while (n > ShownMonthLength(y, m, GrigStyle) && y <= 3000) {
-        n -= ShownMonthLength(y, m, GrigStyle);
+    while (n > ShownMonthLength(y, m, ShownStyle()) && y <= 3000) {
+        n -= ShownMonthLength(y, m, ShownStyle());
         if (++m > 12) {
             m = 1;
             ++y;

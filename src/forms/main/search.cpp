@@ -4,7 +4,7 @@
 
 void FrmMainModel::cmdSearch_Click()
 {
-    const std::optional<SearchHit> hit = NextSearchHit(txtSearch.text, {CurYear, GrigStyle, PanelTab == 1, MonthLen}, SearchPos);
+    const std::optional<SearchHit> hit = NextSearchHit(txtSearch.text, {CurYear, ShownStyle(), PanelTab == 1, MonthLen}, SearchPos);
     if (!hit) return;
     // Only the month moves: a hit in the next year shows on its day of the displayed one.
     cboMonth.select(MonthOf(hit->shown) - 1);
