@@ -17,7 +17,7 @@ YearMonthDay JulianFields(const YearMonthDay& g) { return JulianCivilOf(DayNumbe
 MonthView MonthViewOf(const FrmMainModel& f)
 {
     MonthView v;
-    v.julian = !f.GrigStyle;
+    v.style = f.ShownStyle();
     v.year = f.CurYear;
     v.month = f.CurMonth;
     v.monthName = f.cboMonth.items.value(f.CurMonth - 1);
@@ -56,7 +56,7 @@ YearMonthDay PanelDate(const FrmMainModel& f)
 DayView DayViewOf(const FrmMainModel& f, std::shared_ptr<const MonthView> grid)
 {
     DayView v;
-    v.julian = !f.GrigStyle;
+    v.style = f.ShownStyle();
     v.gregorian = FieldsOf(TrueDate(f.Selected()));
     v.julianDate = JulianFields(v.gregorian);
     v.shown = PanelDate(f);
@@ -221,7 +221,7 @@ YearView Companion::Year(int y)
     BeginView();
     dayClicked_ = false;
     ShowYear(y);
-    return {!model_.GrigStyle, model_.CurYear, {model_.lblVost[0].caption, model_.lblVost[1].caption},
+    return {model_.ShownStyle(), model_.CurYear, {model_.lblVost[0].caption, model_.lblVost[1].caption},
             model_.lblPaskhaPrav.caption, model_.lblPaskhaCat.caption};
 }
 
@@ -243,7 +243,7 @@ SearchView Companion::Search(const QString& text, int y, bool holidays)
     // today (a day with a holiday of the user's and no feast starts on the holiday page).
     if (holidays) model_.lblPrazDay_Click();
     else model_.lblPrav_Click();
-    SearchView v{text, holidays, !model_.GrigStyle, model_.CurYear, {}};
+    SearchView v{text, holidays, model_.ShownStyle(), model_.CurYear, {}};
     int last = -1;
     for (int press = 0; press <= kLastSearchOffset; ++press) {
         model_.cmdSearch_Click();

@@ -11,10 +11,11 @@
 #include "church/church_week.h"
 #include "cli/place.h"
 #include "core/datevalue.h"
+#include "core/style.h"
 #include "forms/form_host.h"
 
 struct MonthView {
-    bool julian = false;
+    Style style = Style::Gregorian;
     int year = 0, month = 0, firstWeekday = 0, monthLen = 0;
     QString monthName;
     std::array<QString, 37> cells, tooltips;
@@ -26,7 +27,7 @@ struct MonthView {
 };
 
 struct DayView {
-    bool julian = false;
+    Style style = Style::Gregorian;
     YearMonthDay gregorian;  // the true day, astronomical year numbering
     YearMonthDay julianDate; // the same day in the Julian calendar
     YearMonthDay shown;      // as the date panel reads it
@@ -53,7 +54,7 @@ struct DayView {
 };
 
 struct YearView {
-    bool julian = false;
+    Style style = Style::Gregorian;
     int year = 0;
     std::array<QString, 2> eastern;
     QString paschaOrthodox, paschaCatholic;
@@ -68,7 +69,8 @@ struct SunView {
 
 struct SearchView {
     QString text;
-    bool holidays = false, julian = false;
+    bool holidays = false;
+    Style style = Style::Gregorian;
     int year = 0;
     struct Hit {
         int offset = 0;

@@ -151,7 +151,7 @@ private:
     bool first_ = true;
 };
 
-const char* StyleWord(bool julian) { return julian ? "julian" : "gregorian"; }
+const char* StyleWord(Style s) { return s == Style::Julian ? "julian" : "gregorian"; }
 
 // Members beside the window's texts, read from them.
 void SunMembers(Obj& o, const SunReading& s, const char* rise, const char* set)
@@ -186,7 +186,7 @@ void EasternMember(Obj& o, const std::array<QString, 2>& texts, int year)
 
 void MonthMembers(Obj& o, std::string& out, const MonthView& v)
 {
-    o.Word("style", StyleWord(v.julian));
+    o.Word("style", StyleWord(v.style));
     o.Put("year", v.year);
     o.Put("month", v.month);
     o.Put("first_weekday", v.firstWeekday);
@@ -243,7 +243,7 @@ void JsonWriter::Append(std::string& out, const DayView& v)
 {
     {
         Obj o(out, utf8_);
-        o.Word("style", StyleWord(v.julian));
+        o.Word("style", StyleWord(v.style));
         o.Date("date", v.shown);
         o.Date("gregorian", v.gregorian);
         o.Date("julian", v.julianDate);
@@ -333,7 +333,7 @@ void JsonWriter::Append(std::string& out, const YearView& v)
 {
     {
         Obj o(out, utf8_);
-        o.Word("style", StyleWord(v.julian));
+        o.Word("style", StyleWord(v.style));
         o.Put("year", v.year);
         o.Strings("eastern", v.eastern);
         o.Put("pascha_orthodox", v.paschaOrthodox);
@@ -390,7 +390,7 @@ void JsonWriter::Append(std::string& out, const SearchView& v)
         Obj o(out, utf8_);
         o.Put("text", v.text);
         o.Word("tab", v.holidays ? "holidays" : "orthodox");
-        o.Word("style", StyleWord(v.julian));
+        o.Word("style", StyleWord(v.style));
         o.Put("year", v.year);
         std::string& h = o.Key("hits");
         h += '[';

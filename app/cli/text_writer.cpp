@@ -60,7 +60,7 @@ void TrimEnd(std::string& out, size_t pos)
     }
 }
 
-QString StyleWords(bool julian) { return julian ? QStringLiteral(u"старый стиль") : QStringLiteral(u"новый стиль"); }
+QString StyleWords(Style s) { return s == Style::Julian ? QStringLiteral(u"старый стиль") : QStringLiteral(u"новый стиль"); }
 
 // "01.01.2002", as people write a day.
 QString DottedDate(const YearMonthDay& d)
@@ -137,7 +137,7 @@ void TextWriter::Append(std::string& out, const MonthView& v, const TextLook& lo
     out += ' ';
     t.Put(YearWords(v.year));
     out += ", ";
-    t.Line(StyleWords(v.julian));
+    t.Line(StyleWords(v.style));
     const int today = TodayCell(v, look);
     for (int row = 0; row < 7; ++row) {
         const size_t line = out.size();
@@ -181,12 +181,12 @@ void TextWriter::Append(std::string& out, const DayView& v)
 {
     TextOut t{out, utf8_};
     // The day in the style shown, then the same day in the other one.
-    const YearMonthDay& other = v.julian ? v.gregorian : v.julianDate;
+    const YearMonthDay& other = v.style == Style::Julian ? v.gregorian : v.julianDate;
     QString otherWords = QString::number(other.day) + u' ' + GenitiveMonth(other.month);
     if (other.year != v.shown.year) otherWords += u' ' + YearWords(other.year);
     QString head = QStringLiteral(u"%1 %2 %3, %4 (%5 %6)")
                        .arg(v.day, GenitiveMonth(v.shown.month), YearWords(v.shown.year), v.weekday.toLower(),
-                            v.julian ? QStringLiteral(u"по новому стилю") : QStringLiteral(u"по старому стилю"),
+                            v.style == Style::Julian ? QStringLiteral(u"по новому стилю") : QStringLiteral(u"по старому стилю"),
                             otherWords);
     if (v.red) head += QStringLiteral(u" — красный день");
     t.Line(head);
@@ -216,7 +216,7 @@ void TextWriter::Append(std::string& out, const DayView& v)
 void TextWriter::Append(std::string& out, const YearView& v)
 {
     TextOut t{out, utf8_};
-    t.Line(QStringLiteral(u"%1, %2").arg(YearWords(v.year), StyleWords(v.julian)));
+    t.Line(QStringLiteral(u"%1, %2").arg(YearWords(v.year), StyleWords(v.style)));
     t.Section(QStringLiteral(u"Восточный календарь"), EasternLines(v.eastern));
     t.Line(PaschaWords(v.paschaOrthodox, v.paschaCatholic));
 }
@@ -233,7 +233,7 @@ void TextWriter::AppendGrid(std::string& out, const YearView& y, const std::arra
         while (line.endsWith(u' ')) line.chop(1);
         t.RawLine(line);  // today's reverse video; the names are the program's own
     };
-    put(centred(QStringLiteral(u"%1, %2").arg(YearWords(y.year), StyleWords(y.julian)), 3 * kWidth + 4));
+    put(centred(QStringLiteral(u"%1, %2").arg(YearWords(y.year), StyleWords(y.style)), 3 * kWidth + 4));
     QStringList heads;
     for (const char16_t* h : kWeekdayHeads) heads << QString::fromUtf16(h);
     const QString weekHead = heads.join(u' ') + u' ';
@@ -307,7 +307,7 @@ void TextWriter::Append(std::string& out, const SearchView& v)
     t.Line(QStringLiteral(u"Поиск «%1» %2, %3 год, %4")
                   .arg(v.text,
                        v.holidays ? QStringLiteral(u"в праздниках дня") : QStringLiteral(u"в православном календаре"),
-                       QString::number(v.year), StyleWords(v.julian)));
+                       QString::number(v.year), StyleWords(v.style)));
     if (v.hits.empty()) t.Line(QStringLiteral(u"ничего не найдено"));
     // "6 декабря 2002 г., пятница: Свт. Николая, архиеп. Мир Ликийских, чудотворца"
     for (const SearchView::Hit& h : v.hits)
