@@ -4,8 +4,10 @@
 #include "cli/scan.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -45,22 +47,38 @@ void PutSunTime(std::string& out, const SunPair& e, int32_t seconds)
     Number(out, SecondOf(v), 2);
 }
 
+// A member's name: a literal of the program's own, its length known where it is written.
+struct Name {
+    template <size_t N> constexpr Name(const char (&literal)[N]) : text(literal), size(N - 1)
+    {
+        static_assert(N <= 32, "a member's name fits Key's buffer");
+    }
+    const char* text;
+    size_t size;
+};
+
 // Writes the separators: Key("a") before the first member, then ",\"b\":" and so on.
 class Obj {
 public:
     Obj(std::string& out, Utf8Out& utf8) : out_(out), utf8_(utf8) { out_ += '{'; }
     ~Obj() { out_ += '}'; }
     Obj(const Obj&) = delete;  // each writes its closing brace once
-    std::string& Key(const char* k)
+    std::string& Key(Name k)
     {
-        out_.append(first_ ? "\"" : ",\"", first_ ? 1 : 2);
+        // One append a member: a long range writes some thirty a day.
+        char b[36];
+        b[0] = ',';
+        b[1] = '"';
+        std::memcpy(b + 2, k.text, k.size);
+        b[k.size + 2] = '"';
+        b[k.size + 3] = ':';
+        const size_t skip = first_ ? 1 : 0;
         first_ = false;
-        out_ += k;
-        out_.append("\":", 2);
+        out_.append(b + skip, k.size + 4 - skip);
         return out_;
     }
     // An object as the value of k.
-    Obj Child(const char* k) { return Obj(Key(k), utf8_); }
+    Obj Child(Name k) { return Obj(Key(k), utf8_); }
     // A string written at the end of the output.
     void Str(std::string& o, QStringView s)
     {
@@ -68,7 +86,7 @@ public:
         utf8_.Append<Utf8Out::kJson>(o, s);
         o += '"';
     }
-    void Put(const char* k, const QString& v) { Str(Key(k), v); }
+    void Put(Name k, const QString& v) { Str(Key(k), v); }
     // Members written before, as "a":1,"b":2.
     void Members(const std::string& json)
     {
@@ -77,29 +95,29 @@ public:
         out_ += json;
     }
     // A word of the program's own, which needs no escapes.
-    void Word(const char* k, const char* v)
+    void Word(Name k, const char* v)
     {
         std::string& o = Key(k);
         o += '"';
         o += v;
         o += '"';
     }
-    void Put(const char* k, int v) { Number(Key(k), v); }
-    void Put(const char* k, bool v) { Key(k) += v ? "true" : "false"; }
-    void Null(const char* k) { Key(k) += "null"; }
-    void Date(const char* k, const YearMonthDay& d)
+    void Put(Name k, int v) { Number(Key(k), v); }
+    void Put(Name k, bool v) { Key(k) += v ? "true" : "false"; }
+    void Null(Name k) { Key(k) += "null"; }
+    void Date(Name k, const YearMonthDay& d)
     {
         std::string& o = Key(k);
         o += '"';
         PutIsoDate(o, d);
         o += '"';
     }
-    void Date(const char* k, const std::optional<YearMonthDay>& d)
+    void Date(Name k, const std::optional<YearMonthDay>& d)
     {
         if (d) Date(k, *d);
         else Null(k);
     }
-    void Time(const char* k, const std::optional<ClockTime>& t)
+    void Time(Name k, const std::optional<ClockTime>& t)
     {
         if (!t) {
             Null(k);
@@ -113,7 +131,7 @@ public:
         o += '"';
     }
     // The non-empty lines of a text, as TextLines parts them.
-    void Lines(const char* k, QStringView text)
+    void Lines(Name k, QStringView text)
     {
         std::string& o = Key(k);
         o += '[';
@@ -130,7 +148,70 @@ public:
         }
         o += ']';
     }
-    template <typename Seq> void Strings(const char* k, const Seq& seq)
+    // Where a text's bytes lie in the output; exact when they are those it would have alone.
+    struct Written {
+        size_t begin = 0, end = 0;
+        bool exact = false;
+    };
+    // A text as a string, encoded in two parts, before split and from it: each part's bytes are
+    // then those it has alone, and LinesOf takes its lines from them instead of encoding them
+    // again. Not where split parts a surrogate pair or lies outside the text.
+    std::array<Written, 2> PutParts(Name k, QStringView text, qsizetype split)
+    {
+        std::string& o = Key(k);
+        o += '"';
+        std::array<Written, 2> parts;
+        split = std::min(split, text.size());
+        if (split < 0 || (split > 0 && split < text.size() && text[split - 1].isHighSurrogate()
+                          && text[split].isLowSurrogate())) {
+            utf8_.Append<Utf8Out::kJson>(o, text);
+        } else {
+            const size_t from = o.size();
+            utf8_.Append<Utf8Out::kJson>(o, text.left(split));
+            const size_t at = o.size();
+            utf8_.Append<Utf8Out::kJson>(o, text.mid(split));
+            parts = {Written{from, at, true}, Written{at, o.size(), true}};
+        }
+        o += '"';
+        return parts;
+    }
+    // The non-empty lines of a part PutParts wrote, as Lines writes them: its bytes parted at
+    // the escapes of the carriage return and the line feed. Any other escape starts with a
+    // backslash too and is stepped over whole; no byte of UTF-8 text is one.
+    void LinesOf(Name k, const Written& part, QStringView text)
+    {
+        if (!part.exact) {
+            Lines(k, text);
+            return;
+        }
+        std::string& o = Key(k);
+        // The lines are copied from o into o: room first, so that nothing moves meanwhile.
+        o.reserve(o.size() + 2 * (part.end - part.begin) + 8);
+        o += '[';
+        bool first = true;
+        auto line = [&](size_t from, size_t to) {
+            if (to == from) return;
+            if (!first) o += ',';
+            first = false;
+            o += '"';
+            o.append(o.data() + from, to - from);
+            o += '"';
+        };
+        size_t from = part.begin;
+        for (size_t i = part.begin; i < part.end;) {
+            const void* bs = std::memchr(o.data() + i, '\\', part.end - i);
+            if (!bs) break;
+            i = size_t(static_cast<const char*>(bs) - o.data());
+            if (o[i + 1] == 'r' || o[i + 1] == 'n') {
+                line(from, i);
+                from = i + 2;
+            }
+            i += 2;
+        }
+        line(from, part.end);
+        o += ']';
+    }
+    template <typename Seq> void Strings(Name k, const Seq& seq)
     {
         std::string& o = Key(k);
         o += '[';
@@ -154,7 +235,7 @@ private:
 const char* StyleWord(Style s) { return s == Style::Julian ? "julian" : "gregorian"; }
 
 // Members beside the window's texts, read from them.
-void SunMembers(Obj& o, const SunReading& s, const char* rise, const char* set)
+void SunMembers(Obj& o, const SunReading& s, Name rise, Name set)
 {
     o.Time(rise, s.rise);
     o.Time(set, s.set);
@@ -278,11 +359,13 @@ void JsonWriter::Append(std::string& out, const DayView& v)
         }
         {
             Obj c = o.Child("church");
-            c.Put("feasts_saints", v.feastsSaints);
-            c.Put("fasts", v.fasts);
-            c.Lines("feast_lines", QStringView(v.feastsSaints).left(v.feastsLength));
-            c.Lines("saint_lines", QStringView(v.feastsSaints).mid(v.feastsLength));
-            c.Lines("fast_lines", v.fasts);
+            const QStringView feasts = QStringView(v.feastsSaints).left(v.feastsLength);
+            const QStringView saints = QStringView(v.feastsSaints).mid(v.feastsLength);
+            const auto feastsSaints = c.PutParts("feasts_saints", v.feastsSaints, v.feastsLength);
+            const auto fasts = c.PutParts("fasts", v.fasts, v.fasts.size());
+            c.LinesOf("feast_lines", feastsSaints[0], feasts);
+            c.LinesOf("saint_lines", feastsSaints[1], saints);
+            c.LinesOf("fast_lines", fasts[0], v.fasts);
             c.Put("week", v.week);
             if (v.tone) c.Put("tone", v.tone);
             else c.Null("tone");
@@ -372,7 +455,7 @@ void JsonWriter::Append(std::string& out, const SunView& v)
             const DateValue day = double(jan1 + i - 10);
             x.Date("date", YearMonthDay{YearOf(day), MonthOf(day), DayOf(day)});
             const SunPair& entry = v.entries[i];
-            for (const auto& [key, time] : {std::pair{"rise", entry.rise}, std::pair{"set", entry.set}}) {
+            for (const auto& [key, time] : {std::pair{Name("rise"), entry.rise}, std::pair{Name("set"), entry.set}}) {
                 std::string& t = x.Key(key);
                 t += '"';
                 PutSunTime(t, entry, time);

@@ -27,6 +27,18 @@ public:
         const char16_t* const end = p + s.size();
         while (p < end) {
             const char16_t c = *p++;
+            // The two kinds nearly every text is made of first: printable ASCII, and two-byte
+            // letters (Cyrillic), above C1.
+            if (char16_t(c - 0x20) < 0x5f) {
+                if (json && (c == u'"' || c == u'\\')) *o++ = '\\';
+                *o++ = char(c);
+                continue;
+            }
+            if (char16_t(c - 0xa0) < 0x800 - 0xa0) {
+                *o++ = char(0xc0 | (c >> 6));
+                *o++ = char(0x80 | (c & 0x3f));
+                continue;
+            }
             // Controls: C0 (for a terminal, all but the line feed), DEL and C1.
             if (!raw && ((c < 0x20 && (json || c != u'\n')) || (c >= 0x7f && c < 0xa0))) {
                 constexpr const char* hex = "0123456789abcdef";

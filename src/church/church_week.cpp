@@ -1,5 +1,9 @@
 #include "church/church_week.h"
 
+#include <QStringBuilder>
+#include <optional>
+#include <utility>
+
 #include "church/pascha.h"
 #include "core/style_shift.h"
 
@@ -15,7 +19,6 @@ int64_t Jdn(const YearMonthDay& j)
 
 int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 
-QString Ordinal(int64_t n) { return QString::number(n) + QStringLiteral(u"-я"); }
 
 // The tone of the week holding day k (days from Pascha), or 0. thomasBefore: days from
 // Pascha to the Thomas Sunday of the year before (negative).
@@ -26,12 +29,13 @@ int ToneOf(int64_t k, int64_t thomasBefore)
     return int(sundays % 8) + 1;
 }
 
+// The week texts are built with % (one allocation each): a long range writes several a day.
 QString LentSunday(int64_t n)
 {
     static const char16_t* const names[] = {u"Торжество Православия", u"свт. Григория Паламы", u"Крестопоклонная",
                                             u"прп. Иоанна Лествичника", u"прп. Марии Египетской"};
-    return QStringLiteral(u"Неделя ") + Ordinal(n) + QStringLiteral(u" Великого поста, ")
-           + QString::fromUtf16(names[n - 1]);
+    return QStringLiteral(u"Неделя ") % QString::number(n) % QStringLiteral(u"-я Великого поста, ")
+           % QStringView(names[n - 1]);
 }
 
 // The week of day k counted from its own Pascha, where that is from the weeks before Lent
@@ -42,14 +46,15 @@ QString WeekFromPascha(int64_t k, bool sunday)
     if (k >= 1 && k <= 6) return QStringLiteral(u"Светлая седмица");
     if (k > 0) {
         const int64_t n = k / 7 + 1;
-        return (sunday ? QStringLiteral(u"Неделя ") : QStringLiteral(u"Седмица ")) + Ordinal(n)
-               + QStringLiteral(u" по Пасхе");
+        return (sunday ? QStringLiteral(u"Неделя ") : QStringLiteral(u"Седмица ")) % QString::number(n)
+               % QStringLiteral(u"-я по Пасхе");
     }
     if (k >= -6) return QStringLiteral(u"Страстная седмица");
     if (k == -7) return QStringLiteral(u"Неделя ваий, Вход Господень в Иерусалим");
     if (k >= -48) {
         const int64_t n = (k + 49) / 7 + (sunday ? 0 : 1);
-        return sunday ? LentSunday(n) : QStringLiteral(u"Седмица ") + Ordinal(n) + QStringLiteral(u" Великого поста");
+        return sunday ? LentSunday(n)
+                      : QString(QStringLiteral(u"Седмица ") % QString::number(n) % QStringLiteral(u"-я Великого поста"));
     }
     switch (k) {
     case -49: return QStringLiteral(u"Неделя сыропустная, воспоминание Адамова изгнания");
@@ -65,8 +70,8 @@ QString WeekFromPascha(int64_t k, bool sunday)
 QString WeekAfterPentecost(int64_t k, bool sunday)
 {
     const int64_t n = FloorDiv(k - 49, 7) + (sunday ? 0 : 1);
-    return (sunday ? QStringLiteral(u"Неделя ") : QStringLiteral(u"Седмица ")) + Ordinal(n)
-           + QStringLiteral(u" по Пятидесятнице");
+    return (sunday ? QStringLiteral(u"Неделя ") : QStringLiteral(u"Седмица ")) % QString::number(n)
+           % QStringLiteral(u"-я по Пятидесятнице");
 }
 
 const char16_t* FoodText(Food f)
@@ -96,13 +101,13 @@ Food AsLentWeek(int weekday)
 
 Fasting Fast(const char16_t* name, Food food, bool longFast, const QString& text = {})
 {
-    const QString n = QString::fromUtf16(name);
-    return {true, food, n + (longFast ? QStringLiteral(u": ") : QStringLiteral(u" — ")) + (text.isEmpty() ? QString::fromUtf16(FoodText(food)) : text)};
+    const QStringView sep = longFast ? QStringView(u": ") : QStringView(u" — ");
+    return {true, food, QStringView(name) % sep % (text.isEmpty() ? QStringView(FoodText(food)) : QStringView(text))};
 }
 
 Fasting NoFast(const char16_t* name, Food food)
 {
-    return {false, food, QString::fromUtf16(name) + QStringLiteral(u" — ") + QString::fromUtf16(FoodText(food))};
+    return {false, food, QStringView(name) % QStringView(u" — ") % QStringView(FoodText(food))};
 }
 
 }  // namespace
@@ -195,7 +200,7 @@ const char* FoodKey(Food food)
 QString WeekLine(const ChurchWeek& week)
 {
     if (week.text.isEmpty() || week.tone == 0) return week.text;
-    return week.text + QStringLiteral(u", глас ") + QString::number(week.tone);
+    return week.text % QStringLiteral(u", глас ") % QString::number(week.tone);
 }
 
 ChurchWeekLines ChurchWeekLinesOf(int64_t dayNumber)
