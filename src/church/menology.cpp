@@ -82,7 +82,19 @@ const QStringList& MenologyEntries(int month, int day)
 
 QString MenologyRow(int month, int day)
 {
-    QString row = MenologyEntries(month, day).join(u'\r');
-    if (month == 2 && day == 7) row += u'\r';
-    return row;
+    const auto join = [&] {
+        QString row = MenologyEntries(month, day).join(u'\r');
+        if (month == 2 && day == 7) row += u'\r';
+        return row;
+    };
+    if (month < 1 || month > 12 || day < 1 || day > 31) return join();
+    // Each day of a long range asks again: a row is joined once and then shared.
+    static std::array<QString, 12 * 31> rows;
+    static std::bitset<12 * 31> joined;
+    const int i = (month - 1) * 31 + day - 1;
+    if (!joined[i]) {
+        rows[i] = join();
+        joined[i] = true;
+    }
+    return rows[i];
 }
