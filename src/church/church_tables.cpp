@@ -1,6 +1,7 @@
 #include "church/church_tables.h"
 
-#include <QStringDecoder>
+#include <QByteArrayView>
+#include <QString>
 #include <QtGlobal>
 #include <array>
 
@@ -78,13 +79,21 @@ FeastPlace ReadPlace(std::string_view& s)
 
 QStringList ReadLines(std::string_view s)
 {
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString text = utf8(QByteArrayView(s.data(), qsizetype(s.size())));
-    if (utf8.hasError()) throw Bad{"not UTF-8"};
-    QStringList lines = text.split(QStringLiteral(" | "));
-    for (const QString& l : lines)
-        if (l.isEmpty() || l.trimmed() != l) throw Bad{"an empty line or one with blanks around it"};
-    return lines;
+    // Every start of the companion reads the whole table: the row is checked once and parted
+    // as bytes (" | " is ASCII), and each line decoded alone.
+    if (!QByteArrayView(s.data(), qsizetype(s.size())).isValidUtf8()) throw Bad{"not UTF-8"};
+    if (s.substr(0, 3) == "\xef\xbb\xbf") s.remove_prefix(3);  // a byte order mark is no text
+    QStringList lines;
+    for (;;) {
+        const std::size_t bar = s.find(" | ");
+        const std::string_view part = s.substr(0, bar);
+        const QString l = QString::fromUtf8(part.data(), qsizetype(part.size()));
+        if (l.isEmpty() || l.front().isSpace() || l.back().isSpace())
+            throw Bad{"an empty line or one with blanks around it"};
+        lines.append(l);
+        if (bar == std::string_view::npos) return lines;
+        s.remove_prefix(bar + 3);
+    }
 }
 
 QString ReadLine(std::string_view s)
