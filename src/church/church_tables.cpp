@@ -1,9 +1,9 @@
 #include "church/church_tables.h"
 
-#include <QByteArrayView>
 #include <QString>
 #include <QtGlobal>
 #include <array>
+#include <optional>
 
 extern const char kChurchTablesText[];
 extern const std::size_t kChurchTablesTextSize;
@@ -77,23 +77,68 @@ FeastPlace ReadPlace(std::string_view& s)
     throw Bad{"the place is after or before: " + std::string(w)};
 }
 
+// A line's UTF-8 as QStringDecoder reads it, or nothing where that finds an error: no overlong
+// form, no surrogate, nothing above U+10FFFF. Written out because every start of the companion
+// reads the whole table, and this takes a fraction of the general decoder's time.
+std::optional<QString> Utf8Line(std::string_view s)
+{
+    QString line(qsizetype(s.size()), Qt::Uninitialized);  // never more units than bytes
+    char16_t* const start = reinterpret_cast<char16_t*>(line.data());
+    char16_t* o = start;
+    const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+    const auto* const end = p + s.size();
+    const auto follows = [&](int n) {
+        for (int i = 1; i <= n; ++i)
+            if (p + i >= end || (p[i] & 0xc0) != 0x80) return false;
+        return true;
+    };
+    while (p < end) {
+        const unsigned c = *p;
+        if (c < 0x80) {
+            *o++ = char16_t(c);
+            ++p;
+        } else if (c >= 0xc2 && c <= 0xdf && follows(1)) {
+            *o++ = char16_t((c & 0x1f) << 6 | (p[1] & 0x3f));
+            p += 2;
+        } else if (c >= 0xe0 && c <= 0xef && follows(2)) {
+            const unsigned u = (c & 0x0f) << 12 | (p[1] & 0x3f) << 6 | (p[2] & 0x3f);
+            if (u < 0x800 || (u >= 0xd800 && u <= 0xdfff)) return std::nullopt;
+            *o++ = char16_t(u);
+            p += 3;
+        } else if (c >= 0xf0 && c <= 0xf4 && follows(3)) {
+            const char32_t u = (c & 0x07) << 18 | (p[1] & 0x3f) << 12 | (p[2] & 0x3f) << 6 | (p[3] & 0x3f);
+            if (u < 0x10000 || u > 0x10ffff) return std::nullopt;
+            *o++ = QChar::highSurrogate(u);
+            *o++ = QChar::lowSurrogate(u);
+            p += 4;
+        } else {
+            return std::nullopt;
+        }
+    }
+    line.truncate(o - start);
+    return line;
+}
+
 QStringList ReadLines(std::string_view s)
 {
-    // Every start of the companion reads the whole table: the row is checked once and parted
-    // as bytes (" | " is ASCII), and each line decoded alone.
-    if (!QByteArrayView(s.data(), qsizetype(s.size())).isValidUtf8()) throw Bad{"not UTF-8"};
+    // Parted as bytes (" | " is ASCII, so a part is UTF-8 exactly where the row is), each line
+    // decoded alone; the whole row is checked before its lines.
     if (s.substr(0, 3) == "\xef\xbb\xbf") s.remove_prefix(3);  // a byte order mark is no text
     QStringList lines;
+    bool utf8 = true;
     for (;;) {
         const std::size_t bar = s.find(" | ");
-        const std::string_view part = s.substr(0, bar);
-        const QString l = QString::fromUtf8(part.data(), qsizetype(part.size()));
-        if (l.isEmpty() || l.front().isSpace() || l.back().isSpace())
-            throw Bad{"an empty line or one with blanks around it"};
-        lines.append(l);
-        if (bar == std::string_view::npos) return lines;
+        std::optional<QString> l = Utf8Line(s.substr(0, bar));
+        utf8 = utf8 && l;
+        if (utf8) lines.append(std::move(*l));
+        if (bar == std::string_view::npos) break;
         s.remove_prefix(bar + 3);
     }
+    if (!utf8) throw Bad{"not UTF-8"};
+    for (const QString& l : lines)
+        if (l.isEmpty() || l.front().isSpace() || l.back().isSpace())
+            throw Bad{"an empty line or one with blanks around it"};
+    return lines;
 }
 
 QString ReadLine(std::string_view s)

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QStringDecoder>
+
 #include <string>
 #include <vector>
 
@@ -133,6 +135,35 @@ TEST(ChurchTables, AMalformedRowIsRefusedWithItsLine)
     const ParsedChurchTables parsed = ParseChurchTables(missing);
     EXPECT_FALSE(parsed.tables);
     EXPECT_EQ(parsed.error, "no section lenten memorials");
+}
+
+TEST(ChurchTables, ALineIsReadAsQtsDecoderReadsItsUtf8)
+{
+    // Qt's decoder is the oracle: a row it finds an error in is refused as "not UTF-8", and
+    // any other is read to the same text. Stateless: a sequence cut short by the row's end is
+    // an error too, not bytes kept for a next call.
+    const std::string bytes[] = {
+        "Ж",                 "Ё ж €",             "\xf0\x9f\x98\x80 x",  "\xef\xbf\xbf",  "\xef\xb7\x90",
+        "\xf4\x8f\xbf\xbf",    "\xef\xbb\xbf" "A",        "A | \xef\xbb\xbf" "B",   "\xc0\xaf" "A",      "\xc1\xbf",
+        "\xe0\x80\xaf",       "\xe0\x9f\xbf",         "\xed\xa0\x80",       "\xed\x9f\xbf",  "\xf0\x8f\xbf\xbf",
+        "\xf4\x90\x80\x80",    "\xf5\x80\x80\x80",      "\xff",               "A\x80",         "\xd0",
+        "\xd0 | \x96",         "\xe2\x82",              "\xe2\x82 | A",        "\xd0\x96\xd0",  "A\x01",
+    };
+    for (const std::string& b : bytes) {
+        const std::string table = "== fixed feasts\n01-01 " + b +
+                                  "\n== movable feasts\n== autumn saturdays\n== fixed fasts\n"
+                                  "== movable fasts\n== lenten memorials\n";
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
+        const QString want = utf8(QByteArrayView(b.data(), qsizetype(b.size())));
+        const ParsedChurchTables parsed = ParseChurchTables(table);
+        if (utf8.hasError()) {
+            EXPECT_EQ(parsed.error, "line 2: not UTF-8") << b;
+            continue;
+        }
+        ASSERT_TRUE(parsed.tables) << b << ": " << parsed.error;
+        ASSERT_EQ(parsed.tables->fixedFeasts.size(), 1u) << b;
+        EXPECT_EQ(parsed.tables->fixedFeasts[0].lines, want.split(QStringLiteral(" | "))) << b;
+    }
 }
 
 }  // namespace
