@@ -1,16 +1,63 @@
 #include "astro/sun_texts.h"
 
-#include "core/number_text.h"
+#include <QStringView>
+#include <algorithm>
 
 namespace {
 
+// A short text put together in place, then made a QString at once: the grid writes a
+// tooltip for every day of a month, the day view three lines a day.
+class Line {
+public:
+    Line& operator<<(QStringView s)
+    {
+        for (QChar c : s) Put(c.unicode());
+        return *this;
+    }
+    Line& operator<<(char16_t c)
+    {
+        Put(c);
+        return *this;
+    }
+    // As AppendNumber writes it.
+    Line& Number(int v)
+    {
+        char16_t d[12];
+        int at = 12;
+        unsigned u = v < 0 ? 0u - unsigned(v) : unsigned(v);
+        do {
+            d[--at] = char16_t(u'0' + u % 10);
+            u /= 10;
+        } while (u != 0);
+        if (v < 0) d[--at] = u'-';
+        for (; at < 12; ++at) Put(d[at]);
+        return *this;
+    }
+    // As AppendTwoDigits writes it.
+    Line& TwoDigits(int v)
+    {
+        if (v >= 0 && v <= 9) Put(u'0');
+        return Number(v);
+    }
+    QString Text() const { return QString(reinterpret_cast<const QChar*>(text_), std::min(size_, kRoom)); }
+
+private:
+    void Put(char16_t c)
+    {
+        if (size_ < kRoom) text_[size_] = c;
+        ++size_;
+    }
+    static constexpr int kRoom = 96;  // the longest text with two of the longest numbers
+    char16_t text_[kRoom];
+    int size_ = 0;
+};
+
 // A non-negative number written with the blank that stands for its sign, a colon, minutes.
-void AppendClock(QString& text, DateValue v)
+void AppendClock(Line& text, DateValue v)
 {
-    text += u' ';
-    AppendNumber(text, HourOf(v));
-    text += u':';
-    AppendTwoDigits(text, MinuteOf(v));
+    text << u' ';
+    text.Number(HourOf(v)) << u':';
+    text.TwoDigits(MinuteOf(v));
 }
 
 }  // namespace
@@ -19,36 +66,37 @@ QString SunTooltip(const SunPair& e)
 {
     if (e.day == SunDay::PolarNight) return QStringLiteral(u"Полярная ночь");
     if (e.day == SunDay::PolarDay) return QStringLiteral(u"Полярный день");
-    QString text;
-    text.reserve(40);
-    text += QStringLiteral(u"Солнце: восход - ");
+    Line text;
+    text << u"Солнце: восход - ";
     AppendClock(text, DayFraction(e.rise));
-    text += QStringLiteral(u"; заход - ");
+    text << u"; заход - ";
     AppendClock(text, DayFraction(e.set));
-    return text;
+    return text.Text();
 }
 
 SunLines SunLinesOf(const SunPair& e)
 {
     if (e.day == SunDay::PolarNight) return {QStringLiteral(u" Полярная"), QStringLiteral(u"     ночь"), QString()};
     if (e.day == SunDay::PolarDay) return {QStringLiteral(u" Полярный"), QStringLiteral(u"     день"), QString()};
-    const DateValue rise = DayFraction(e.rise), set = DayFraction(e.set), length = set - rise;
-    SunLines lines{QStringLiteral(u"Восход "), QStringLiteral(u"Заход  "), QStringLiteral(u"Долг. дня ")};
+    const DateValue riseAt = DayFraction(e.rise), setAt = DayFraction(e.set), length = setAt - riseAt;
+    Line rise, set, len;
+    rise << u"Восход ";
+    set << u"Заход  ";
+    len << u"Долг. дня ";
     // Blanks that keep the three columns of figures lined up.
-    if (HourOf(length) < 10) lines.length += QStringLiteral("  ");
-    if (HourOf(rise) < 10) {
-        lines.rise += u' ';
+    if (HourOf(length) < 10) len << u"  ";
+    if (HourOf(riseAt) < 10) {
+        rise << u' ';
     } else {
-        lines.set += u' ';
-        lines.length += u' ';
+        set << u' ';
+        len << u' ';
     }
-    const auto time = [](QString& line, DateValue v) {
-        AppendNumber(line, HourOf(v));
-        line += QStringLiteral(" : ");
-        AppendTwoDigits(line, MinuteOf(v));
+    const auto time = [](Line& line, DateValue v) {
+        line.Number(HourOf(v)) << u" : ";
+        line.TwoDigits(MinuteOf(v));
     };
-    time(lines.rise, rise);
-    time(lines.set, set);
-    time(lines.length, length);
-    return lines;
+    time(rise, riseAt);
+    time(set, setAt);
+    time(len, length);
+    return {rise.Text(), set.Text(), len.Text()};
 }
