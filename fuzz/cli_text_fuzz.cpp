@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     textWriter.Append(text, v);
     FUZZ_CHECK(SafeForTerminal(text));
     // The hit's line and weekday name are texts from the files too.
-    SearchView s{any, true, false, 2026, {{0, {2026, 1, 1}, 4, any, any}}};
+    SearchView s{any, true, Style::Gregorian, 2026, {{0, {2026, 1, 1}, 4, any, any}}};
     text.clear();
     textWriter.Append(text, s);
     FUZZ_CHECK(SafeForTerminal(text));
