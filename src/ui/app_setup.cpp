@@ -1,14 +1,48 @@
 #include "ui/app_setup.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <atomic>
+#include <cstring>
 #include <map>
+#include <mutex>
 
 #include "ui/app_icon.h"
+
+namespace {
+
+// Qt's own texts in Russian (standard buttons, a text box's menu, the print dialog), read from
+// the catalogue when the first of them is asked for: the main window shows none, so its start
+// maps none of the catalogue.
+class QtCatalogue : public QTranslator {
+public:
+    QtCatalogue(QString file, QObject* parent) : QTranslator(parent), file(std::move(file)) {}
+    QString translate(const char* context, const char* source, const char* disambiguation, int n) const override
+    {
+        // Asked at once by the installing; no answer means left to right, as the catalogue says.
+        if (!loaded.load(std::memory_order_acquire) && source && std::strcmp(source, "QT_LAYOUT_DIRECTION") == 0) return {};
+        std::call_once(once, [this] {
+            // Unreadable, it translates nothing: Qt's texts stay in English, as with no catalogue.
+            (void)catalogue.load(file);
+            loaded.store(true, std::memory_order_release);
+        });
+        return catalogue.translate(context, source, disambiguation, n);
+    }
+    bool isEmpty() const override { return false; }
+
+private:
+    const QString file;
+    mutable std::once_flag once;
+    mutable std::atomic<bool> loaded{false};
+    mutable QTranslator catalogue;
+};
+
+}  // namespace
 
 void SetUpApplication(QApplication& app)
 {
@@ -17,9 +51,8 @@ void SetUpApplication(QApplication& app)
     QFont::insertSubstitution("Arial", "Liberation Sans");
     QFont::insertSubstitution("Times New Roman", "Liberation Serif");
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-    auto* qt = new QTranslator(&app);
-    if (qt->load(QLocale(QLocale::Russian), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        app.installTranslator(qt);
+    const QString qtbase = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_ru.qm");
+    if (QFileInfo::exists(qtbase)) app.installTranslator(new QtCatalogue(qtbase, &app));
     app.setApplicationName("dirirezud");
     // The desktop file name ties the window to the menu entry and its icon.
     app.setDesktopFileName(AppId());

@@ -561,7 +561,8 @@ void FrmMain::BuildMenus()
     auto add = [this](QMenu* menu, const MenuEntry& m, const char* name, auto handler) {
         QAction* a = menu->addAction(m.caption);
         a->setObjectName(QString::fromLatin1(name));
-        if (!m.shortcut.isEmpty()) a->setShortcut(QKeySequence(m.shortcut));
+        // Written in the portable form, which is read without asking for the names in Russian.
+        if (!m.shortcut.isEmpty()) a->setShortcut(QKeySequence(m.shortcut, QKeySequence::PortableText));
         a->setCheckable(true);
         FrmMainModel* f = &model;
         connect(a, &QAction::triggered, this, [this, f, handler] { Handle([f, handler] { (f->*handler)(); }); });
