@@ -9,7 +9,6 @@
 #include <QTranslator>
 #include <atomic>
 #include <cstring>
-#include <map>
 #include <mutex>
 
 #include "ui/app_icon.h"
@@ -63,17 +62,26 @@ void SetApplicationIcon(QApplication& app)
     app.setWindowIcon(WindowIcon());
 }
 
-QString FaceOf(const QString& family)
+namespace {
+
+QString FaceAmong(const QStringList& installed, const QString& family)
 {
-    static std::map<QString, QString> faces;  // the window's thread only
+    if (installed.contains(family, Qt::CaseInsensitive)) return family;
+    // Only a stand-in that is there: else the font database chooses as it always has.
+    const QStringList stand = QFont::substitutes(family);
+    return !stand.isEmpty() && installed.contains(stand.first(), Qt::CaseInsensitive) ? stand.first() : family;
+}
+
+}  // namespace
+
+QString FaceOf(const QString& family) { return FaceAmong(QFontDatabase::families(), family); }
+
+QString DesignFaces::Of(const QString& family)
+{
     if (const auto it = faces.find(family); it != faces.end()) return it->second;
-    static const QStringList installed = QFontDatabase::families();
-    QString face = family;
-    if (!installed.contains(family, Qt::CaseInsensitive)) {
-        // Only a stand-in that is there: else the font database chooses as it always has.
-        const QStringList stand = QFont::substitutes(family);
-        if (!stand.isEmpty() && installed.contains(stand.first(), Qt::CaseInsensitive)) face = stand.first();
+    if (!read) {
+        installed = QFontDatabase::families();
+        read = true;
     }
-    faces.emplace(family, face);
-    return face;
+    return faces.emplace(family, FaceAmong(installed, family)).first->second;
 }
