@@ -1,14 +1,47 @@
 #include "ui/app_setup.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
-#include <map>
+#include <atomic>
+#include <cstring>
+#include <mutex>
 
 #include "ui/app_icon.h"
+
+namespace {
+
+// Qt's own texts in Russian (standard buttons, a text box's menu, the print dialog), read from
+// the catalogue when the first of them is asked for: the main window shows none, so its start
+// maps none of the catalogue.
+class QtCatalogue : public QTranslator {
+public:
+    QtCatalogue(QString file, QObject* parent) : QTranslator(parent), file(std::move(file)) {}
+    QString translate(const char* context, const char* source, const char* disambiguation, int n) const override
+    {
+        // Asked at once by the installing; no answer means left to right, as the catalogue says.
+        if (!loaded.load(std::memory_order_acquire) && source && std::strcmp(source, "QT_LAYOUT_DIRECTION") == 0) return {};
+        std::call_once(once, [this] {
+            // Unreadable, it translates nothing: Qt's texts stay in English, as with no catalogue.
+            (void)catalogue.load(file);
+            loaded.store(true, std::memory_order_release);
+        });
+        return catalogue.translate(context, source, disambiguation, n);
+    }
+    bool isEmpty() const override { return false; }
+
+private:
+    const QString file;
+    mutable std::once_flag once;
+    mutable std::atomic<bool> loaded{false};
+    mutable QTranslator catalogue;
+};
+
+}  // namespace
 
 void SetUpApplication(QApplication& app)
 {
@@ -17,9 +50,8 @@ void SetUpApplication(QApplication& app)
     QFont::insertSubstitution("Arial", "Liberation Sans");
     QFont::insertSubstitution("Times New Roman", "Liberation Serif");
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-    auto* qt = new QTranslator(&app);
-    if (qt->load(QLocale(QLocale::Russian), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        app.installTranslator(qt);
+    const QString qtbase = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_ru.qm");
+    if (QFileInfo::exists(qtbase)) app.installTranslator(new QtCatalogue(qtbase, &app));
     app.setApplicationName("dirirezud");
     // The desktop file name ties the window to the menu entry and its icon.
     app.setDesktopFileName(AppId());
@@ -30,17 +62,26 @@ void SetApplicationIcon(QApplication& app)
     app.setWindowIcon(WindowIcon());
 }
 
-QString FaceOf(const QString& family)
+namespace {
+
+QString FaceAmong(const QStringList& installed, const QString& family)
 {
-    static std::map<QString, QString> faces;  // the window's thread only
+    if (installed.contains(family, Qt::CaseInsensitive)) return family;
+    // Only a stand-in that is there: else the font database chooses as it always has.
+    const QStringList stand = QFont::substitutes(family);
+    return !stand.isEmpty() && installed.contains(stand.first(), Qt::CaseInsensitive) ? stand.first() : family;
+}
+
+}  // namespace
+
+QString FaceOf(const QString& family) { return FaceAmong(QFontDatabase::families(), family); }
+
+QString DesignFaces::Of(const QString& family)
+{
     if (const auto it = faces.find(family); it != faces.end()) return it->second;
-    static const QStringList installed = QFontDatabase::families();
-    QString face = family;
-    if (!installed.contains(family, Qt::CaseInsensitive)) {
-        // Only a stand-in that is there: else the font database chooses as it always has.
-        const QStringList stand = QFont::substitutes(family);
-        if (!stand.isEmpty() && installed.contains(stand.first(), Qt::CaseInsensitive)) face = stand.first();
+    if (!read) {
+        installed = QFontDatabase::families();
+        read = true;
     }
-    faces.emplace(family, face);
-    return face;
+    return faces.emplace(family, FaceAmong(installed, family)).first->second;
 }

@@ -1,5 +1,7 @@
 #pragma once
 #include <QString>
+#include <QStringList>
+#include <map>
 class QApplication;
 // Fonts and Qt's own texts in Russian, shared by the program and its window tests.
 void SetUpApplication(QApplication& app);
@@ -11,3 +13,14 @@ void SetApplicationIcon(QApplication& app);
 // metric-compatible one that stands in for it. Asking for a missing family sends the font
 // database on a search for fallbacks, a long step of start-up, before the stand-in is taken.
 QString FaceOf(const QString& family);
+// The same for a window that sets many controls' faces: the font database's families, long to
+// list, are read once, and each family looked up once.
+class DesignFaces {
+public:
+    QString Of(const QString& family);
+
+private:
+    bool read = false;
+    QStringList installed;
+    std::map<QString, QString> faces;
+};

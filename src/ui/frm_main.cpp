@@ -43,9 +43,9 @@ void Name(QObject* o, const char* name, int index)
     if (index >= 0) o->setProperty("index", index);
 }
 
-QFont Font(const char* family, double points, bool bold = false, bool italic = false)
+QFont Font(DesignFaces& faces, const char* family, double points, bool bold = false, bool italic = false)
 {
-    QFont f(FaceOf(QString::fromLatin1(family)));
+    QFont f(faces.Of(QString::fromLatin1(family)));
     f.setPointSizeF(points);
     f.setBold(bold);
     f.setItalic(italic);
@@ -561,7 +561,8 @@ void FrmMain::BuildMenus()
     auto add = [this](QMenu* menu, const MenuEntry& m, const char* name, auto handler) {
         QAction* a = menu->addAction(m.caption);
         a->setObjectName(QString::fromLatin1(name));
-        if (!m.shortcut.isEmpty()) a->setShortcut(QKeySequence(m.shortcut));
+        // Written in the portable form, which is read without asking for the names in Russian.
+        if (!m.shortcut.isEmpty()) a->setShortcut(QKeySequence(m.shortcut, QKeySequence::PortableText));
         a->setCheckable(true);
         FrmMainModel* f = &model;
         connect(a, &QAction::triggered, this, [this, f, handler] { Handle([f, handler] { (f->*handler)(); }); });
@@ -610,7 +611,7 @@ ClickLabel* FrmMain::MakeLabel(QWidget* parent, const char* name, const Label& m
     Name(l, name, index);
     // A framed caption starts at its frame; the captions carry their own leading blank.
     l->setIndent(0);
-    l->setFont(Font("Arial", 8.25));
+    l->setFont(Font(faces, "Arial", 8.25));
     mirrors.push_back([l, &m, behind] { MirrorLabel(l, m, behind ? std::optional<Rgb>(*behind) : std::nullopt); });
     return l;
 }
@@ -629,7 +630,7 @@ QPushButton* FrmMain::MakeButton(QWidget* parent, const char* name, const Button
 {
     auto* b = new QPushButton(parent);
     b->setObjectName(QString::fromLatin1(name));
-    b->setFont(Font("Arial", 8.25));
+    b->setFont(Font(faces, "Arial", 8.25));
     connect(b, &QPushButton::clicked, this, [this, click = std::move(click)] { Handle(click); });
     mirrors.push_back([b, &m] { MirrorButton(b, m); });
     return b;
@@ -714,7 +715,7 @@ void FrmMain::BuildControls()
     cboYear->setCompleter(nullptr);
     cboYear->setMaxVisibleItems(20);
     cboYear->installEventFilter(this);
-    cboYear->setFont(Font("Arial", 8.25));
+    cboYear->setFont(Font(faces, "Arial", 8.25));
     connect(cboYear, &QComboBox::activated, this, [this](int i) { Handle([this, i] { model.cboYear.select(i); }); });
     connect(cboYear, &QComboBox::editTextChanged, this, [this](const QString& t) {
         Handle([this, t] { model.cboYear.type(t); });
@@ -736,7 +737,7 @@ void FrmMain::BuildControls()
 
     auto* cboMonth = new QComboBox(central);
     cboMonth->setObjectName("cboMonth");
-    cboMonth->setFont(Font("Arial", 8.25));
+    cboMonth->setFont(Font(faces, "Arial", 8.25));
     cboMonth->setMaxVisibleItems(12);
     connect(cboMonth, &QComboBox::activated, this, [this](int i) { Handle([this, i] { model.cboMonth.select(i); }); });
     mirrors.push_back([w = cboMonth, &c = model.cboMonth] {
@@ -762,7 +763,7 @@ void FrmMain::BuildControls()
     for (int i = 0; i < 37; ++i) {
         // A transparent cell shows the month's shape behind it.
         ClickLabel* c = MakeLabel(central, "lblDay", model.lblDay[i], i, &model.shaDurMonth.fillColor);
-        c->setFont(Font("Times New Roman", 9.75));
+        c->setFont(Font(faces, "Times New Roman", 9.75));
         c->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         c->setCursor(Qt::PointingHandCursor);
         KeepPlaceWhenEmpty(c);
@@ -777,7 +778,7 @@ void FrmMain::BuildControls()
     }
 
     ClickLabel* lblShowDay = MakeLabel(central, "lblShowDay", model.lblShowDay);
-    lblShowDay->setFont(Font("Times New Roman", 15.75, true));
+    lblShowDay->setFont(Font(faces, "Times New Roman", 15.75, true));
     ClickLabel* lblShowMonth = MakeLabel(central, "lblShowMonth", model.lblShowMonth);
     ClickLabel* lblShowWeekDay = MakeLabel(central, "lblShowWeekDay", model.lblShowWeekDay);
     ClickLabel* lblShowYear = MakeLabel(central, "lblShowYear", model.lblShowYear);
@@ -803,7 +804,7 @@ void FrmMain::BuildControls()
     MakeLabel(central, "lblMoon", model.lblMoon)->setAlignment(Qt::AlignCenter);
     MakeLabel(central, "Label3", model.Label3);
     for (auto [name, l] : {std::pair{"lblSunRise", &model.lblSunRise}, {"lblSunSet", &model.lblSunSet}, {"lblDol", &model.lblDol}})
-        MakeLabel(central, name, *l)->setFont(Font("Arial", 7));
+        MakeLabel(central, name, *l)->setFont(Font(faces, "Arial", 7));
 
     ClickLabel* lblPrav = MakeLabel(central, "lblPrav", model.lblPrav);
     lblPrav->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -825,11 +826,11 @@ void FrmMain::BuildControls()
     ClickLabel* Label2 = MakeLabel(fraPrav, "Label2", model.Label2);
     SetDecoration(Label2);  // the page's background
     ClickLabel* lblPravCal = MakeLabel(fraPrav, "lblPravCal", model.lblPravCal);
-    lblPravCal->setFont(Font("Times New Roman", 9));
+    lblPravCal->setFont(Font(faces, "Times New Roman", 9));
     lblPravCal->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblPravCal->setWordWrap(true);
     ClickLabel* lblPravSv = MakeLabel(fraPrav, "lblPravSv", model.lblPravSv);
-    lblPravSv->setFont(Font("Times New Roman", 9, false, true));
+    lblPravSv->setFont(Font(faces, "Times New Roman", 9, false, true));
     lblPravSv->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblPravSv->setWordWrap(true);
     ClickLabel* lblPravWeek = MakeLabel(fraPrav, "lblPravWeek", model.lblPravWeek);
@@ -890,7 +891,7 @@ void FrmMain::BuildControls()
     txtPrazdnik = box;
     txtPrazdnik->setObjectName("txtPrazdnik");
     txtPrazdnik->setFrameShape(QFrame::NoFrame);
-    txtPrazdnik->setFont(Font("Arial", 8.25));
+    txtPrazdnik->setFont(Font(faces, "Arial", 8.25));
     connect(txtPrazdnik, &QPlainTextEdit::textChanged, this, [this] {
         if (!mirroring) model.txtPrazdnik_Change(txtPrazdnik->toPlainText());
     });
@@ -925,7 +926,7 @@ void FrmMain::BuildControls()
     });
     auto* txtSearch = new QLineEdit(fraPravMain);
     txtSearch->setObjectName("txtSearch");
-    txtSearch->setFont(Font("Arial", 8.25));
+    txtSearch->setFont(Font(faces, "Arial", 8.25));
     connect(txtSearch, &QLineEdit::textEdited, this, [this](const QString& t) { Handle([this, t] { model.txtSearch_Change(t); }); });
     // The window is no dialog: Enter presses its default button here.
     connect(txtSearch, &QLineEdit::returnPressed, this, [this] {
@@ -949,7 +950,7 @@ void FrmMain::BuildControls()
     for (int i = 0; i < 2; ++i) {
         ClickLabel* v = MakeLabel(fraChina, "lblVost", model.lblVost[i], i);
         v->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        if (i == 0) v->setFont(Font("MS Sans Serif", 9.75));
+        if (i == 0) v->setFont(Font(faces, "MS Sans Serif", 9.75));
     }
 
     MakeShape(central, "Shape3", model.Shape3);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "forms/form_host.h"
+#include "ui/app_setup.h"
 #include "ui/form_window.h"
 
 class QKeyEvent;
@@ -68,6 +69,7 @@ private:
     QPushButton* MakeToggle(const char* name, CheckBox FrmMainModel::*field);
     QFrame* MakeFrame(QWidget* parent, const char* name, const Frame& m);
 
+    DesignFaces faces;
     // Each control's mirror, in the order the controls were made.
     std::vector<std::function<void()>> mirrors;
     // The controls that the keyboard and the event filter reach.

@@ -87,6 +87,15 @@ const char* const kDecorationProperty = "decoration";
 const char* const kFilterProperty = "listsOnlyWhatSpeaks";
 const char* const kPlaceProperty = "keepsPlace";
 
+// A mark set on a widget, or none. Most widgets carry none, and asking for one by name would
+// first walk every property their classes declare: the screen reader's factory asks of each.
+QVariant Mark(const QObject* o, const char* name)
+{
+    for (const QByteArray& n : o->dynamicPropertyNames())
+        if (n == name) return o->property(name);
+    return {};
+}
+
 class RoleAccess : public QAccessibleWidget {
 public:
     RoleAccess(QWidget* w, QAccessible::Role r) : QAccessibleWidget(w, r) {}
@@ -109,10 +118,10 @@ public:
 
 bool Speaks(QWidget* w)
 {
-    if (w->isWindow() || w->property(kDecorationProperty).toBool()) return false;
+    if (w->isWindow() || Mark(w, kDecorationProperty).toBool()) return false;
     if (auto* l = qobject_cast<QLabel*>(w))
         return !l->text().trimmed().isEmpty() || !l->pixmap().isNull() || l->focusPolicy() != Qt::NoFocus ||
-               l->property(kPlaceProperty).toBool();
+               Mark(l, kPlaceProperty).toBool();
     return true;
 }
 
@@ -144,8 +153,8 @@ QAccessibleInterface* ProgramFactory(const QString&, QObject* o)
 {
     auto* w = qobject_cast<QWidget*>(o);
     if (!w) return nullptr;
-    if (const QVariant r = w->property(kRoleProperty); r.isValid()) return new RoleAccess(w, QAccessible::Role(r.toInt()));
-    if (w->property(kFilterProperty).toBool())
+    if (const QVariant r = Mark(w, kRoleProperty); r.isValid()) return new RoleAccess(w, QAccessible::Role(r.toInt()));
+    if (Mark(w, kFilterProperty).toBool())
         return new FilteredAccess(w, qobject_cast<QDialog*>(w)  ? QAccessible::Dialog
                                      : qobject_cast<QFrame*>(w) ? QAccessible::Grouping
                                                                 : QAccessible::Client);

@@ -115,6 +115,11 @@ private slots:
         // A stand-in that is not installed is not asked for.
         QFont::insertSubstitution("Dirirezud No Such Face", "Dirirezud Nor This One");
         QCOMPARE(FaceOf("Dirirezud No Such Face"), QStringLiteral("Dirirezud No Such Face"));
+        // The window's own lookup keeps each family's answer apart, asked in turns and again.
+        DesignFaces faces;
+        for (int round = 0; round < 2; ++round)
+            for (const char* family : {"Times New Roman", "Arial", "Dirirezud No Such Face", "MS Sans Serif"})
+                QCOMPARE(faces.Of(QString::fromLatin1(family)), FaceOf(QString::fromLatin1(family)));
     }
 
     void captionsFitTheirControls()
