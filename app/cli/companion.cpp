@@ -34,7 +34,7 @@ MonthView MonthViewOf(const FrmMainModel& f)
         if (!filled[i]) continue;
         const DateValue day = ClickedDate(f.CurYear, f.CurMonth, i - f.FirstWeekday + 2, f.ShownStyle());
         const int stored = YearOf(day), year = stored - YearOffsetOf(stored, f.CurYear);
-        v.fast[i] = ChurchWeekLinesOf(DayNumber(year, MonthOf(day), DayOf(day))).fasting.fastDay;
+        v.fast[i] = f.churchDays.WeekLines(DayNumber(year, MonthOf(day), DayOf(day))).fasting.fastDay;
     }
     for (int i = 0; i < 2; ++i) {
         v.newMoon[i] = f.lblNewMoon[i].caption;

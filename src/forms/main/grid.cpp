@@ -112,7 +112,7 @@ void FrmMainModel::MonthSet()
         const DateValue trueDay = DateValue(DayNumber(YearOf(day) - off, MonthOf(day), DayOf(day)));
         // Wednesdays and Fridays that are fast days, for the eye and for the ear alike.
         const int weekday = cell % 7 + 1;
-        if ((weekday == 3 || weekday == 5) && ChurchWeekLinesOf(int64_t(trueDay)).fasting.fastDay) {
+        if ((weekday == 3 || weekday == 5) && churchDays.WeekLines(int64_t(trueDay)).fasting.fastDay) {
             c.toolTip += QStringLiteral(u"; постный день");
             said += QStringLiteral(u", постный день");
         }

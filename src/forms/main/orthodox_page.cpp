@@ -35,8 +35,14 @@ int EstimatedCalHeight(const QString& caption, int width)
 
 int EstimatedSvHeight(const QString& caption, int width)
 {
+    // Walked in place: a list of the lines would be made and dropped for every day shown.
     qsizetype longest = 0;
-    for (const QString& line : caption.split(u'\r')) longest = std::max(longest, line.size());
+    for (qsizetype from = 0;;) {
+        const qsizetype cr = caption.indexOf(u'\r', from);
+        longest = std::max(longest, (cr < 0 ? caption.size() : cr) - from);
+        if (cr < 0) break;
+        from = cr + 1;
+    }
     return EstimatedLines(caption) * kLineTwips + (longest * kCharTwips > width ? kLineTwips : 0);
 }
 
