@@ -230,7 +230,7 @@ SunView Companion::Sun(int y)
     BeginView();
     dayClicked_ = false;
     ShowYear(y);
-    return {model_.CurYear, place_, model_.SunTab};
+    return {model_.CurYear, place_, model_.SunTab.Whole()};
 }
 
 SearchView Companion::Search(const QString& text, int y, bool holidays)

@@ -41,11 +41,7 @@ int FrmMainModel::CellOfDay(int n) const
 
 void FrmMainModel::SunYear()
 {
-    if (sunFilled && sunYear == CurYear && sunPlace == LocRec) return;
-    SunTab = SunTableOf(CurYear, LocRec);
-    sunFilled = true;
-    sunYear = CurYear;
-    sunPlace = LocRec;
+    SunTab.Reset(CurYear, LocRec);
 }
 
 DateValue FrmMainModel::Shown() const { return ShownReading(Selected(), fourYearsMoved ? 4 : 0); }
