@@ -208,10 +208,17 @@ DayView Companion::Day(int y, int m, int d)
     if (!kept) ShowMonth(y, m);
     dayClicked_ = keep_;
     const QString caption = QString::number(d);
-    for (int i = 0; i < 37; ++i) {
-        if (model_.lblDay[i].caption == caption) {
-            model_.lblDay_Click(i);
-            break;
+    // The grid writes each day once, day d in the cell after the month's first d - 1: that cell
+    // is looked at first.
+    const int expected = model_.FirstWeekday + d - 2;
+    if (expected >= 0 && expected < 37 && model_.lblDay[expected].caption == caption) {
+        model_.lblDay_Click(expected);
+    } else {
+        for (int i = 0; i < 37; ++i) {
+            if (model_.lblDay[i].caption == caption) {
+                model_.lblDay_Click(i);
+                break;
+            }
         }
     }
     // A click leaves the grid as it was: the kept month's next days share the one read.
