@@ -1,6 +1,7 @@
 #include "cli/companion.h"
 
 #include <bitset>
+#include <cmath>
 
 #include "church/church_texts.h"
 #include "core/style_shift.h"
@@ -9,7 +10,8 @@
 
 namespace {
 
-YearMonthDay FieldsOf(DateValue d) { return {YearOf(d), MonthOf(d), DayOf(d)}; }
+// As {YearOf(d), MonthOf(d), DayOf(d)}, in one reading.
+YearMonthDay FieldsOf(DateValue d) { return CivilOf(int64_t(std::floor(d))); }
 
 // The Julian calendar's date of a proleptic Gregorian one.
 YearMonthDay JulianFields(const YearMonthDay& g) { return JulianCivilOf(DayNumber(g.year, g.month, g.day)); }
@@ -32,9 +34,9 @@ MonthView MonthViewOf(const FrmMainModel& f)
     }
     for (int i = 0; i < 37; ++i) {
         if (!filled[i]) continue;
-        const DateValue day = ClickedDate(f.CurYear, f.CurMonth, i - f.FirstWeekday + 2, f.ShownStyle());
-        const int stored = YearOf(day), year = stored - YearOffsetOf(stored, f.CurYear);
-        v.fast[i] = ChurchWeekLinesOf(DayNumber(year, MonthOf(day), DayOf(day))).fasting.fastDay;
+        const YearMonthDay day = FieldsOf(ClickedDate(f.CurYear, f.CurMonth, i - f.FirstWeekday + 2, f.ShownStyle()));
+        const int stored = int(day.year), year = stored - YearOffsetOf(stored, f.CurYear);
+        v.fast[i] = f.churchDays.WeekLines(DayNumber(year, day.month, day.day)).fasting.fastDay;
     }
     for (int i = 0; i < 2; ++i) {
         v.newMoon[i] = f.lblNewMoon[i].caption;
@@ -57,7 +59,8 @@ DayView DayViewOf(const FrmMainModel& f, std::shared_ptr<const MonthView> grid)
 {
     DayView v;
     v.style = f.ShownStyle();
-    v.gregorian = FieldsOf(TrueDate(f.Selected()));
+    const DateValue trueDate = TrueDate(f.Selected());
+    v.gregorian = FieldsOf(trueDate);
     v.julianDate = JulianFields(v.gregorian);
     v.shown = PanelDate(f);
     for (int i = 1; i <= 7; ++i)
@@ -91,7 +94,8 @@ DayView DayViewOf(const FrmMainModel& f, std::shared_ptr<const MonthView> grid)
     const PrazConstRec fixed = ReadPrazConst(DayOfLeapYear(f.CurDate));
     v.fixedHoliday = fixed.Text;
     v.redMark = fixed.RedDay;
-    v.movableHoliday = MovableHolidayOf(ReadPrazVar(MonthOf(f.CurDate)), TrueDate(f.Selected()), f.MonthLen[MonthOf(f.CurDate)]);
+    const int month = MonthOf(f.CurDate);
+    v.movableHoliday = MovableHolidayOf(ReadPrazVar(month), trueDate, f.MonthLen[month]);
     v.eastern = {f.lblVost[0].caption, f.lblVost[1].caption};
     v.grid = grid ? std::move(grid) : std::make_shared<const MonthView>(MonthViewOf(f));
     return v;
@@ -204,10 +208,17 @@ DayView Companion::Day(int y, int m, int d)
     if (!kept) ShowMonth(y, m);
     dayClicked_ = keep_;
     const QString caption = QString::number(d);
-    for (int i = 0; i < 37; ++i) {
-        if (model_.lblDay[i].caption == caption) {
-            model_.lblDay_Click(i);
-            break;
+    // The grid writes each day once, day d in the cell after the month's first d - 1: that cell
+    // is looked at first.
+    const int expected = model_.FirstWeekday + d - 2;
+    if (expected >= 0 && expected < 37 && model_.lblDay[expected].caption == caption) {
+        model_.lblDay_Click(expected);
+    } else {
+        for (int i = 0; i < 37; ++i) {
+            if (model_.lblDay[i].caption == caption) {
+                model_.lblDay_Click(i);
+                break;
+            }
         }
     }
     // A click leaves the grid as it was: the kept month's next days share the one read.
@@ -230,7 +241,7 @@ SunView Companion::Sun(int y)
     BeginView();
     dayClicked_ = false;
     ShowYear(y);
-    return {model_.CurYear, place_, model_.SunTab};
+    return {model_.CurYear, place_, model_.SunTab.Whole()};
 }
 
 SearchView Companion::Search(const QString& text, int y, bool holidays)

@@ -183,12 +183,56 @@ SunPair SunEntry(int32_t year, int index, const LocRecord& loc)
     return Entry(year, index, loc.SummerTime, SummerWindowOf(year), ClockOffsetsOf(loc), LatitudeTermsOf(loc));
 }
 
-SunPair SunEntryOf(DateValue d, int32_t tableYear, const Calendar::SunTable& tab, const LocRecord& loc)
+namespace {
+
+template <typename Table> SunPair EntryOfDay(DateValue d, int32_t tableYear, const Table& tab, const LocRecord& loc)
 {
     const int32_t year = YearOf(d);
     const int index = int(std::floor(d) - double(DayNumber(year, 1, 1))) + 10;
     if (year == tableYear) return tab[index];
     return SunEntry(year, index, loc);
+}
+
+}  // namespace
+
+SunPair SunEntryOf(DateValue d, int32_t tableYear, const Calendar::SunTable& tab, const LocRecord& loc)
+{
+    return EntryOfDay(d, tableYear, tab, loc);
+}
+
+SunPair SunEntryOf(DateValue d, int32_t tableYear, const SunYearTable& tab, const LocRecord& loc)
+{
+    return EntryOfDay(d, tableYear, tab, loc);
+}
+
+struct SunYearTable::Terms {
+    SummerWindow summer;
+    ClockOffsets offsets;
+    Latitude latitude;
+};
+
+void SunYearTable::Reset(int32_t year, const LocRecord& loc)
+{
+    if (Holds(year, loc)) return;
+    year_ = year;
+    loc_ = loc;
+    terms_ = std::make_shared<const Terms>(Terms{SummerWindowOf(year), ClockOffsetsOf(loc), LatitudeTermsOf(loc)});
+    known_.reset();
+}
+
+const SunPair& SunYearTable::operator[](int i) const
+{
+    if (terms_ && !known_[size_t(i)]) {
+        entries_[size_t(i)] = Entry(year_, i, loc_.SummerTime, terms_->summer, terms_->offsets, terms_->latitude);
+        known_[size_t(i)] = true;
+    }
+    return entries_[size_t(i)];
+}
+
+const Calendar::SunTable& SunYearTable::Whole() const
+{
+    for (int i = 0; i < int(entries_.size()); ++i) (*this)[i];
+    return entries_;
 }
 
 std::optional<DateValue> SunEvent(uint8_t event, int32_t year, float dayPos, const LocRecord& loc)

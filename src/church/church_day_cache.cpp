@@ -15,8 +15,17 @@ ChurchDayTexts ChurchDayCache::Texts(DateValue g, int32_t year, Style shown)
 
 ChurchWeekLines ChurchDayCache::WeekLines(int64_t dayNumber)
 {
-    if (!week_ || week_->first != dayNumber) week_.emplace(dayNumber, ChurchWeekLinesOf(dayNumber));
-    return week_->second;
+    if (dayNumber < first_ || dayNumber >= first_ + kSpan) {
+        // Centred on the day, so that every day of its month falls inside.
+        first_ = dayNumber - kSpan / 2;
+        known_.reset();
+    }
+    const size_t i = size_t(dayNumber - first_);
+    if (!known_[i]) {
+        days_[i] = ChurchWeekLinesOf(dayNumber);
+        known_[i] = true;
+    }
+    return days_[i];
 }
 
 ChurchWeekLines ChurchDayCache::WeekLinesOfDay(double day, int32_t displayedYear)

@@ -1,6 +1,9 @@
 #pragma once
-// The church texts and the week lines of the last day asked for, kept by an owner that asks
-// for the same day again: the main form's day view and the companion's reading of it.
+// The church texts of the last day asked for and the week lines of the days around it, kept by
+// an owner that asks for the same days again: the main form's grid and day view and the
+// companion's reading of them.
+#include <array>
+#include <bitset>
 #include <optional>
 #include <utility>
 
@@ -25,5 +28,10 @@ private:
         bool operator==(const PartsKey&) const = default;
     };
     std::optional<std::pair<PartsKey, ChurchDayParts>> parts_;
-    std::optional<std::pair<int64_t, ChurchWeekLines>> week_;
+    // The lines of the days around the last one asked that missed: a month's grid, its day view
+    // and the companion's reading of them ask for the same days of one month over and over.
+    static constexpr int kSpan = 64;
+    int64_t first_ = 0;  // the day number of days_[0]
+    std::bitset<kSpan> known_;
+    std::array<ChurchWeekLines, kSpan> days_;
 };

@@ -158,6 +158,37 @@ TEST_F(SunTest, DayOutsideTheDisplayedYearIsComputedForItsOwnYear)
     EXPECT_EQ(SunEntryOf(MakeDate(2002, 5, 5), year, table, loc).rise, 3 * 3600);
 }
 
+// The table filled as it is read: asked out of order, after a change of year or place and back,
+// and through a copy made halfway, each entry is the whole year's.
+TEST_F(SunTest, ATableReadEntryByEntryIsTheWholeYearsTable)
+{
+    const LocRecord minsk, murmansk{68, 58, 33, 5, 3, false}, moscow{55, 45, 37, 37, 3, false, 0, "Europe/Moscow"};
+    const struct {
+        int32_t year;
+        LocRecord loc;
+    } steps[] = {{2002, minsk}, {2003, minsk}, {2003, murmansk}, {2002, moscow}, {2002, minsk}, {1900, murmansk}};
+    SunYearTable lazy;
+    EXPECT_EQ(lazy[100], SunPair{});  // nothing is worked out before a year and a place are given
+    for (const auto& step : steps) {
+        SCOPED_TRACE(testing::Message() << step.year << " at " << step.loc.Shyr_Gr);
+        const Calendar::SunTable whole = SunTableOf(step.year, step.loc);
+        lazy.Reset(step.year, step.loc);
+        ASSERT_TRUE(lazy.Holds(step.year, step.loc));
+        // A third of the entries in a scattered order, the rest through a copy.
+        for (int k = 0; k < 125; ++k) {
+            const int i = k * 149 % 376;
+            EXPECT_EQ(lazy[i], whole[size_t(i)]) << i;
+        }
+        const SunYearTable copy = lazy;
+        EXPECT_TRUE(copy == lazy);
+        EXPECT_EQ(copy.Whole(), whole);
+        EXPECT_EQ(lazy.Whole(), whole);
+    }
+    SunYearTable other;
+    other.Reset(2002, murmansk);
+    EXPECT_FALSE(other == lazy);
+}
+
 TEST_F(SunTest, ArcSinAndArcCosEnds)
 {
     const double pi = 3.14159265359;

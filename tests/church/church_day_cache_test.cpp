@@ -52,6 +52,13 @@ TEST(ChurchDayCache, WeekLinesOfEachDayAsked)
     for (int64_t n : {pascha, pascha, wednesday, pascha, wednesday + 7}) {
         EXPECT_TRUE(same(cache.WeekLines(n), ChurchWeekLinesOf(n))) << n;
     }
+    // The days kept around a day asked: walked past either end of them, jumped far off and
+    // back, so that a day read from the wrong place or kept from an earlier span shows.
+    for (int64_t n = wednesday - 70; n <= wednesday + 70; n += 3) {
+        EXPECT_TRUE(same(cache.WeekLines(n), ChurchWeekLinesOf(n))) << n;
+        const int64_t far = n + (n % 2 ? 33 : -365);
+        EXPECT_TRUE(same(cache.WeekLines(far), ChurchWeekLinesOf(far))) << far;
+    }
     EXPECT_FALSE(same(ChurchWeekLinesOf(pascha), ChurchWeekLinesOf(wednesday)));
     // A day of the years 1..99 as the day view holds it, 1900 years on, is the same day as its
     // true day number.

@@ -17,7 +17,7 @@ void Disturb(CalendarStorage& c)
     c.CenturyFlag = true;
     c.NewMoon = {3, 32};
     c.FullMoon = {17, 32};
-    c.SunTab[200] = {21600, 64800, SunDay::PolarDay};
+    c.SunTab.Reset(2001, LocRecord{});
     c.LocRec.Shyr_Gr = -33;
     c.PanelTab = 0;
     c.SearchPos = 99;

@@ -94,7 +94,7 @@ TEST_F(WesternRoundTrip, DialogStoresReopensAndMatchesTheCompanion)
     };
     EXPECT_NEAR(minutes(model->lblSunRise.caption), 7 * 60 + 19, 4) << model->lblSunRise.caption.toStdString();
     EXPECT_NEAR(minutes(model->lblSunSet.caption), 16 * 60 + 54, 4) << model->lblSunSet.caption.toStdString();
-    const auto sun = model->SunTab;
+    const Calendar::SunTable sun = model->SunTab.Whole();
     const QString rise = model->lblSunRise.caption, set = model->lblSunSet.caption;
 
     model->MenuOption_Click();

@@ -3,6 +3,7 @@
 // Qt-free, so the window program, the command-line companion and the tests run the same code.
 #include <array>
 
+#include "astro/sun.h"
 #include "church/church_day_cache.h"
 #include "core/calendar_state.h"
 #include "forms/controls.h"
@@ -24,7 +25,7 @@ struct CalendarStorage {
     bool CenturyFlag = false;
     Calendar::MoonDays NewMoon{32, 32};
     Calendar::MoonDays FullMoon{32, 32};
-    Calendar::SunTable SunTab{};
+    SunYearTable SunTab;         // the displayed year at the place, as it is read
     LocRecord LocRec{};          // the place for sunrise and sunset
     uint8_t PanelTab = 1;        // 1 Orthodox page in front, 0 holiday page
     int16_t SearchPos = -1;
@@ -108,11 +109,6 @@ protected:
     // selected day itself.
     bool fourYearsMoved = false;
     DateValue unmovedCurDate = 0;
-    // The year and the place SunTab was last filled for: another month of the same year, or
-    // the year shown again, takes the table as it is.
-    bool sunFilled = false;
-    int32_t sunYear = 0;
-    LocRecord sunPlace{};
 };
 
 // The form with its procedures. A copy is a form of its own: its boxes run its own handlers.
@@ -191,7 +187,8 @@ public:
     void MoveSelectedMonth(int months);  // PageUp/PageDown a month, with Ctrl a year
 
 private:
-    // Fills SunTab for the displayed year and the place, unless it holds them already.
+    // Makes SunTab that of the displayed year and the place; another month of the same year,
+    // or the year shown again, keeps the entries already worked out.
     void SunYear();
     void LayOut();
     void BindHandlers();

@@ -41,11 +41,7 @@ int FrmMainModel::CellOfDay(int n) const
 
 void FrmMainModel::SunYear()
 {
-    if (sunFilled && sunYear == CurYear && sunPlace == LocRec) return;
-    SunTab = SunTableOf(CurYear, LocRec);
-    sunFilled = true;
-    sunYear = CurYear;
-    sunPlace = LocRec;
+    SunTab.Reset(CurYear, LocRec);
 }
 
 DateValue FrmMainModel::Shown() const { return ShownReading(Selected(), fourYearsMoved ? 4 : 0); }
@@ -106,13 +102,14 @@ void FrmMainModel::MonthSet()
         // For a screen reader: the date in full, and whether the user keeps it as a holiday.
         // The years 1..99 are stored 1900 or 2000 years on; movable holidays need the true weekday.
         QString said = DatePhrase(CurYear, CurMonth, n, cell % 7 + 1);
-        std::optional<PrazVarRec>& var = movable[MonthOf(day)];
-        if (!var) var = ReadPrazVar(MonthOf(day));
-        const int off = YearOffsetOf(YearOf(day), CurYear);
-        const DateValue trueDay = DateValue(DayNumber(YearOf(day) - off, MonthOf(day), DayOf(day)));
+        const YearMonthDay ymd = CivilOf(int64_t(std::floor(day)));  // the fields of day, read once
+        std::optional<PrazVarRec>& var = movable[ymd.month];
+        if (!var) var = ReadPrazVar(ymd.month);
+        const int off = YearOffsetOf(int(ymd.year), CurYear);
+        const DateValue trueDay = DateValue(DayNumber(ymd.year - off, ymd.month, ymd.day));
         // Wednesdays and Fridays that are fast days, for the eye and for the ear alike.
         const int weekday = cell % 7 + 1;
-        if ((weekday == 3 || weekday == 5) && ChurchWeekLinesOf(int64_t(trueDay)).fasting.fastDay) {
+        if ((weekday == 3 || weekday == 5) && churchDays.WeekLines(int64_t(trueDay)).fasting.fastDay) {
             c.toolTip += QStringLiteral(u"; постный день");
             said += QStringLiteral(u", постный день");
         }

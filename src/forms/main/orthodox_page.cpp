@@ -12,32 +12,42 @@ constexpr int kLineTwips = 225;  // one line of the 9-point font; one step of th
 constexpr int kCharTwips = 87;   // the average character of that font
 
 // Without a screen to measure on, the label is taken as one line per carriage return; a line
-// longer than the width is taken to wrap once.
-int EstimatedLines(const QString& caption)
+// longer than the width is taken to wrap once. The caption is walked once, in place: a copy or
+// a list of its lines would be made and dropped for every day shown.
+struct CaptionLines {
+    int lines = 1;              // carriage returns + 1, a last one not counted, at least 1
+    qsizetype longest = 0;      // the longest line
+    int wideCounted = 0;        // lines wider than the width, the first counted one short
+};
+
+CaptionLines LinesOf(const QString& caption, int width)
 {
-    qsizetype lines = caption.count(u'\r') + 1;
-    if (caption.endsWith(u'\r')) --lines;
-    return int(std::max<qsizetype>(lines, 1));
+    CaptionLines c;
+    qsizetype returns = 0;
+    for (qsizetype from = 0;;) {
+        const qsizetype cr = caption.indexOf(u'\r', from);
+        const qsizetype length = (cr < 0 ? caption.size() : cr) - from;
+        c.longest = std::max(c.longest, length);
+        if ((from == 0 ? length - 1 : length) * kCharTwips > width) ++c.wideCounted;
+        if (cr < 0) break;
+        ++returns;
+        from = cr + 1;
+    }
+    if (caption.endsWith(u'\r')) --returns;
+    c.lines = int(std::max<qsizetype>(returns + 1, 1));
+    return c;
 }
 
 int EstimatedCalHeight(const QString& caption, int width)
 {
-    int extra = 0;
-    const QString walk = caption + u'\r';
-    // Positions counted from 1, with prev starting at 1: the first line counts one short.
-    qsizetype prev = 1;
-    for (qsizetype p = walk.indexOf(u'\r') + 1; p > 0; p = walk.indexOf(u'\r', p) + 1) {
-        if ((p - prev - 1) * kCharTwips > width) ++extra;
-        prev = p;
-    }
-    return (EstimatedLines(caption) + extra) * kLineTwips;
+    const CaptionLines c = LinesOf(caption, width);
+    return (c.lines + c.wideCounted) * kLineTwips;
 }
 
 int EstimatedSvHeight(const QString& caption, int width)
 {
-    qsizetype longest = 0;
-    for (const QString& line : caption.split(u'\r')) longest = std::max(longest, line.size());
-    return EstimatedLines(caption) * kLineTwips + (longest * kCharTwips > width ? kLineTwips : 0);
+    const CaptionLines c = LinesOf(caption, width);
+    return c.lines * kLineTwips + (c.longest * kCharTwips > width ? kLineTwips : 0);
 }
 
 }  // namespace
