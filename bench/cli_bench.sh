@@ -5,7 +5,7 @@
 # which stays flat however long the range. Usage: bench/cli_bench.sh [build-dir] [runs]
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-build="${1:-$here/build-cli-release}"
+build="$(realpath -m "${1:-$here/build-cli-release}")"  # the script changes folder below
 runs="${2:-200}"
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DDIRIREZUD_BENCHMARKS=OFF >/dev/null
 cmake --build "$build" --target dirirezud-cli >/dev/null
