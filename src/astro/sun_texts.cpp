@@ -3,6 +3,8 @@
 #include <QStringView>
 #include <algorithm>
 
+#include "core/number_text.h"
+
 namespace {
 
 // A short text put together in place, then made a QString at once: the grid writes a
@@ -23,14 +25,7 @@ public:
     Line& Number(int v)
     {
         char16_t d[12];
-        int at = 12;
-        unsigned u = v < 0 ? 0u - unsigned(v) : unsigned(v);
-        do {
-            d[--at] = char16_t(u'0' + u % 10);
-            u /= 10;
-        } while (u != 0);
-        if (v < 0) d[--at] = u'-';
-        for (; at < 12; ++at) Put(d[at]);
+        for (int at = DecimalInto(d, v); at < 12; ++at) Put(d[at]);
         return *this;
     }
     // As AppendTwoDigits writes it.

@@ -1,8 +1,7 @@
 #include "core/number_text.h"
 
-void AppendNumber(QString& text, int n)
+int DecimalInto(char16_t (&digits)[12], int n)
 {
-    char16_t digits[12];
     int at = 12;
     unsigned u = n < 0 ? 0u - unsigned(n) : unsigned(n);
     do {
@@ -10,6 +9,13 @@ void AppendNumber(QString& text, int n)
         u /= 10;
     } while (u != 0);
     if (n < 0) digits[--at] = u'-';
+    return at;
+}
+
+void AppendNumber(QString& text, int n)
+{
+    char16_t digits[12];
+    const int at = DecimalInto(digits, n);
     text.append(reinterpret_cast<const QChar*>(digits + at), 12 - at);
 }
 
