@@ -163,8 +163,10 @@ ChurchDayParts PartsOfDay(DateValue g, int32_t year, Style shown)
     // month rule takes the lag of the displayed year instead of the one before.
     if (!moved && shown == Style::Julian && MonthOf(g) == 12 && YearOf(g) < year && lag != JulianLag(year - 1))
         j = AddDays(g, -JulianLag(year - 1));
-    const ChurchYear cy{year, moved};
-    return {FeastOfDay(j, cy), SaintsOfDay(j, cy), FastOfDay(j, cy)};
+    // One Pascha for the three texts of the day.
+    const DateValue pascha = PaschaFor({year, moved});
+    const int offset = moved ? 4 : 0;
+    return {FeastOf(j, pascha, year, offset), SaintsOf(j, pascha), FastOf(j, pascha, year, offset)};
 }
 
 }  // namespace
