@@ -280,7 +280,9 @@ StoreOutcome UpdatePrazVar(int m, const std::function<bool(PrazVarRec&)>& change
 namespace {
 
 // Keeps every byte already in the file: a record cut short is filled up with zeros
-// (its own data reads as before), the missing ones are appended empty.
+// (its own data reads as before), the missing ones are appended empty. Each record is looked
+// at again under its lock: another window starting in the same folder may have completed the
+// file and stored in it since the length was read, and its store must stay.
 template <typename MakeEmpty>
 bool Complete(RecordFile& rf, int records, MakeEmpty makeEmpty)
 {
@@ -289,13 +291,13 @@ bool Complete(RecordFile& rf, int records, MakeEmpty makeEmpty)
     const qint64 full = qint64(records) * rf.recordLength;
     if (len >= full) return true;
     bool ok = true;
-    int n = int(len / rf.recordLength) + 1;
-    if (len % rf.recordLength != 0) {
-        QByteArray part = ReadRecord(rf, n);
-        ok = WriteRecord(rf, n, Padded(part, rf.recordLength)) && ok;
-        ++n;
+    for (int n = int(len / rf.recordLength) + 1; n <= records; ++n) {
+        const UpdateResult r = UpdateRecord(rf, n, [&](const QByteArray& current) -> std::optional<QByteArray> {
+            if (current.size() >= rf.recordLength) return std::nullopt;
+            return current.isEmpty() ? makeEmpty(n) : Padded(current, rf.recordLength);
+        });
+        ok = (r == UpdateResult::Written || r == UpdateResult::Unchanged) && ok;
     }
-    for (; n <= records; ++n) ok = WriteRecord(rf, n, makeEmpty(n)) && ok;
     return ok;
 }
 

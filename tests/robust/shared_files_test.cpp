@@ -220,4 +220,45 @@ INSTANTIATE_TEST_SUITE_P(Files, NotARegularFile,
                                            Odd{"ConstOnNull", kConst, "/dev/null"}, Odd{"IniOnZero", kIni, "/dev/zero"}),
                          [](const ::testing::TestParamInfo<Odd>& i) { return std::string(i.param.name); });
 
+// Two windows started at once in a folder: while this one fills up a short holiday file,
+// the other completes it and stores July. That store stays; the records still missing are
+// written empty, each once.
+TEST(CompletingAFile, AStoreOfAnotherWindowMadeMeanwhileStays)
+{
+    ScopedTempCwd cwd;
+    {
+        QFile f(kVar);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        for (int m = 1; m <= 3; ++m) f.write(*SerializeVar(EmptyVarRec(m)));
+    }
+    PrazVarRec july = EmptyVarRec(7);
+    july.Item[0] = {WeekdayOfMonth::Nth(2, 3), QStringLiteral("Праздник другого окна")};
+    const QByteArray stored = *SerializeVar(july);
+    RecordFile mine;
+    ASSERT_TRUE(OpenRecordFile(mine, kVar, kVarRecLen));
+    SetLockWait(30);
+    bool other = false;
+    SetRecordFaults(nullptr, [&](const QString&, int record) {
+        if (record == 4 && !other) {
+            // This window's first write is under way; the other window's start and store.
+            other = true;
+            RecordFile theirs;
+            EXPECT_TRUE(OpenRecordFile(theirs, kVar, kVarRecLen));
+            CompleteVarFile(theirs);  // record 4 is this window's to write: theirs waits, then goes on
+            EXPECT_TRUE(WriteRecord(theirs, 7, stored));
+            CloseRecordFile(theirs);
+        }
+        return -1;
+    });
+    const bool completed = CompleteVarFile(mine);
+    SetRecordFaults(nullptr, nullptr);
+    SetLockWait(1000);
+    EXPECT_TRUE(other);
+    EXPECT_TRUE(completed);
+    EXPECT_EQ(FileLength(mine), qint64(kVarRecords) * kVarRecLen);
+    EXPECT_EQ(ReadRecord(mine, 7), stored);
+    for (int m : {1, 4, 5, 12}) EXPECT_EQ(ReadRecord(mine, m), *SerializeVar(EmptyVarRec(m))) << m;
+    CloseRecordFile(mine);
+}
+
 }  // namespace
