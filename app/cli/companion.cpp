@@ -1,7 +1,5 @@
 #include "cli/companion.h"
 
-#include <bitset>
-#include <cmath>
 
 #include "church/church_texts.h"
 #include "core/style_shift.h"
@@ -11,8 +9,6 @@
 namespace {
 
 // As {YearOf(d), MonthOf(d), DayOf(d)}, in one reading.
-YearMonthDay FieldsOf(DateValue d) { return CivilOf(int64_t(std::floor(d))); }
-
 // The Julian calendar's date of a proleptic Gregorian one.
 YearMonthDay JulianFields(const YearMonthDay& g) { return JulianCivilOf(DayNumber(g.year, g.month, g.day)); }
 
@@ -25,18 +21,13 @@ MonthView MonthViewOf(const FrmMainModel& f)
     v.monthName = f.cboMonth.items.value(f.CurMonth - 1);
     v.firstWeekday = f.FirstWeekday;
     v.monthLen = f.MonthLen[f.CurMonth];
-    std::bitset<37> filled;
     for (int i = 0; i < 37; ++i) {
         v.cells[i] = f.lblDay[i].caption;
-        filled[i] = !v.cells[i].isEmpty();
         v.tooltips[i] = f.lblDay[i].toolTip;
-        v.red[i] = !f.lblDay[i].caption.isEmpty() && f.lblDay[i].foreColor == RedText;
-    }
-    for (int i = 0; i < 37; ++i) {
-        if (!filled[i]) continue;
-        const YearMonthDay day = FieldsOf(ClickedDate(f.CurYear, f.CurMonth, i - f.FirstWeekday + 2, f.ShownStyle()));
-        const int stored = int(day.year), year = stored - YearOffsetOf(stored, f.CurYear);
-        v.fast[i] = f.churchDays.WeekLines(DayNumber(year, day.month, day.day)).fasting.fastDay;
+        if (v.cells[i].isEmpty()) continue;
+        v.red[i] = f.lblDay[i].foreColor == RedText;
+        const DateValue day = ClickedDate(f.CurYear, f.CurMonth, i - f.FirstWeekday + 2, f.ShownStyle());
+        v.fast[i] = f.churchDays.WeekLines(TrueDayNumber(FieldsOf(day), f.CurYear)).fasting.fastDay;
     }
     for (int i = 0; i < 2; ++i) {
         v.newMoon[i] = f.lblNewMoon[i].caption;

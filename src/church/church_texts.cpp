@@ -139,15 +139,7 @@ ChurchDayTexts ChurchTextsOfDay(DateValue g, int32_t year, Style shown)
     return {p.feasts + p.saints, p.fasts};
 }
 
-namespace {
-ChurchDayParts PartsOfDay(DateValue g, int32_t year, Style shown);
-}
-
-ChurchDayParts ChurchPartsOfDay(DateValue g, int32_t year, Style shown) { return PartsOfDay(g, year, shown); }
-
-namespace {
-
-ChurchDayParts PartsOfDay(DateValue g, int32_t year, Style shown)
+ChurchDayParts ChurchPartsOfDay(DateValue g, int32_t year, Style shown)
 {
     // The day view's century flag: the year of the day as the style shows it.
     const int y = YearOf(AddDays(g, -StyleShift(year, shown, false, g)));
@@ -168,8 +160,6 @@ ChurchDayParts PartsOfDay(DateValue g, int32_t year, Style shown)
     const int offset = moved ? 4 : 0;
     return {FeastOf(j, pascha, year, offset), SaintsOf(j, pascha), FastOf(j, pascha, year, offset)};
 }
-
-}  // namespace
 
 namespace {
 

@@ -215,12 +215,7 @@ ChurchWeekLines ChurchWeekLinesOf(int64_t dayNumber)
     return {WeekOf(j, weekday, p, paschaOf(j.year - 1)), FastingOf(j, weekday, p)};
 }
 
-int64_t TrueDayNumberOf(double day, int32_t displayedYear)
-{
-    const int stored = YearOf(day);
-    const int year = stored - YearOffsetOf(stored, displayedYear);
-    return DayNumber(year, MonthOf(day), DayOf(day));
-}
+int64_t TrueDayNumberOf(double day, int32_t displayedYear) { return TrueDayNumber(FieldsOf(day), displayedYear); }
 
 ChurchWeekLines ChurchWeekLinesOfDay(double day, int32_t displayedYear)
 {

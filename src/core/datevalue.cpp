@@ -54,6 +54,8 @@ YearMonthDay CivilOf(int64_t dayNumber)
     return {int(c.y), c.m, c.d};
 }
 
+YearMonthDay FieldsOf(DateValue d) { return CivilOf(WholeDays(d)); }
+
 YearMonthDay JulianCivilOf(int64_t dayNumber)
 {
     // Through the Julian day number; 2415019 is that of day 0, 30 December 1899.

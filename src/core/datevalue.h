@@ -24,6 +24,8 @@ struct YearMonthDay {
 };
 // The proleptic Gregorian date of a day number, any year; the inverse of DayNumber.
 YearMonthDay CivilOf(int64_t dayNumber);
+// The year, month and day of a date in one conversion, where all three are needed.
+YearMonthDay FieldsOf(DateValue d);
 // The Julian calendar's date of a day number, any year, astronomical numbering.
 YearMonthDay JulianCivilOf(int64_t dayNumber);
 

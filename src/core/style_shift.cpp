@@ -27,6 +27,11 @@ DateValue JulianOf(DateValue d, int32_t year) { return AddDays(d, -StyleShift(ye
 
 int16_t YearOffsetOf(const SelectedDay& s) { return YearOffsetOf(YearOf(s.date), s.trueYear); }
 
+int64_t TrueDayNumber(const YearMonthDay& stored, int displayedYear)
+{
+    return DayNumber(stored.year - YearOffsetOf(stored.year, displayedYear), stored.month, stored.day);
+}
+
 int16_t YearOffsetOf(int storedYear, int trueYear)
 {
     // A Julian 1 or 2 January of the first centuries lies in the Gregorian year before, and a

@@ -19,6 +19,8 @@ DateValue JulianOf(DateValue d, int32_t year);
 int16_t YearOffsetOf(int storedYear, int trueYear);
 // The same for the selected day.
 int16_t YearOffsetOf(const SelectedDay& s);
+// The day number a date stored with the fields given stands for, shown in displayedYear.
+int64_t TrueDayNumber(const YearMonthDay& stored, int displayedYear);
 // The shown reading of the selected day: its day and month are the ones the style shows.
 // movedYears: how far the four-year device has moved the selected day from the true day.
 DateValue ShownReading(const SelectedDay& s, int movedYears = 0);

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 // Colours as &H00BBGGRR&; SystemButtonText stands for whatever colour the desktop gives
 // button text.
@@ -144,4 +145,11 @@ struct Line {
 struct FileQuestion {
     bool asked = false;
     QString caption, proposed, filter;
+    void Ask(QString c, QString p, QString f)
+    {
+        asked = true;
+        caption = std::move(c);
+        proposed = std::move(p);
+        filter = std::move(f);
+    }
 };

@@ -81,10 +81,8 @@ void FrmExportModel::cmdSave_Click()
         host.MsgBox(QStringLiteral("Отметьте, что войдёт в календарь."), caption, vbInformation);
         return;
     }
-    askFile.asked = true;
-    askFile.caption = QStringLiteral("Сохранить в iCalendar");
-    askFile.proposed = QDir::current().absoluteFilePath(ProposedFileName());
-    askFile.filter = QStringLiteral("Календари iCalendar (*.ics)");
+    askFile.Ask(QStringLiteral("Сохранить в iCalendar"), QDir::current().absoluteFilePath(ProposedFileName()),
+                QStringLiteral("Календари iCalendar (*.ics)"));
 }
 
 void FrmExportModel::cmdCancel_Click() { host.UnloadForm(FormId::Export); }

@@ -61,10 +61,8 @@ void FrmPrintModel::cmdPrint_Click() { askPrinter = true; }
 
 void FrmPrintModel::cmdPdf_Click()
 {
-    askPdf.asked = true;
-    askPdf.caption = QStringLiteral("Сохранить в PDF");
-    askPdf.proposed = QDir::current().absoluteFilePath(ProposedFileName());
-    askPdf.filter = QStringLiteral("Документы PDF (*.pdf)");
+    askPdf.Ask(QStringLiteral("Сохранить в PDF"), QDir::current().absoluteFilePath(ProposedFileName()),
+               QStringLiteral("Документы PDF (*.pdf)"));
 }
 
 void FrmPrintModel::cmdCancel_Click() { host.UnloadForm(FormId::Print); }

@@ -102,11 +102,10 @@ void FrmMainModel::MonthSet()
         // For a screen reader: the date in full, and whether the user keeps it as a holiday.
         // The years 1..99 are stored 1900 or 2000 years on; movable holidays need the true weekday.
         QString said = DatePhrase(CurYear, CurMonth, n, cell % 7 + 1);
-        const YearMonthDay ymd = CivilOf(int64_t(std::floor(day)));  // the fields of day, read once
+        const YearMonthDay ymd = FieldsOf(day);
         std::optional<PrazVarRec>& var = movable[ymd.month];
         if (!var) var = ReadPrazVar(ymd.month);
-        const int off = YearOffsetOf(int(ymd.year), CurYear);
-        const DateValue trueDay = DateValue(DayNumber(ymd.year - off, ymd.month, ymd.day));
+        const DateValue trueDay = DateValue(TrueDayNumber(ymd, CurYear));
         // Wednesdays and Fridays that are fast days, for the eye and for the ear alike.
         const int weekday = cell % 7 + 1;
         if ((weekday == 3 || weekday == 5) && churchDays.WeekLines(int64_t(trueDay)).fasting.fastDay) {
