@@ -4,10 +4,10 @@
 // Usage: church_tables_gen church_tables.txt out.cpp
 #include <cstdio>
 #include <fstream>
-#include <vector>
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "church/church_tables.h"
 
@@ -33,7 +33,7 @@ struct Writer {
     {
         std::string r = "    {{";
         for (const int n : numbers) r += std::to_string(n) + ", ";
-        std::size_t first = count;
+        const std::size_t first = count;
         for (const QString& l : rowLines) Line(l);
         return r + "}, " + std::to_string(first) + ", " + std::to_string(rowLines.size()) + "},\n";
     }
