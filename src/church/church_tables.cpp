@@ -1,7 +1,6 @@
 #include "church/church_tables.h"
 
 #include <QString>
-#include <QtGlobal>
 #include <array>
 #include <optional>
 
@@ -78,8 +77,7 @@ FeastPlace ReadPlace(std::string_view& s)
 }
 
 // A line's UTF-8 as QStringDecoder reads it, or nothing where that finds an error: no overlong
-// form, no surrogate, nothing above U+10FFFF. Written out because every start of the companion
-// reads the whole table, and this takes a fraction of the general decoder's time.
+// form, no surrogate, nothing above U+10FFFF.
 std::optional<QString> Utf8Line(std::string_view s)
 {
     QString line(qsizetype(s.size()), Qt::Uninitialized);  // never more units than bytes
@@ -251,13 +249,3 @@ ParsedChurchTables ParseChurchTables(std::string_view text)
 }
 
 std::string_view ChurchTablesText() { return {kChurchTablesText, kChurchTablesTextSize}; }
-
-const ChurchTables& LoadedChurchTables()
-{
-    static const ChurchTables tables = [] {
-        ParsedChurchTables parsed = ParseChurchTables(ChurchTablesText());
-        if (!parsed.tables) qWarning("church_tables.txt: %s", parsed.error.c_str());
-        return std::move(parsed.tables).value_or(ChurchTables{});
-    }();
-    return tables;
-}

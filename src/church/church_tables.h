@@ -63,7 +63,7 @@ struct ParsedChurchTables {
 // order without overlaps, every section present once, no empty or padded line.
 ParsedChurchTables ParseChurchTables(std::string_view utf8);
 
-// The text compiled in, and its tables read once (empty tables if it were malformed, which
-// a test rules out).
+// The text compiled in, and its tables, written as data at build time by
+// tools/church_tables_gen with this parser: a malformed file fails the build.
 std::string_view ChurchTablesText();
 const ChurchTables& LoadedChurchTables();

@@ -4,51 +4,49 @@
 #include <bitset>
 #include <cstring>
 
-extern const char kMenologyText[];
-extern const std::size_t kMenologyTextSize;
+#include "church/menology_text.h"
 
 namespace {
 
 constexpr int kDaysBefore[13] = {0, 0, 31, 60, 91, 121, 152, 182, 213, 244, 274, 305, 335};
 
-int RowIndex(int month, int day) { return kDaysBefore[month] + day - 1; }
+constexpr int RowIndex(int month, int day) { return kDaysBefore[month] + day - 1; }
 
 struct Span {
     std::size_t begin = 0, end = 0;  // the bytes after the row's heading, up to the next one
 };
 
-int TwoDigits(const char* p)
+constexpr int TwoDigits(const char* p)
 {
     const auto digit = [](char c) { return c >= '0' && c <= '9'; };
     return digit(p[0]) && digit(p[1]) ? (p[0] - '0') * 10 + (p[1] - '0') : -1;
 }
 
-// Only the headings are read at first: the first day shown decodes its own row, not the
-// whole table.
-const std::array<Span, 366>& Spans()
+// The headings are found while compiling: a start reads no more of the table than the rows
+// of the days it shows.
+constexpr std::array<Span, 366> ScanHeadings()
 {
-    static const std::array<Span, 366> spans = [] {
-        std::array<Span, 366> s;
-        const char* text = kMenologyText;
-        const std::size_t size = kMenologyTextSize;
-        int row = -1;
-        for (std::size_t at = 0; at < size;) {
-            const void* nl = std::memchr(text + at, '\n', size - at);
-            const std::size_t end = nl ? std::size_t(static_cast<const char*>(nl) - text) : size;
-            if (end - at >= 8 && std::memcmp(text + at, "== ", 3) == 0) {
-                if (row >= 0) s[row].end = at;
-                const int m = TwoDigits(text + at + 3), d = TwoDigits(text + at + 6);
-                row = (m >= 1 && m <= 12 && d >= 1 && d <= 31) ? RowIndex(m, d) : -1;
-                if (row >= 366) row = -1;
-                if (row >= 0) s[row].begin = s[row].end = end + 1 < size ? end + 1 : size;
-            }
-            at = end + 1;
+    std::array<Span, 366> s;
+    const char* text = kMenologyText;
+    const std::size_t size = kMenologyTextSize;
+    int row = -1;
+    for (std::size_t at = 0; at < size;) {
+        std::size_t end = at;
+        while (end < size && text[end] != '\n') ++end;
+        if (end - at >= 8 && text[at] == '=' && text[at + 1] == '=' && text[at + 2] == ' ') {
+            if (row >= 0) s[row].end = at;
+            const int m = TwoDigits(text + at + 3), d = TwoDigits(text + at + 6);
+            row = (m >= 1 && m <= 12 && d >= 1 && d <= 31) ? RowIndex(m, d) : -1;
+            if (row >= 366) row = -1;
+            if (row >= 0) s[row].begin = s[row].end = end + 1 < size ? end + 1 : size;
         }
-        if (row >= 0) s[row].end = size;
-        return s;
-    }();
-    return spans;
+        at = end + 1;
+    }
+    if (row >= 0) s[row].end = size;
+    return s;
 }
+
+constexpr std::array<Span, 366> kSpans = ScanHeadings();
 
 QStringList Decode(const Span& span)
 {
@@ -74,7 +72,7 @@ const QStringList& MenologyEntries(int month, int day)
     static std::array<QStringList, 366> rows;
     static std::bitset<366> decoded;
     if (!decoded[i]) {
-        rows[i] = Decode(Spans()[i]);
+        rows[i] = Decode(kSpans[i]);
         decoded[i] = true;
     }
     return rows[i];

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QProcess>
 #include <QStringDecoder>
+#include <QTemporaryDir>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "calendar_oracle.h"
@@ -30,6 +34,47 @@ TEST(ChurchTables, TheCompiledInFileReadsWhole)
     EXPECT_EQ(t.movableFasts.size(), 13u);
     EXPECT_EQ(t.lenten.size(), 3u);
     EXPECT_EQ(LoadedChurchTables().fixedFeasts.size(), t.fixedFeasts.size());
+}
+
+// The tables the programs use are written at build time from the text file: every row the
+// file has, field by field, and nothing else.
+TEST(ChurchTables, TheProgramsTablesAreTheFilesRows)
+{
+    const ParsedChurchTables parsed = ParseChurchTables(ChurchTablesText());
+    ASSERT_TRUE(parsed.tables) << parsed.error;
+    const ChurchTables& file = *parsed.tables;
+    const ChurchTables& used = LoadedChurchTables();
+    const auto same = [](const auto& a, const auto& b, auto fields) {
+        ASSERT_EQ(a.size(), b.size());
+        for (std::size_t i = 0; i < a.size(); ++i) EXPECT_EQ(fields(a[i]), fields(b[i])) << "row " << i;
+    };
+    same(used.fixedFeasts, file.fixedFeasts, [](const FixedFeastRow& r) { return std::tuple(r.month, r.day, r.lines); });
+    same(used.movableFeasts, file.movableFeasts,
+         [](const MovableFeastRow& r) { return std::tuple(r.from, r.to, r.place, r.lines); });
+    same(used.autumnSaturdays, file.autumnSaturdays,
+         [](const AutumnSaturdayRow& r) { return std::tuple(r.month, r.day, r.place, r.lines); });
+    same(used.fixedFasts, file.fixedFasts, [](const FixedFastRow& r) { return std::tuple(r.month, r.from, r.to, r.lines); });
+    same(used.movableFasts, file.movableFasts,
+         [](const MovableFastRow& r) { return std::tuple(r.from, r.to, r.toMonth, r.toDay, r.lines); });
+    same(used.lenten, file.lenten, [](const LentenRow& r) { return std::tuple(r.offset, r.line); });
+}
+
+// A correction that breaks the file stops the build with the parser's line, and leaves no
+// tables behind for the build to take.
+TEST(ChurchTables, TheGeneratorRefusesAMalformedFile)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile bad(dir.filePath("church_tables.txt"));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("# a note\n== fixed feasts\n02-30 A\n");
+    bad.close();
+    QProcess gen;
+    gen.start(QStringLiteral(CHURCH_TABLES_GEN), {bad.fileName(), dir.filePath("out.cpp")});
+    ASSERT_TRUE(gen.waitForFinished());
+    EXPECT_NE(gen.exitCode(), 0);
+    EXPECT_TRUE(gen.readAllStandardError().contains("line 3: no such day: 02-30"));
+    EXPECT_FALSE(QFile::exists(dir.filePath("out.cpp")));
 }
 
 // Each row shows on every day it names, in its place: no row is hidden behind another one
