@@ -706,13 +706,14 @@ void FrmMain::BuildControls()
 
     cboYear = new QComboBox(central);
     cboYear->setObjectName("cboYear");
-    cboYear->setModel(new EntriesModel(model.cboYear.items, cboYear));
     cboYear->setEditable(true);
+    // Every beginning of a year is itself a year listed before any longer one, so a completion
+    // would add nothing; it would only search the 3000 rows at every key. Gone before the rows
+    // come: made editable over them, the box would have its completer take in all 3000.
+    cboYear->setCompleter(nullptr);
+    cboYear->setModel(new EntriesModel(model.cboYear.items, cboYear));
     if (auto* list = qobject_cast<QListView*>(cboYear->view())) list->setUniformItemSizes(true);
     cboYear->setInsertPolicy(QComboBox::NoInsert);
-    // Every beginning of a year is itself a year listed before any longer one, so a completion
-    // would add nothing; it would only search the 3000 rows at every key.
-    cboYear->setCompleter(nullptr);
     cboYear->setMaxVisibleItems(20);
     cboYear->installEventFilter(this);
     cboYear->setFont(Font(faces, "Arial", 8.25));
