@@ -1,7 +1,8 @@
 #include "ui/print_support.h"
 
-#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLibrary>
 #include <QtDebug>
 
@@ -24,8 +25,18 @@ void SetPrintLibrary(const QString& file) { ChosenLibrary() = file; }
 
 std::unique_ptr<Printer> MakePrinter(QString* file)
 {
-    const QString path = ChosenLibrary().isEmpty() ? PrintLibraryOf(QCoreApplication::applicationDirPath())
-                                                    : ChosenLibrary();
+    QString path = ChosenLibrary();
+    if (path.isEmpty()) {
+        // The kernel's word for where the program is; Qt's own answer falls back on argv[0] and
+        // PATH, which whoever starts the program can point anywhere.
+        const QString program = QFile::symLinkTarget(QStringLiteral("/proc/self/exe"));
+        if (program.isEmpty()) {
+            if (file) *file = QStringLiteral(DIRIREZUD_PRINT_LIBRARY);
+            qWarning("the program's own file is unknown (no /proc/self/exe)");
+            return nullptr;
+        }
+        path = PrintLibraryOf(QFileInfo(program).path());
+    }
     if (file) *file = path;
     // Never unloaded: the printers it made and Qt's print support it brought stay in use.
     QLibrary library(path);
