@@ -128,6 +128,8 @@ files)
     man_renders_clean "$p/share/man/man1/dirirezud-cli.1.gz" "EXIT STATUS"
   check "dirirezud(1) names the installed launcher" \
     bash -c "zcat '$p/share/man/ru/man1/dirirezud.1.gz' | sed 's/\\\\://g' | grep -qF '$p/libexec/dirirezud/dirirezud-start'"
+  check "dirirezud(1) names the installed print library" \
+    bash -c "zcat '$p/share/man/ru/man1/dirirezud.1.gz' | sed 's/\\\\://g' | grep -qF '$(cd "$p/bin/$(dirname "$PRINT_FROM_BIN")" && pwd)/$(basename "$PRINT_FROM_BIN")'"
 
   # The companion's manual pages keep up with its own help: every command and option it lists.
   help=$("$p/bin/dirirezud-cli" --help)
