@@ -19,8 +19,8 @@ void PaintPage(QPainter& p, const PrintJob& job);
 
 // The job as a one-page PDF with its fonts embedded; empty when it could not be drawn.
 QByteArray PdfOf(const PrintJob& job);
-// On a printer's whole sheet, already set up (by Qt's print dialog); false when it could not be
-// drawn.
+// On a printer already set up (by Qt's print dialog, to its whole sheet by the print library);
+// false when it could not be drawn.
 bool PaintSheet(QPaintDevice& printer, const PrintJob& job);
 // The document's title: "Календарь на 2026 год" or "Календарь: Декабрь 2026".
 QString TitleOf(const PrintJob& job);
