@@ -1,14 +1,13 @@
 #include "ui/frm_print.h"
 
 #include <QDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -16,6 +15,7 @@
 
 #include "forms/frm_print_model.h"
 #include "ui/page_painter.h"
+#include "ui/print_support.h"
 #include "ui/dialog_window.h"
 #include "forms/form_host.h"
 
@@ -62,7 +62,10 @@ public:
 
         if (FrmPrintModel* m = host_.frmPrint.get()) {
             m->renderPdf = [](const PrintJob& job) { return PdfOf(job); };
-            m->printJob = [this](const PrintJob& job) { return printer_ && PrintOn(*printer_, job); };
+            m->printJob = [this](const PrintJob& job) {
+                return printer_ &&
+                       printer_->Print(TitleOf(job), [&job](QPaintDevice& printer) { return PaintSheet(printer, job); });
+            };
         }
     }
 
@@ -148,19 +151,27 @@ private:
 
     void AskPrinter(bool year)
     {
-        if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer_->setPageSize(QPageSize(QPageSize::A4));
-        printer_->setPageOrientation(year ? QPageLayout::Landscape : QPageLayout::Portrait);
-        auto* d = new QPrintDialog(printer_.get(), this);
-        d->setObjectName("dlgPrint");
-        d->setAttribute(Qt::WA_DeleteOnClose);
-        connect(d, &QDialog::accepted, this, [this] { Run(&FrmPrintModel::PrinterChosen); });
-        d->open();
+        QString library;
+        if (!printer_) printer_ = MakePrinter(&library);
+        if (!printer_) {
+            // Shown after this mirroring, as any message of the form's.
+            QMetaObject::invokeMethod(this, [this, library] {
+                run_([this, library] {
+                    if (FrmPrintModel* m = host_.frmPrint.get())
+                        host_.MsgBox(QStringLiteral("Печать недоступна: не удалось загрузить модуль печати\r%1\r"
+                                                    "Календарь можно сохранить в PDF.")
+                                         .arg(QDir::toNativeSeparators(library)),
+                                     m->caption, vbExclamation);
+                });
+            }, Qt::QueuedConnection);
+            return;
+        }
+        printer_->Ask(this, year, [this] { Run(&FrmPrintModel::PrinterChosen); });
     }
 
     FormHost& host_;
     EventRunner run_;
-    std::unique_ptr<QPrinter> printer_;
+    std::unique_ptr<Printer> printer_;
     QRadioButton *optMonth = nullptr, *optYear = nullptr;
     QLabel *lblMonth = nullptr, *lblYear = nullptr, *lblStyle = nullptr;
     QPushButton *cmdPrint = nullptr, *cmdPdf = nullptr, *cmdCancel = nullptr;

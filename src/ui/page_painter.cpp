@@ -3,7 +3,6 @@
 #include <QBuffer>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
 #include <QTextLayout>
 
 namespace {
@@ -218,14 +217,14 @@ void PaintYear(QPainter& p, const YearPage& y)
          y.easternLines.join(u' '), f);
 }
 
+}  // namespace
+
 QString TitleOf(const PrintJob& job)
 {
     return job.kind == PrintJob::Year
                ? QStringLiteral("Календарь на %1 год").arg(job.year.year)
                : QStringLiteral("Календарь: %1 %2").arg(job.month.grid.monthName).arg(job.month.grid.year);
 }
-
-}  // namespace
 
 QPageLayout PageLayoutOf(const PrintJob& job)
 {
@@ -269,10 +268,8 @@ QByteArray PdfOf(const PrintJob& job)
     return bytes;
 }
 
-bool PrintOn(QPrinter& printer, const PrintJob& job)
+bool PaintSheet(QPaintDevice& printer, const PrintJob& job)
 {
-    printer.setFullPage(true);
-    printer.setDocName(TitleOf(job));
     QPainter p;
     if (!p.begin(&printer)) return false;
     PaintPage(p, job);

@@ -8,7 +8,7 @@
 #include "forms/print_pages.h"
 
 class QPainter;
-class QPrinter;
+class QPaintDevice;
 
 // A4, portrait for a month, landscape for the year.
 QPageLayout PageLayoutOf(const PrintJob& job);
@@ -19,7 +19,10 @@ void PaintPage(QPainter& p, const PrintJob& job);
 
 // The job as a one-page PDF with its fonts embedded; empty when it could not be drawn.
 QByteArray PdfOf(const PrintJob& job);
-// On a printer already set up (by Qt's print dialog); false when it could not be printed.
-bool PrintOn(QPrinter& printer, const PrintJob& job);
+// On a printer already set up (by Qt's print dialog, to its whole sheet by the print library);
+// false when it could not be drawn.
+bool PaintSheet(QPaintDevice& printer, const PrintJob& job);
+// The document's title: "Календарь на 2026 год" or "Календарь: Декабрь 2026".
+QString TitleOf(const PrintJob& job);
 // The sheet as a picture, white paper, at that many dots per inch.
 QImage ImageOf(const PrintJob& job, int dpi);

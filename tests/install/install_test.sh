@@ -5,6 +5,7 @@ set -uo pipefail
 what="$1" build="$2" source="$3" work="$4"
 cmake="${CMAKE:-cmake}" cpack="${CPACK:-cpack}"
 CONFIGURED_DATA="${CONFIGURED_DATA:-/usr/local/share/dirirezud}"
+PRINT_FROM_BIN="${PRINT_FROM_BIN:-../lib/dirirezud/plugins/libdirirezud-print.so}"
 id=io.github.dirirezud.Dirirezud
 failures=0
 pass() { echo "ok - $*"; }
@@ -92,6 +93,14 @@ files)
       bash -c '! grep -qaF "$0" "$1"' "$CONFIGURED_DATA" "$p/$f"
   done
 
+  # The print library, loaded on the first print from where the program's own file says.
+  check "the print library is installed where the program looks for it" test -s "$p/bin/$PRINT_FROM_BIN"
+  check "the window program names that place relative to itself" grep -qaF "$PRINT_FROM_BIN" "$p/bin/dirirezud"
+  check "the window program does not link Qt's print support" \
+    bash -c '! readelf -d "$0" | grep -q "libQt6PrintSupport"' "$p/bin/dirirezud"
+  check "every library the print library needs is found" \
+    bash -c 'ldd "$0" >/dev/null && ! ldd "$0" | grep -q "not found"' "$p/bin/$PRINT_FROM_BIN"
+
   desktop="$p/share/applications/$id.desktop"
   check "desktop-file-validate accepts the menu entry" desktop-file-validate "$desktop"
   check "the menu entry starts the installed launcher" \
@@ -119,6 +128,8 @@ files)
     man_renders_clean "$p/share/man/man1/dirirezud-cli.1.gz" "EXIT STATUS"
   check "dirirezud(1) names the installed launcher" \
     bash -c "zcat '$p/share/man/ru/man1/dirirezud.1.gz' | sed 's/\\\\://g' | grep -qF '$p/libexec/dirirezud/dirirezud-start'"
+  check "dirirezud(1) names the installed print library" \
+    bash -c "zcat '$p/share/man/ru/man1/dirirezud.1.gz' | sed 's/\\\\://g' | grep -qF '$(cd "$p/bin/$(dirname "$PRINT_FROM_BIN")" && pwd)/$(basename "$PRINT_FROM_BIN")'"
 
   # The companion's manual pages keep up with its own help: every command and option it lists.
   help=$("$p/bin/dirirezud-cli" --help)
@@ -231,6 +242,11 @@ deb)
          /usr/libexec/dirirezud/dirirezud-start
   check "the packaged programs are stripped" \
     bash -c '! file "$0"/usr/bin/* | grep -q "not stripped"' "$work/root"
+  check "the package holds the print library where the packaged program looks for it" \
+    test -s "$work/root/usr/bin/$PRINT_FROM_BIN"
+  check "and it is stripped" bash -c '! file -L "$0" | grep -q "not stripped"' "$work/root/usr/bin/$PRINT_FROM_BIN"
+  check "Depends names libqt6printsupport6, which only the print library links" \
+    bash -c 'tr -d " " <<<"$0" | tr "," "\n" | sed "s/(.*//" | grep -qxF libqt6printsupport6' "$depends"
 
   lintian --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1
   rc=$?

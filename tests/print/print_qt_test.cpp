@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -17,6 +18,7 @@
 
 #include "forms/frm_print_model.h"
 #include "ui/page_painter.h"
+#include "ui/print_support.h"
 #include "forms/print_pages.h"
 #include "core/save_whole.h"
 #include "print_fixture.h"
@@ -171,6 +173,7 @@ int RedPixels(const QImage& img, const QRect& r)
 class PrintTest : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { SetPrintLibrary(QStringLiteral(DIRIREZUD_PRINT_MODULE)); }
     void init()
     {
         SetTodayClock([] { return MakeDate(2026, 12, 22); });
@@ -181,6 +184,7 @@ private slots:
     }
     void cleanup()
     {
+        SetPrintLibrary(QStringLiteral(DIRIREZUD_PRINT_MODULE));
         SetSaveFault(nullptr);
         if (host) host->frmMain.Form_Unload();
         host.reset();
@@ -293,21 +297,100 @@ private slots:
         for (const FontRow& f : Fonts("year.pdf")) QVERIFY2(f.embedded, qPrintable(f.name));
     }
 
-    // The printer gets the same drawing, fitted to the paper it has.
+    // The window program finds the print library where the build put it, as the installed
+    // program finds it relative to itself.
+    void printLibraryBesideTheProgram()
+    {
+        const QFileInfo expected(QStringLiteral(DIRIREZUD_PRINT_MODULE));
+        QVERIFY(expected.exists());
+        QCOMPARE(QFileInfo(PrintLibraryOf(QStringLiteral(DIRIREZUD_PROGRAM_DIR))).canonicalFilePath(),
+                 expected.canonicalFilePath());
+    }
+
+    // The printer the user chose in the print dialog gets the same drawing, on its whole sheet,
+    // fitted to the paper it has, under the page's title.
     void printerGetsTheSamePage()
     {
-        PrintJob job;
-        job.kind = PrintJob::Year;
-        job.year = YearPageOf(host->frmMain, 2027);
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName("printed.pdf");
-        printer.setPageSize(QPageSize(QPageSize::Letter));
-        QVERIFY(PrintOn(printer, job));
+        WindowOnly();
+        FrmMain w;
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QDialog* d = OpenByKeys(w);
+        QVERIFY(d);
+        QTest::sendKeyEvent(QTest::Click, d, Qt::Key(QChar(u'Г').unicode()), QStringLiteral("г"), Qt::AltModifier);
+        QTRY_VERIFY(w.host.frmPrint->optYear.value);
+        QTest::sendKeyEvent(QTest::Click, d, Qt::Key(QChar(u'П').unicode()), QStringLiteral("п"), Qt::AltModifier);
+        QPrintDialog* p = nullptr;
+        QTRY_VERIFY((p = qobject_cast<QPrintDialog*>(d->findChild<QDialog*>("dlgPrint"))) && p->isVisible());
+        QCOMPARE(p->printer()->pageLayout().orientation(), QPageLayout::Landscape);
+        QVERIFY(SaveWhole("sheet.pdf", PdfOf(w.host.frmPrint->Job())));
+        // What the dialog sets up when the user picks a file and another paper; accepting it
+        // here would print on the machine's own printer, so its choice is given as made.
+        p->printer()->setOutputFormat(QPrinter::PdfFormat);
+        p->printer()->setOutputFileName(QDir::current().absoluteFilePath("printed.pdf"));
+        p->printer()->setPageSize(QPageSize(QPageSize::Letter));
+        QVERIFY(QMetaObject::invokeMethod(p, "accepted"));
+        QTRY_VERIFY(!w.host.IsLoaded(FormId::Print));
+        QTRY_VERIFY(!w.findChild<QDialog*>("frmPrint"));
         QCOMPARE(Info("printed.pdf", "Pages"), QString("1"));
+        QCOMPARE(Info("printed.pdf", "Title"), QString("Календарь на 2026 год"));
         QVERIFY2(Info("printed.pdf", "Page size").contains("letter"), qPrintable(Info("printed.pdf", "Page size")));
         const QString words = Words("printed.pdf");
-        QVERIFY2(words.startsWith("2027") && words.contains("Год Красной Овцы"), qPrintable(words.left(200)));
+        QVERIFY2(words.startsWith("2026") && words.contains("Декабрь"), qPrintable(words.left(200)));
+        // The A4 sheet lying, fitted across the Letter paper lying and centred on its height:
+        // each word where the PDF of the same sheet has it, scaled.
+        const QList<Word> printed = Boxes("printed.pdf"), sheet = Boxes("sheet.pdf");
+        QCOMPARE(printed.size(), sheet.size());
+        QVERIFY(!sheet.isEmpty());
+        const double scale = 792 / 841.89, down = (612 - 595.28 * scale) / 2;
+        for (const qsizetype i : {qsizetype(0), sheet.size() / 2, sheet.size() - 1}) {
+            const QRectF want(sheet[i].box.left() * scale, sheet[i].box.top() * scale + down,
+                              sheet[i].box.width() * scale, sheet[i].box.height() * scale);
+            const QRectF got = printed[i].box;
+            QVERIFY2(std::abs(got.left() - want.left()) < 1 && std::abs(got.top() - want.top()) < 1 &&
+                         std::abs(got.right() - want.right()) < 1 && std::abs(got.bottom() - want.bottom()) < 1,
+                     qPrintable(QStringLiteral("%1: %2,%3 %4x%5 against %6,%7 %8x%9")
+                                    .arg(sheet[i].text)
+                                    .arg(got.left()).arg(got.top()).arg(got.width()).arg(got.height())
+                                    .arg(want.left()).arg(want.top()).arg(want.width()).arg(want.height())));
+        }
+    }
+
+    // Without a usable print library the print window says so and stays, for a PDF instead.
+    void printLibraryUnusable_data()
+    {
+        QTest::addColumn<QString>("library");
+        QTest::newRow("missing") << "missing/libdirirezud-print.so";
+        QTest::newRow("not a library") << "garbage/libdirirezud-print.so";
+        QTest::newRow("another interface") << QStringLiteral(DIRIREZUD_OTHER_PRINT_MODULE);
+    }
+    void printLibraryUnusable()
+    {
+        QFETCH(QString, library);
+        QVERIFY(QDir().mkpath("garbage"));
+        QVERIFY(SaveWhole("garbage/libdirirezud-print.so", QByteArray("not a library")));
+        SetPrintLibrary(QDir::current().absoluteFilePath(library));
+        WindowOnly();
+        FrmMain w;
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QDialog* d = OpenByKeys(w);
+        QVERIFY(d);
+        const QString file = QFileInfo(QDir::current().absoluteFilePath(library)).fileName();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(file)));  // why, for a terminal
+        QTest::sendKeyEvent(QTest::Click, d, Qt::Key(QChar(u'П').unicode()), QStringLiteral("п"), Qt::AltModifier);
+        QMessageBox* box = nullptr;
+        QTRY_VERIFY((box = d->findChild<QMessageBox*>("MsgBox")) && box->isVisible());
+        QVERIFY2(box->text().startsWith("Печать недоступна: не удалось загрузить модуль печати"), qPrintable(box->text()));
+        QVERIFY2(box->text().contains(file), qPrintable(box->text()));
+        QCOMPARE(box->windowTitle(), QString("Печать календаря"));
+        QVERIFY(!d->findChild<QDialog*>("dlgPrint"));
+        box->accept();
+        QTRY_VERIFY(!d->findChild<QMessageBox*>("MsgBox") || !d->findChild<QMessageBox*>("MsgBox")->isVisible());
+        QVERIFY(w.host.IsLoaded(FormId::Print));
+        QVERIFY(d->isVisible());
     }
 
     // The PDF's page as a picture, beside the same page drawn straight into an image: the
