@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFrame>
@@ -10,6 +11,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
+
+#include "ui/day_grid.h"
 
 QColor ToQColor(Rgb c, const QPalette& pal)
 {
@@ -131,20 +134,29 @@ public:
     int childCount() const override { return int(Kids().size()); }
     QAccessibleInterface* child(int i) const override
     {
-        const QList<QWidget*> k = Kids();
+        const QList<QObject*> k = Kids();
         return i >= 0 && i < k.size() ? QAccessible::queryAccessibleInterface(k[i]) : nullptr;
     }
     int indexOfChild(const QAccessibleInterface* c) const override
     {
-        return c ? int(Kids().indexOf(qobject_cast<QWidget*>(c->object()))) : -1;
+        return c ? int(Kids().indexOf(c->object())) : -1;
+    }
+    QAccessibleInterface* focusChild() const override
+    {
+        // The grid's keyboard cell, not the grid, which is no node of the tree.
+        if (auto* g = qobject_cast<DayGrid*>(QApplication::focusWidget()); g && g->parentWidget() == widget())
+            return g->FocusCell() >= 0 ? QAccessible::queryAccessibleInterface(g->Cells()[size_t(g->FocusCell())]) : nullptr;
+        return QAccessibleWidget::focusChild();
     }
 
 private:
-    QList<QWidget*> Kids() const
+    QList<QObject*> Kids() const
     {
-        QList<QWidget*> out;
-        for (QObject* o : widget()->children())
-            if (auto* w = qobject_cast<QWidget*>(o); w && Speaks(w)) out << w;
+        QList<QObject*> out;
+        for (QObject* o : widget()->children()) {
+            if (auto* g = qobject_cast<DayGrid*>(o)) out << g->SpeakingCells();
+            else if (auto* w = qobject_cast<QWidget*>(o); w && Speaks(w)) out << w;
+        }
         return out;
     }
 };
