@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QToolTip>
+#include <algorithm>
 
 namespace {
 
@@ -278,5 +279,3 @@ void DayGrid::focusInEvent(QFocusEvent* e)
     // After Qt has told of the widget's focus, the reader hears of the cell's.
     QMetaObject::invokeMethod(this, [this] { if (hasFocus()) TellFocus(); }, Qt::QueuedConnection);
 }
-
-void DayGrid::focusOutEvent(QFocusEvent* e) { QWidget::focusOutEvent(e); }

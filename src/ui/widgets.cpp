@@ -88,7 +88,6 @@ namespace {
 const char* const kRoleProperty = "accessibleRole";
 const char* const kDecorationProperty = "decoration";
 const char* const kFilterProperty = "listsOnlyWhatSpeaks";
-const char* const kPlaceProperty = "keepsPlace";
 
 // A mark set on a widget, or none. Most widgets carry none, and asking for one by name would
 // first walk every property their classes declare: the screen reader's factory asks of each.
@@ -123,8 +122,7 @@ bool Speaks(QWidget* w)
 {
     if (w->isWindow() || Mark(w, kDecorationProperty).toBool()) return false;
     if (auto* l = qobject_cast<QLabel*>(w))
-        return !l->text().trimmed().isEmpty() || !l->pixmap().isNull() || l->focusPolicy() != Qt::NoFocus ||
-               Mark(l, kPlaceProperty).toBool();
+        return !l->text().trimmed().isEmpty() || !l->pixmap().isNull() || l->focusPolicy() != Qt::NoFocus;
     return true;
 }
 
@@ -188,8 +186,6 @@ void SetAccessibleRole(ClickLabel* w, int role)
 }
 
 void SetDecoration(QWidget* w) { w->setProperty(kDecorationProperty, true); }
-
-void KeepPlaceWhenEmpty(QLabel* w) { w->setProperty(kPlaceProperty, true); }
 
 void ListOnlyWhatSpeaks(QWidget* container)
 {
