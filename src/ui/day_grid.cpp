@@ -212,12 +212,13 @@ void DayGrid::paintEvent(QPaintEvent* e)
     frame.frameShape = QFrame::Box;
     frame.lineWidth = 1;
     frame.midLineWidth = 0;
-    const QRect dirty = e->rect();
+    // Only the cells in what is repainted: a click repaints two cells far apart.
+    const QRegion& dirty = e->region();
     for (size_t i = 0; i < cells.size(); ++i) {
         const GridCell* c = cells[i];
         const CellLook& l = c->look;
         const QRect r = l.rect.translated(-pos());
-        if (!l.visible || !r.intersects(dirty)) continue;
+        if (!l.visible || !dirty.intersects(r)) continue;
         p.save();
         p.setClipRect(r, Qt::IntersectClip);
         QPalette pal = palette();
