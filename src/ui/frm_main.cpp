@@ -566,7 +566,7 @@ void FrmMain::KeepGridFocus()
     const int at = FocusCell();
     // One cell at a time in the tab chain. A press on a cell takes no focus, so that a year
     // still being typed is accepted by the click itself, not by the year box losing the focus
-    // first (and a focusable label lays out its text as a document, 37 times an event).
+    // first.
     const Qt::FocusPolicy p = at >= 0 ? Qt::TabFocus : Qt::NoFocus;
     if (grid->focusPolicy() != p) grid->setFocusPolicy(p);
     grid->SetFocusCell(at >= 0 ? kHeads + at : -1);
@@ -774,8 +774,8 @@ void FrmMain::BuildControls()
 
     MakeButton(central, "cmdToday", model.cmdToday, [this] { model.cmdToday_Click(); });
 
-    // The weekday heads and the day cells, drawn as their labels were and told apart to a
-    // screen reader, in one widget: 44 labels were a good part of the window's start.
+    // The weekday heads and the day cells in one widget that draws them as labels and tells
+    // each to a screen reader: making 44 labels was a good part of the window's start.
     grid = new DayGrid(central);
     grid->setObjectName("grdDays");
     const QFont heads = Font(faces, "Arial", 8.25), days = Font(faces, "Times New Roman", 9.75);
