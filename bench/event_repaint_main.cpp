@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "ui/app_setup.h"
+#include "ui/day_grid.h"
 #include "ui/frm_main.h"
 
 namespace {
@@ -25,11 +26,14 @@ struct Shown {
         if (!QTest::qWaitForWindowExposed(&w)) qFatal("the window did not show");
         Repainted();
     }
-    QLabel* Cell(const QString& day)
+    DayGrid* Grid() { return w.findChild<DayGrid*>(); }
+    // A click in the middle of the day's cell.
+    void Click(const QString& day)
     {
-        for (auto* c : w.findChildren<QLabel*>("lblDay"))
-            if (c->text() == day) return c;
-        return nullptr;
+        DayGrid* g = Grid();
+        for (GridCell* c : g->Cells())
+            if (c->objectName() == QLatin1String("lblDay") && c->look.text == day)
+                QTest::mouseClick(g, Qt::LeftButton, {}, c->look.rect.center() - g->pos());
     }
 };
 
@@ -39,7 +43,7 @@ void BM_DayClick(benchmark::State& state)
     bool other = false;
     for (auto _ : state) {
         other = !other;
-        QTest::mouseClick(s.Cell(other ? "10" : "20"), Qt::LeftButton);
+        s.Click(other ? "10" : "20");
         Repainted();
     }
 }
@@ -65,10 +69,9 @@ void BM_GridKey(benchmark::State& state)
     s.w.activateWindow();
     if (!QTest::qWaitForWindowActive(&s.w)) state.SkipWithError("the window is not active");
     // A click on a day leaves the keyboard on the grid; the arrows then move the selected day.
-    QTest::mouseClick(s.Cell("22"), Qt::LeftButton);
+    s.Click("22");
     Repainted();
-    QWidget* cell = QApplication::focusWidget();
-    if (!cell || cell->objectName() != QLatin1String("lblDay")) state.SkipWithError("the keyboard is not on the grid");
+    if (QApplication::focusWidget() != s.Grid()) state.SkipWithError("the keyboard is not on the grid");
     bool down = false;
     for (auto _ : state) {
         down = !down;

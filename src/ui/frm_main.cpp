@@ -34,6 +34,7 @@
 #include "ui/app_setup.h"
 #include "ui/frm_options.h"
 #include "ui/widgets.h"
+#include "ui/day_grid.h"
 
 namespace {
 
@@ -108,6 +109,26 @@ void MirrorLabel(QLabel* w, const Label& m, std::optional<Rgb> behind = {})
     if (w->frameShape() != frame) w->setFrameShape(frame);
     w->setVisible(m.visible);
 }
+
+// A cell of the grid as MirrorLabel sets a label.
+CellLook Look(const Label& m, std::optional<Rgb> behind)
+{
+    const QPalette base = QGuiApplication::palette();
+    CellLook l;
+    l.text = DisplayText(m.caption);
+    l.toolTip = m.toolTip;
+    l.name = m.access.name;
+    l.description = m.access.description;
+    l.rect = Px(m.g);
+    l.back = ToQColor(m.backColor, base);
+    l.fore = TextColorOn(m.foreColor, m.transparent && behind ? ToQColor(*behind, base) : l.back, base);
+    l.fill = !m.transparent;
+    l.frame = m.border;
+    l.visible = m.visible;
+    return l;
+}
+
+constexpr int kHeads = 7;
 
 // A text box draws on its Base colour.
 void MirrorTextColors(QPlainTextEdit* w, Rgb fore, Rgb back)
@@ -447,8 +468,7 @@ bool FrmMain::eventFilter(QObject* obj, QEvent* e)
     }
     if (e->type() == QEvent::KeyPress) {
         const auto* k = static_cast<QKeyEvent*>(e);
-        const auto cell = std::find(lblDay.begin(), lblDay.end(), obj);
-        if (cell != lblDay.end()) return GridKey(int(cell - lblDay.begin()), k);
+        if (obj == grid) return grid->FocusCell() >= kHeads && GridKey(grid->FocusCell() - kHeads, k);
         // Enter presses the focused button as Space does, as in a dialog.
         auto* b = qobject_cast<QPushButton*>(obj);
         if (b && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
@@ -467,7 +487,7 @@ void FrmMain::SetUpKeyboard()
     new ApplicationEventWatcher(QEvent::ApplicationPaletteChange, [this] {
         if (!mirroring) Mirror();
     }, this);
-    for (ClickLabel* c : lblDay) c->installEventFilter(this);
+    grid->installEventFilter(this);
     for (QPushButton* b : findChildren<QPushButton*>()) b->installEventFilter(this);
     // The edit buttons are reached by Tab (a click still leaves the keyboard in the text), and
     // Tab leaves the holiday text instead of typing into it.
@@ -538,7 +558,7 @@ void FrmMain::FocusGridAfterClick()
 {
     const int at = FocusCell();
     if (at < 0 || (QApplication::focusWidget() == txtPrazdnik && !txtPrazdnik->isReadOnly())) return;
-    lblDay[at]->setFocus(Qt::MouseFocusReason);
+    grid->setFocus(Qt::MouseFocusReason);
 }
 
 void FrmMain::KeepGridFocus()
@@ -546,14 +566,10 @@ void FrmMain::KeepGridFocus()
     const int at = FocusCell();
     // One cell at a time in the tab chain. A press on a cell takes no focus, so that a year
     // still being typed is accepted by the click itself, not by the year box losing the focus
-    // first (and a focusable label lays out its text as a document, 37 times an event).
-    for (int i = 0; i < 37; ++i) {
-        const Qt::FocusPolicy p = i == at ? Qt::TabFocus : Qt::NoFocus;
-        if (lblDay[i]->focusPolicy() != p) lblDay[i]->setFocusPolicy(p);
-    }
-    QWidget* f = QApplication::focusWidget();
-    if (at >= 0 && f != lblDay[at] && std::find(lblDay.begin(), lblDay.end(), f) != lblDay.end())
-        lblDay[at]->setFocus(Qt::OtherFocusReason);
+    // first.
+    const Qt::FocusPolicy p = at >= 0 ? Qt::TabFocus : Qt::NoFocus;
+    if (grid->focusPolicy() != p) grid->setFocusPolicy(p);
+    grid->SetFocusCell(at >= 0 ? kHeads + at : -1);
 }
 
 void FrmMain::BuildMenus()
@@ -759,24 +775,32 @@ void FrmMain::BuildControls()
 
     MakeButton(central, "cmdToday", model.cmdToday, [this] { model.cmdToday_Click(); });
 
-    for (int i = 0; i < 7; ++i)
-        MakeLabel(central, "Label1", model.Label1[i], i)->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // The weekday heads and the day cells in one widget that draws them as labels and tells
+    // each to a screen reader: making 44 labels was a good part of the window's start.
+    grid = new DayGrid(central);
+    grid->setObjectName("grdDays");
+    const QFont heads = Font(faces, "Arial", 8.25), days = Font(faces, "Times New Roman", 9.75);
+    for (int i = 0; i < kHeads; ++i) grid->AddCell("Label1", i, heads, Qt::AlignLeft | Qt::AlignVCenter);
     for (int i = 0; i < 37; ++i) {
-        // A transparent cell shows the month's shape behind it.
-        ClickLabel* c = MakeLabel(central, "lblDay", model.lblDay[i], i, &model.shaDurMonth.fillColor);
-        c->setFont(Font(faces, "Times New Roman", 9.75));
-        c->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        c->setCursor(Qt::PointingHandCursor);
-        KeepPlaceWhenEmpty(c);
-        connect(c, &ClickLabel::clicked, this, [this, i] {
-            Handle([this, i] { model.lblDay_Click(i); });
-            FocusGridAfterClick();
-        });
-        connect(c, &ClickLabel::pressed, this, [this, i](Qt::MouseButton b) {
-            Handle([this, i, b] { model.lblDay_MouseDown(i, b == Qt::RightButton ? 2 : b == Qt::LeftButton ? 1 : 4); });
-        });
-        lblDay[i] = c;
+        GridCell* c = grid->AddCell("lblDay", i, days, Qt::AlignRight | Qt::AlignVCenter);
+        c->pointing = true;
+        c->keepsPlace = true;
     }
+    connect(grid, &DayGrid::clicked, this, [this](int cell) {
+        if (cell < kHeads) return;
+        Handle([this, i = cell - kHeads] { model.lblDay_Click(i); });
+        FocusGridAfterClick();
+    });
+    connect(grid, &DayGrid::pressed, this, [this](int cell, Qt::MouseButton b) {
+        if (cell < kHeads) return;
+        Handle([this, i = cell - kHeads, b] { model.lblDay_MouseDown(i, b == Qt::RightButton ? 2 : b == Qt::LeftButton ? 1 : 4); });
+    });
+    mirrors.push_back([this] {
+        for (int i = 0; i < kHeads; ++i) grid->Set(i, Look(model.Label1[i], std::nullopt));
+        // A transparent cell shows the month's shape behind it.
+        for (int i = 0; i < 37; ++i) grid->Set(kHeads + i, Look(model.lblDay[i], model.shaDurMonth.fillColor));
+        grid->Place();
+    });
 
     ClickLabel* lblShowDay = MakeLabel(central, "lblShowDay", model.lblShowDay);
     lblShowDay->setFont(Font(faces, "Times New Roman", 15.75, true));

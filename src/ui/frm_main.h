@@ -20,6 +20,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QScrollBar;
 class ClickLabel;
+class DayGrid;
 class ShapeWidget;
 
 class FrmMain : public QMainWindow {
@@ -76,7 +77,8 @@ private:
     QWidget* central = nullptr;
     QComboBox* cboYear = nullptr;
     QPushButton *chkPrazConst = nullptr, *chkPrazVar = nullptr;
-    std::array<ClickLabel*, 37> lblDay{};
+    // The weekday heads (cells 0-6) and the 37 days (cells 7-43), painted as one.
+    DayGrid* grid = nullptr;
     QFrame* fraPrav = nullptr;
     QScrollBar* Vscroll1 = nullptr;
     // The Orthodox page and the labels on it: the wheel over any of them scrolls the page.

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFrame>
@@ -10,6 +11,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
+
+#include "ui/day_grid.h"
 
 QColor ToQColor(Rgb c, const QPalette& pal)
 {
@@ -85,7 +88,6 @@ namespace {
 const char* const kRoleProperty = "accessibleRole";
 const char* const kDecorationProperty = "decoration";
 const char* const kFilterProperty = "listsOnlyWhatSpeaks";
-const char* const kPlaceProperty = "keepsPlace";
 
 // A mark set on a widget, or none. Most widgets carry none, and asking for one by name would
 // first walk every property their classes declare: the screen reader's factory asks of each.
@@ -120,8 +122,7 @@ bool Speaks(QWidget* w)
 {
     if (w->isWindow() || Mark(w, kDecorationProperty).toBool()) return false;
     if (auto* l = qobject_cast<QLabel*>(w))
-        return !l->text().trimmed().isEmpty() || !l->pixmap().isNull() || l->focusPolicy() != Qt::NoFocus ||
-               Mark(l, kPlaceProperty).toBool();
+        return !l->text().trimmed().isEmpty() || !l->pixmap().isNull() || l->focusPolicy() != Qt::NoFocus;
     return true;
 }
 
@@ -131,20 +132,29 @@ public:
     int childCount() const override { return int(Kids().size()); }
     QAccessibleInterface* child(int i) const override
     {
-        const QList<QWidget*> k = Kids();
+        const QList<QObject*> k = Kids();
         return i >= 0 && i < k.size() ? QAccessible::queryAccessibleInterface(k[i]) : nullptr;
     }
     int indexOfChild(const QAccessibleInterface* c) const override
     {
-        return c ? int(Kids().indexOf(qobject_cast<QWidget*>(c->object()))) : -1;
+        return c ? int(Kids().indexOf(c->object())) : -1;
+    }
+    QAccessibleInterface* focusChild() const override
+    {
+        // The grid's keyboard cell, not the grid, which is no node of the tree.
+        if (auto* g = qobject_cast<DayGrid*>(QApplication::focusWidget()); g && g->parentWidget() == widget())
+            return g->FocusCell() >= 0 ? QAccessible::queryAccessibleInterface(g->Cells()[size_t(g->FocusCell())]) : nullptr;
+        return QAccessibleWidget::focusChild();
     }
 
 private:
-    QList<QWidget*> Kids() const
+    QList<QObject*> Kids() const
     {
-        QList<QWidget*> out;
-        for (QObject* o : widget()->children())
-            if (auto* w = qobject_cast<QWidget*>(o); w && Speaks(w)) out << w;
+        QList<QObject*> out;
+        for (QObject* o : widget()->children()) {
+            if (auto* g = qobject_cast<DayGrid*>(o)) out << g->SpeakingCells();
+            else if (auto* w = qobject_cast<QWidget*>(o); w && Speaks(w)) out << w;
+        }
         return out;
     }
 };
@@ -176,8 +186,6 @@ void SetAccessibleRole(ClickLabel* w, int role)
 }
 
 void SetDecoration(QWidget* w) { w->setProperty(kDecorationProperty, true); }
-
-void KeepPlaceWhenEmpty(QLabel* w) { w->setProperty(kPlaceProperty, true); }
 
 void ListOnlyWhatSpeaks(QWidget* container)
 {

@@ -51,10 +51,9 @@ void SetAccessibleRole(ClickLabel* w, int role);
 // Left out of the tree a screen reader walks: a shape or line that only decorates.
 void SetDecoration(QWidget* w);
 // The container lists its children for a screen reader without the decoration and without
-// labels that show nothing (an empty cell, a month's missing second new moon).
+// labels that show nothing (a month's missing second new moon); a day grid's cells stand in its
+// place.
 void ListOnlyWhatSpeaks(QWidget* container);
-// An empty label that still holds a place the reader counts on (a blank cell of the grid).
-void KeepPlaceWhenEmpty(QLabel* w);
 
 class ShapeWidget : public QWidget {
 public:

@@ -13,6 +13,7 @@
 #include "ui/app_setup.h"
 #include "ui/frm_main.h"
 #include "ui/widgets.h"
+#include "window/grid_cells.h"
 #include "window_test_support.h"
 
 namespace {
@@ -38,6 +39,8 @@ public:
         return nullptr;
     }
     bool Red(QWidget* l) const { return l->palette().color(QPalette::WindowText) == ToQColor(RedText, QGuiApplication::palette()); }
+    bool Red(const GridCell* c) const { return c->look.fore == ToQColor(RedText, QGuiApplication::palette()); }
+    GridCell* Cell(int i) const { return GridCells(w).At(i); }
 
     void Choose(const char* box, int i)
     {
@@ -48,8 +51,8 @@ public:
     bool Click(int day)
     {
         for (int i = 0; i < 37; ++i) {
-            if (Get("lblDay", i)->text() == QString::number(day)) {
-                QTest::mouseClick(Get("lblDay", i), Qt::LeftButton);
+            if (Cell(i)->look.text == QString::number(day)) {
+                GridCells(w).Click(Cell(i));
                 return true;
             }
         }
@@ -65,12 +68,12 @@ public:
         QJsonArray red;
         int first = 0, len = 0;
         for (int i = 0; i < 37; ++i) {
-            QLabel* c = Get("lblDay", i);
-            cells << c->text();
-            tooltips << c->toolTip();
-            red.append(!c->text().isEmpty() && Red(c));
-            if (c->text() == "1") first = i + 1;
-            len = std::max(len, c->text().toInt());
+            const GridCell* c = Cell(i);
+            cells << c->look.text;
+            tooltips << c->look.toolTip;
+            red.append(!c->look.text.isEmpty() && Red(c));
+            if (c->look.text == "1") first = i + 1;
+            len = std::max(len, c->look.text.toInt());
         }
         return {{"style", Style()},
                 {"year", Get<QComboBox>("cboYear")->currentText().toInt()},
@@ -97,7 +100,7 @@ public:
     {
         int sel = 37;
         for (int i = 0; i < 37; ++i)
-            if (Get("lblDay", i)->frameShape() == QFrame::Box) sel = i;
+            if (Cell(i)->look.frame) sel = i;
         const int month = Get<QComboBox>("cboMonth")->findText(Get("lblShowMonth")->text()) + 1;
         // The window shows no Gregorian date in the Julian style: the day it keeps is the check.
         const DateValue g = TrueDate(w.model.Selected());

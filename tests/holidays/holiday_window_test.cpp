@@ -17,6 +17,7 @@
 #include "ui/app_setup.h"
 #include "ui/frm_main.h"
 #include "ui/widgets.h"
+#include "window/grid_cells.h"
 #include "window_test_support.h"
 
 namespace {
@@ -72,12 +73,11 @@ private slots:
             QCOMPARE(box->toPlainText(), text);
 
             // A right click on Wednesday 16 January marks it red at once.
-            QLabel* wed = nullptr;
-            for (auto* l : w.findChildren<QLabel*>("lblDay"))
-                if (l->text() == "16") wed = l;
+            const GridCells cells(w);
+            GridCell* wed = cells.Showing("16");
             QVERIFY(wed);
-            QTest::mouseClick(wed, Qt::RightButton);
-            QCOMPARE(wed->palette().color(QPalette::WindowText), ToQColor(RedText, QGuiApplication::palette()));
+            cells.Click(wed, Qt::RightButton);
+            QCOMPARE(wed->look.fore, ToQColor(RedText, QGuiApplication::palette()));
 
             // "&Календарь", then "Вы&ход".
             Key(&w, u'к', Qt::AltModifier);
@@ -251,20 +251,21 @@ private slots:
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box));
 
         // Tab from the box and the edit buttons to the grid's one cell, 15 January.
-        QLabel* day = nullptr;
+        const GridCells cells(w);
+        GridCell* day = nullptr;
         for (int i = 0; i < 20 && !day; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            if (auto* l = qobject_cast<QLabel*>(QApplication::focusWidget()); l && l->objectName() == "lblDay") day = l;
+            day = cells.Focused();
         }
         QVERIFY(day);
-        QCOMPARE(day->text(), QString("15"));
+        QCOMPARE(day->look.text, QString("15"));
         const int n = DayOfLeapYear(MakeDate(2002, 1, 15));
         const QColor red = ToQColor(RedText, QGuiApplication::palette());
-        QTest::keyClick(day, Qt::Key_Space);
-        QCOMPARE(day->palette().color(QPalette::WindowText), red);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(day->look.fore, red);
         QVERIFY(ReadPrazConst(n).RedDay);
-        QTest::keyClick(day, Qt::Key_Menu);
-        QVERIFY(day->palette().color(QPalette::WindowText) != red);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Menu);
+        QVERIFY(day->look.fore != red);
         QVERIFY(!ReadPrazConst(n).RedDay);
     }
 

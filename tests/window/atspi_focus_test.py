@@ -32,11 +32,24 @@ def focused():
     return None
 
 
+heard = []
+
+
+def on_focus(event):
+    try:
+        heard.append((event.source.getRoleName(), event.source.name))
+    except Exception:
+        heard.append(None)
+
+
 def keys(*names):
     for k in names:
         subprocess.run(["xdotool", "key", k], check=True)
         time.sleep(0.3)
-    time.sleep(0.5)
+    end = time.time() + 0.5
+    while time.time() < end:
+        pyatspi.Registry.pumpQueuedEvents()
+        time.sleep(0.02)
 
 
 failures = []
@@ -45,6 +58,7 @@ try:
                          capture_output=True, text=True, timeout=20, check=True).stdout.split()[0]
     subprocess.run(["xdotool", "windowfocus", "--sync", win], check=True, timeout=10)
     time.sleep(0.5)
+    pyatspi.Registry.registerEventListener(on_focus, "focus:")
     keys("Tab", "Tab", "Tab")
     cell = focused()
     day = re.compile(r"^(\d+) [а-я]+ \d+ года, [а-я]+")
@@ -55,11 +69,16 @@ try:
         m = day.match(cell.description)
         if not first.isdigit() or not m or m.group(1) != first:
             failures.append("focused: %r %r" % (cell.name, cell.description))
+        # The reader is told of the cell itself, last.
+        if not heard or heard[-1] != ("label", first):
+            failures.append("focus events on Tab: %r" % heard)
         keys("Down")
         cell = focused()
         expected = {str(int(first) + 1), "1"}
         if cell is None or cell.name not in expected or not cell.description.startswith(cell.name + " "):
             failures.append("after Down: %r" % (None if cell is None else (cell.name, cell.description)))
+        elif not heard or heard[-1] != ("label", cell.name):
+            failures.append("focus events on Down: %r" % heard)
 finally:
     app.terminate()
     app.wait(10)

@@ -12,6 +12,7 @@
 #include "test_support.h"
 #include "ui/app_setup.h"
 #include "ui/frm_main.h"
+#include "window/grid_cells.h"
 #include "window_test_support.h"
 
 class FrmMainAccessTest : public QObject {
@@ -51,15 +52,16 @@ private slots:
         QCOMPARE(QApplication::focusWidget()->objectName(), QString("cmdToday"));
         Tab();
         // No day of March is selected: the grid is reached at day 1, which the first arrow selects.
-        QWidget* cell = QApplication::focusWidget();
+        GridCell* cell = Cells().Focused();
+        QVERIFY(cell);
         QCOMPARE(cell->objectName(), QString("lblDay"));
-        QCOMPARE(static_cast<QLabel*>(cell)->text(), QString("1"));
+        QCOMPARE(cell->look.text, QString("1"));
         QCOMPARE(w->model.SelCell, 37);
-        QTest::keyClick(cell, Qt::Key_Down);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
         QCOMPARE(Shown(), QString("1 Март 2024"));
         QCOMPARE(w->model.CurDate, MakeDate(2024, 3, 14));
-        QCOMPARE(static_cast<QLabel*>(QApplication::focusWidget())->text(), QString("1"));
-        QCOMPARE(static_cast<QLabel*>(QApplication::focusWidget())->frameShape(), QFrame::Box);
+        QCOMPARE(Cells().Focused()->look.text, QString("1"));
+        QVERIFY(Cells().Focused()->look.frame);
     }
 
     void aClickTakesTheTypedYearAndPutsTheKeyboardOnTheGrid()
@@ -75,9 +77,9 @@ private slots:
                 QTest::keyClick(year, Qt::Key_A, Qt::ControlModifier);
                 QTest::keyClicks(year, "1901");
             }
-            QTest::mouseClick(Cell(day), Qt::LeftButton);
+            Cells().Click(Cell(day));
             QCOMPARE(Shown(), QString("%1 Январь %2").arg(day, QString(day) == "15" ? "1900" : "1901"));
-            QCOMPARE(QApplication::focusWidget(), Cell(day));
+            QCOMPARE(Cells().Focused(), Cell(day));
         }
     }
 
@@ -97,7 +99,7 @@ private slots:
         QTest::keyClicks(QApplication::focusWidget(), "Typed");
         // Back to the grid, past the two edit buttons and the two tabs.
         for (int i = 0; i < 5; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-        QCOMPARE(QApplication::focusWidget()->objectName(), QString("lblDay"));
+        QCOMPARE(FocusName(), QString("lblDay"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
         QCOMPARE(Shown(), QString("16 Январь 2002"));
         QCOMPARE(ReadPrazConst(DayOfLeapYear(MakeDate(2002, 1, 15))).Text, QString("Typed"));
@@ -121,12 +123,11 @@ private slots:
             {Qt::Key_Home, {}, "15 Январь 2002"},
         };
         for (const Step& s : steps) {
-            QWidget* f = QApplication::focusWidget();
-            QVERIFY(f && f->objectName() == "lblDay");
-            QTest::keyClick(f, s.key, s.mods);
+            QCOMPARE(FocusName(), QString("lblDay"));
+            QTest::keyClick(QApplication::focusWidget(), s.key, s.mods);
             QCOMPARE(Shown(), QString::fromUtf8(s.shown));
             // The keyboard stays on the selected day.
-            auto* now = qobject_cast<QLabel*>(QApplication::focusWidget());
+            GridCell* now = Cells().Focused();
             QVERIFY(now);
             QCOMPARE(now->property("index").toInt(), int(w->model.SelCell));
         }
@@ -138,26 +139,24 @@ private slots:
     void focusedDayShowsAFocusFrame()
     {
         Tab(3);
-        auto* cell = qobject_cast<QLabel*>(QApplication::focusWidget());
+        GridCell* cell = Cells().Focused();
         QVERIFY(cell && cell->objectName() == "lblDay");
-        const QImage focused = cell->grab().toImage();
+        const QImage focused = Cells().Grab(cell);
         Tab();
-        QVERIFY(!cell->hasFocus());
-        QVERIFY(focused != cell->grab().toImage());
+        QVERIFY(!Cells().Focused());
+        QVERIFY(focused != Cells().Grab(cell));
     }
 
     void enterPressesTheFocusedButton()
     {
-        QLabel* cell = nullptr;
-        for (QLabel* l : w->findChildren<QLabel*>("lblDay"))
-            if (l->text() == "3") cell = l;
-        QTest::mouseClick(cell, Qt::LeftButton);
+        GridCell* cell = Cell("3");
+        Cells().Click(cell);
         QCOMPARE(Shown(), QString("3 Январь 2002"));
         auto* today = w->findChild<QPushButton*>("cmdToday");
         today->setFocus();
         QTest::keyClick(today, Qt::Key_Return);
         QCOMPARE(Shown(), QString("15 Январь 2002"));
-        QTest::mouseClick(cell, Qt::LeftButton);
+        Cells().Click(cell);
         today->setFocus();
         QTest::keyClick(today, Qt::Key_Enter, Qt::KeypadModifier);
         QCOMPARE(Shown(), QString("15 Январь 2002"));
@@ -248,20 +247,33 @@ private slots:
     {
         Tab(3);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-        QWidget* cell = Cell("16");
-        QCOMPARE(QApplication::focusWidget(), cell);
-        QVERIFY(QAccessible::queryAccessibleInterface(cell)->state().focused);
-        QVERIFY(QAccessible::queryAccessibleInterface(cell)->state().focusable);
-        QVERIFY(!QAccessible::queryAccessibleInterface(Cell("15"))->state().focused);
+        GridCell* cell = Cell("16");
+        QCOMPARE(Cells().Focused(), cell);
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(cell);
+        QVERIFY(a->state().focused);
+        QVERIFY(a->state().focusable);
+        QCOMPARE(a->role(), QAccessible::StaticText);
+        QCOMPARE(a->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::setFocusAction()});
+        QCOMPARE(a->rect(), QRect(Cells().grid->mapToGlobal(Cells().Centre(cell) - QPoint(8, 8)), QSize(17, 17)));
+        // The reader asks the window's client for its focused child: the cell, in its place.
+        QAccessibleInterface* client = a->parent();
+        QCOMPARE(client->object()->objectName(), QString("frmMainClient"));
+        QVERIFY(client->focusChild());
+        QCOMPARE(client->focusChild()->object(), static_cast<QObject*>(cell));
+        QCOMPARE(client->child(client->indexOfChild(a))->object(), static_cast<QObject*>(cell));
+        QAccessibleInterface* other = QAccessible::queryAccessibleInterface(Cell("15"));
+        QVERIFY(!other->state().focused);
+        QVERIFY(!other->state().focusable);
+        QVERIFY(other->actionInterface()->actionNames().isEmpty());
+        // A click on another day moves the keyboard there.
+        Cells().Click(Cell("20"));
+        QVERIFY(QAccessible::queryAccessibleInterface(Cell("20"))->state().focused);
+        QVERIFY(!a->state().focused);
     }
 
 private:
-    QLabel* Cell(const char* text) const
-    {
-        for (QLabel* l : w->findChildren<QLabel*>("lblDay"))
-            if (l->text() == text) return l;
-        return nullptr;
-    }
+    GridCells Cells() const { return GridCells(*w); }
+    GridCell* Cell(const char* text) const { return Cells().Showing(QString::fromUtf8(text)); }
     void Tab(int times = 1)
     {
         for (int i = 0; i < times; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -17,6 +17,7 @@
 #include "ui/app_setup.h"
 #include "ui/frm_main.h"
 #include "ui/widgets.h"
+#include "window/grid_cells.h"
 #include "window_test_support.h"
 
 namespace {
@@ -72,6 +73,14 @@ QRectF CaptionRect(const QLabel* l)
     int flags = int(l->alignment());
     if (l->wordWrap()) flags |= Qt::TextWordWrap;
     return QFontMetricsF(l->font()).boundingRect(CaptionBox(l), flags, l->text());
+}
+
+// The same for a cell of the grid, in the coordinates of the grid's parent: a framed cell
+// keeps its text inside the frame.
+QRect CellContents(const GridCell* c) { return c->look.frame ? c->look.rect.adjusted(1, 1, -1, -1) : c->look.rect; }
+QRectF CellCaptionRect(const GridCell* c)
+{
+    return QFontMetricsF(c->font).boundingRect(QRectF(CellContents(c)), int(c->align), c->look.text);
 }
 
 QString Plain(QString t) { return t.remove(QRegularExpression("&(?!&)")); }
@@ -230,6 +239,15 @@ private slots:
                 out[key] = {img.copy(QRectF(QPointF(inside.topLeft()) * dpr, QSizeF(inside.size()) * dpr).toRect()),
                             l->autoFillBackground() ? l->palette().color(QPalette::Window) : QColor()};
             }
+            const GridCells cells(w);
+            for (const char* name : {"Label1", "lblDay"})
+                for (GridCell* c : cells.All(name)) {
+                    if (!c->look.visible || c->look.text.isEmpty()) continue;
+                    const QRect inside = CellCaptionRect(c).toAlignedRect().adjusted(-1, -1, 1, 1).intersected(CellContents(c));
+                    out[c->objectName() + c->property("index").toString()] = {
+                        img.copy(QRectF(QPointF(inside.topLeft()) * dpr, QSizeF(inside.size()) * dpr).toRect()),
+                        c->look.fill ? c->look.back : QColor()};
+                }
             return out;
         };
         // The strongest contrast of any pixel against the colour c.
@@ -283,6 +301,81 @@ private slots:
         QApplication::setPalette(light);
     }
 
+    // The grid against the labels it stands for, made as the window made them, in its place:
+    // the same picture in each state, the keyboard's frame included.
+    void gridPaintsAsItsLabelsDid()
+    {
+        FrmMain w;
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        FrmMainModel& m = w.model;
+        const GridCells cells(w);
+        auto asLabels = [&](const QString& state) {
+            QWidget* central = w.centralWidget();
+            const QImage drawn = central->grab().toImage();
+            const bool focused = cells.Focused() != nullptr;
+            const qreal dpr = drawn.devicePixelRatio();
+            // A label that has had the keyboard lays its caption out as a document, a fraction of
+            // a pixel off at scales above 1; the grid draws every caption alike. There the focused
+            // cell is left out inside its frame.
+            const QRect skip = focused && dpr != 1 ? cells.Focused()->look.rect.adjusted(1, 1, -1, -1) : QRect();
+            std::vector<ClickLabel*> labels;
+            ClickLabel* focus = nullptr;
+            for (GridCell* c : cells.grid->Cells()) {
+                auto* l = new ClickLabel(central);
+                l->setIndent(0);
+                l->setFont(c->font);
+                l->setAlignment(c->align);
+                l->setTextFormat(Qt::PlainText);
+                l->setText(c->look.text);
+                l->setGeometry(c->look.rect);
+                QPalette pal = l->palette();
+                pal.setColor(QPalette::WindowText, c->look.fore);
+                pal.setColor(QPalette::Text, c->look.fore);
+                pal.setColor(QPalette::Window, c->look.back);
+                l->setPalette(pal);
+                l->setAutoFillBackground(c->look.fill);
+                l->setFrameShape(c->look.frame ? QFrame::Box : QFrame::NoFrame);
+                l->setVisible(c->look.visible);
+                l->stackUnder(cells.grid);
+                if (focused && c == cells.Focused()) focus = l;
+                labels.push_back(l);
+            }
+            cells.grid->hide();
+            if (focus) {
+                focus->setFocusPolicy(Qt::TabFocus);
+                focus->setFocus();
+                QVERIFY(focus->hasFocus());
+            }
+            const QImage want = central->grab().toImage();
+            for (ClickLabel* l : labels) delete l;
+            cells.grid->show();
+            QCOMPARE(drawn.size(), want.size());
+            int differ = 0;
+            for (int y = 0; y < want.height(); ++y)
+                for (int x = 0; x < want.width(); ++x)
+                    differ += drawn.pixel(x, y) != want.pixel(x, y) && !skip.contains(QPointF(x / dpr, y / dpr).toPoint());
+            QVERIFY2(differ == 0, qPrintable(QString("%1: %2 pixels differ").arg(state).arg(differ)));
+        };
+        asLabels("start");
+        // The keyboard on a selected day, in the old style.
+        w.Handle([&m] { m.menuJuly_Click(); });
+        w.Handle([&m] { m.lblDay_Click(m.CellOfDay(9)); });
+        cells.grid->setFocus();
+        QVERIFY(cells.Focused());
+        asLabels("old style, keyboard on the 9th");
+        // Red days marked in the fixed-holiday mode, another month.
+        w.Handle([&m] {
+            m.menuGrig_Click();
+            m.cboMonth.select(1);
+            m.chkPrazConst.set(true);
+        });
+        w.Handle([&m] { m.lblDay_MouseDown(m.CellOfDay(12), 2); });
+        w.Handle([&m] { m.lblDay_Click(m.CellOfDay(28)); });
+        asLabels("red day in the edit mode");
+    }
+
     void moonAndShapesAtFullResolution()
     {
         FrmMain w;
@@ -326,6 +419,14 @@ private:
             else if (const QString by = CoveredBy(l, need); !by.isEmpty())
                 out << QString("%1 \"%2\" covered by %3").arg(name, l->text(), by);
         }
+        for (const char* name : {"Label1", "lblDay"})
+            for (const GridCell* c : GridCells(w).All(name)) {
+                if (!c->look.visible || c->look.text.isEmpty()) continue;
+                const QRectF need = CellCaptionRect(c);
+                if (!QRectF(CellContents(c)).contains(need))
+                    out << QString("%1(%2) \"%3\" needs %4x%5").arg(c->objectName()).arg(c->property("index").toInt())
+                               .arg(c->look.text).arg(need.width()).arg(need.height());
+            }
         for (const QPushButton* b : w.findChildren<QPushButton*>()) {
             if (!b->isVisibleTo(&w) || b->text().isEmpty()) continue;
             QStyleOptionButton opt;

@@ -12,6 +12,7 @@
 #include "test_support.h"
 #include "ui/app_setup.h"
 #include "ui/frm_main.h"
+#include "window/grid_cells.h"
 #include "window_test_support.h"
 
 class FrmMainTest : public QObject {
@@ -42,11 +43,9 @@ private slots:
     {
         FrmMain w;
         w.show();
-        QLabel* sunday = nullptr;
-        for (auto* c : w.findChildren<QLabel*>("lblDay"))
-            if (c->text() == "20") sunday = c;  // 20 January 2002 is a Sunday
+        GridCell* sunday = GridCells(w).Showing("20");  // 20 January 2002 is a Sunday
         QVERIFY(sunday);
-        QCOMPARE(sunday->palette().color(QPalette::WindowText), QColor(0xC0, 0x00, 0x00));
+        QCOMPARE(sunday->look.fore, QColor(0xC0, 0x00, 0x00));
         auto* moon = w.findChild<QLabel*>("lblMoon");
         QVERIFY(moon);
         QCOMPARE(moon->palette().color(QPalette::WindowText), QColor(0xFF, 0xFF, 0x00));
@@ -73,12 +72,12 @@ private slots:
         QCOMPARE(w.findChild<QPushButton*>("cmdSearch")->text(), QString("&Найти день"));
 
         int cells = 0;
-        for (QLabel* l : w.findChildren<QLabel*>("lblDay")) {
+        for (GridCell* l : GridCells(w).All()) {
             const int i = l->property("index").toInt();
             // Today (15 January 2002, cell 15) is raised: 30 twips up and to the right.
             const int raise = i == 15 ? 2 : 0;
-            QCOMPARE(l->geometry(), QRect(48 + 18 * (i / 7) + raise, 44 + 18 * (i % 7) - raise, 17, 17));
-            QCOMPARE(l->frameShape(), i == 15 ? QFrame::Box : QFrame::NoFrame);
+            QCOMPARE(l->look.rect, QRect(48 + 18 * (i / 7) + raise, 44 + 18 * (i % 7) - raise, 17, 17));
+            QCOMPARE(l->look.frame, i == 15);
             ++cells;
         }
         QCOMPARE(cells, 37);
@@ -156,14 +155,13 @@ private slots:
     {
         FrmMain w;
         w.show();
-        QLabel* cell = nullptr;
-        for (QLabel* l : w.findChildren<QLabel*>("lblDay"))
-            if (l->text() == "24") cell = l;
+        const GridCells cells(w);
+        GridCell* cell = cells.Showing("24");
         QVERIFY(cell);
-        QTest::mouseClick(cell, Qt::LeftButton);
+        cells.Click(cell);
         QCOMPARE(w.findChild<QLabel*>("lblShowDay")->text(), QString("24"));
         QCOMPARE(w.findChild<QLabel*>("lblShowWeekDay")->text(), QString("Четверг"));
-        QCOMPARE(cell->frameShape(), QFrame::Box);
+        QVERIFY(cell->look.frame);
     }
 
     void styleKeysSwitchTheStyle()
