@@ -3,10 +3,10 @@
 #include <QCryptographicHash>
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <cmath>
 #include <string>
 #include <tuple>
-#include <QStringList>
 #include <vector>
 
 #include "astro/moon.h"
@@ -19,74 +19,257 @@
 
 namespace {
 
-// "5 мая 2002 г.", put together without a format string: a million events write two each.
-void AppendDateWords(QString& s, const YearMonthDay& v)
+const char* const kByDay[] = {"", "MO", "TU", "WE", "TH", "FR", "SA", "SU"};
+
+// UTF-8 text written in this file: the literal's bytes without its terminating zero.
+template <size_t N>
+QByteArrayView U8(const char8_t (&s)[N])
 {
-    char digits[24];
-    auto number = [&](int64_t x) {
-        const auto r = std::to_chars(digits, digits + sizeof digits, x);
-        for (const char* c = digits; c < r.ptr; ++c) s += QLatin1Char(*c);
-    };
-    number(v.day);
-    s += u' ';
-    if (v.month >= 1 && v.month <= 12) s += kGenitiveMonths[v.month - 1];
-    s += u' ';
-    number(v.year);
-    s += QStringView(u" г.");
+    return QByteArrayView(reinterpret_cast<const char*>(s), qsizetype(N - 1));
 }
 
-// The day in the style the user reads first, then in the other one.
-QString BothStyles(int64_t n, Style first)
-{
-    const bool julianFirst = first == Style::Julian;
-    const YearMonthDay g = CivilOf(n), j = JulianCivilOf(n);
-    QString s;
-    s.reserve(96);
-    AppendDateWords(s, julianFirst ? j : g);
-    s += julianFirst ? QStringView(u" по старому стилю (") : QStringView(u" по новому стилю (");
-    AppendDateWords(s, julianFirst ? g : j);
-    s += julianFirst ? QStringView(u" по новому стилю)") : QStringView(u" по старому стилю)");
-    return s;
-}
-
-QStringList LinesOf(const QString& text)
-{
-    QStringList out;
-    // CR LF, CR and LF each end a line; the empty lines between two of them are dropped below.
-    const QStringView t(text);
-    for (qsizetype from = 0; from <= t.size();) {
-        qsizetype to = from;
-        while (to < t.size() && t[to] != u'\r' && t[to] != u'\n') ++to;
-        const QStringView line = t.mid(from, to - from).trimmed();
-        from = to + 1;
-        if (line.isEmpty()) continue;
-        const QString s = line.toString();
-        // "(Масленая)" under "Неделя Мясопустная": a line in brackets belongs to the one above.
-        if (s.startsWith(u'(') && !out.isEmpty()) out.last() += u' ' + s;
-        else out << s;
+// The file in the making. Each content line is written in place, escaped and encoded straight
+// from the UTF-16 texts, and folded where it ends; the bytes go to the sink a megabyte at a time.
+// Nothing is allocated line by line: a million events write some twenty million lines.
+class LineWriter {
+public:
+    explicit LineWriter(std::function<void(const QByteArray&)> sink) : sink_(std::move(sink))
+    {
+        buf_.resize(kChunk + (1 << 16));
+        base_ = buf_.data();
+        for (int m = 0; m < 12; ++m) months_[m] = kGenitiveMonths[m].toUtf8();
     }
-    return out;
-}
+    ~LineWriter() { Flush(); }
+
+    void Begin(QByteArrayView name)
+    {
+        start_ = used_;
+        Bytes(name);
+        *Room(1) = ':';
+        ++used_;
+    }
+    // Bytes written as they are: ASCII, or text already in UTF-8.
+    void Bytes(QByteArrayView b)
+    {
+        std::memcpy(Room(b.size()), b.data(), size_t(b.size()));
+        used_ += b.size();
+    }
+    // Text in UTF-8, escaped as a TEXT value where escape is set (backslash, semicolon and comma
+    // escaped, a line break written \n, a CR dropped). As Qt's encoder does, a surrogate without
+    // its partner becomes '?'; a dropped CR between the two halves of a pair does not part them.
+    void Text(QStringView text, bool escape = true)
+    {
+        const char16_t* p = text.utf16();
+        const char16_t* const end = p + text.size();
+        char* o = Room(3 * text.size());  // a unit takes at most three bytes; a pair four
+        while (p < end) {
+            const char16_t c = *p++;
+            if (c < 0x80) {
+                if (escape && Special(c)) {
+                    if (c == u'\r') continue;
+                    *o++ = '\\';
+                    *o++ = c == u'\n' ? 'n' : char(c);
+                } else {
+                    *o++ = char(c);
+                }
+            } else if (c < 0x800) {
+                *o++ = char(0xC0 | (c >> 6));
+                *o++ = char(0x80 | (c & 0x3F));
+            } else if (c < 0xD800 || c > 0xDFFF) {
+                *o++ = char(0xE0 | (c >> 12));
+                *o++ = char(0x80 | ((c >> 6) & 0x3F));
+                *o++ = char(0x80 | (c & 0x3F));
+            } else {
+                const char16_t* q = p;
+                if (escape)
+                    while (q < end && *q == u'\r') ++q;
+                if (c >= 0xDC00 || q == end || *q < 0xDC00 || *q > 0xDFFF) {
+                    *o++ = '?';
+                    continue;
+                }
+                const char32_t u = 0x10000 + ((char32_t(c) - 0xD800) << 10) + (char32_t(*q) - 0xDC00);
+                *o++ = char(0xF0 | (u >> 18));
+                *o++ = char(0x80 | ((u >> 12) & 0x3F));
+                *o++ = char(0x80 | ((u >> 6) & 0x3F));
+                *o++ = char(0x80 | (u & 0x3F));
+                p = q + 1;
+            }
+        }
+        used_ = o - base_;
+    }
+    // YYYYMMDD.
+    void Date(const YearMonthDay& v)
+    {
+        if (v.year < 0 || v.year > 9999) return Bytes(IcsDate(DayNumber(v.year, v.month, v.day)));
+        char* o = Room(8);
+        const int digits[] = {v.year / 1000, v.year / 100 % 10, v.year / 10 % 10, v.year % 10,
+                              v.month / 10,  v.month % 10,      v.day / 10,       v.day % 10};
+        for (int d : digits) *o++ = char('0' + d);
+        used_ += 8;
+    }
+    // "5 мая 2002 г."
+    void DateWords(const YearMonthDay& v)
+    {
+        Number(v.day);
+        Bytes(" ");
+        if (v.month >= 1 && v.month <= 12) Bytes(months_[v.month - 1]);
+        Bytes(" ");
+        Number(v.year);
+        Bytes(U8(u8" г."));
+    }
+    // The day in the style the user reads first, then in the other one.
+    void BothStyles(int64_t n, Style first)
+    {
+        const bool julianFirst = first == Style::Julian;
+        const YearMonthDay g = CivilOf(n), j = JulianCivilOf(n);
+        DateWords(julianFirst ? j : g);
+        Bytes(julianFirst ? U8(u8" по старому стилю (") : U8(u8" по новому стилю ("));
+        DateWords(julianFirst ? g : j);
+        Bytes(julianFirst ? U8(u8" по новому стилю)") : U8(u8" по старому стилю)"));
+    }
+    // Ends the line begun last: folded at 75 octets, never inside a UTF-8 character, each
+    // continuation's leading space counted; then CRLF.
+    void End()
+    {
+        const qsizetype size = used_ - start_;
+        if (size > 75) {
+            line_.assign(base_ + start_, size_t(size));
+            used_ = start_;
+            char* o = Room(size + (size / 74 + 1) * 3);  // each fold adds three bytes
+            qsizetype from = 0, room = 75;
+            while (size - from > room) {
+                qsizetype cut = from + room;
+                while (cut > from && (uchar(line_[size_t(cut)]) & 0xC0) == 0x80) --cut;
+                o = std::copy(line_.data() + from, line_.data() + cut, o);
+                *o++ = '\r';
+                *o++ = '\n';
+                *o++ = ' ';
+                from = cut;
+                room = 74;
+            }
+            o = std::copy(line_.data() + from, line_.data() + size, o);
+            used_ = o - base_;
+        }
+        Bytes("\r\n");
+        if (used_ >= kChunk) Flush();
+    }
+    void Line(QByteArrayView name, QByteArrayView value)
+    {
+        Begin(name);
+        Bytes(value);
+        End();
+    }
+    void Line(QByteArrayView name, QStringView value, bool escape = true)
+    {
+        Begin(name);
+        Text(value, escape);
+        End();
+    }
+    void Flush()
+    {
+        if (used_ == 0) return;
+        const qsizetype size = buf_.size();
+        buf_.truncate(used_);
+        sink_(buf_);
+        buf_.resize(size);    // its memory kept, unless the sink kept these bytes
+        base_ = buf_.data();  // a sink that kept them has them to itself
+        used_ = 0;
+    }
+    // What has been written and not flushed, for a single line.
+    QByteArray Written() const { return QByteArray(base_, used_); }
+
+private:
+    static constexpr qsizetype kChunk = 1 << 20;
+    static bool Special(char16_t c)
+    {
+        constexpr uint64_t low = (uint64_t(1) << '\n') | (uint64_t(1) << '\r') | (uint64_t(1) << ',') | (uint64_t(1) << ';');
+        return c < 64 ? (low >> c) & 1 : c == u'\\';
+    }
+    void Number(int64_t x)
+    {
+        char* o = Room(24);
+        used_ = std::to_chars(o, o + 24, x).ptr - base_;
+    }
+    // Where n more bytes may be written, at the end of what is written.
+    char* Room(qsizetype n)
+    {
+        if (used_ + n > buf_.size()) {
+            buf_.resize(std::max(used_ + n, 2 * buf_.size()));
+            base_ = buf_.data();
+        }
+        return base_ + used_;
+    }
+
+    std::function<void(const QByteArray&)> sink_;
+    QByteArray buf_;
+    char* base_ = nullptr;
+    qsizetype used_ = 0, start_ = 0;
+    std::string line_;  // a long line while it is folded
+    QByteArray months_[12];
+};
+
+// The lines of a text as the day view parts them, kept from day to day in one buffer.
+class Lines {
+public:
+    void Split(QStringView t)
+    {
+        text_.clear();
+        at_.clear();
+        // CR LF, CR and LF each end a line; the empty lines between two of them are dropped.
+        for (qsizetype from = 0; from <= t.size();) {
+            qsizetype to = from;
+            while (to < t.size() && t[to] != u'\r' && t[to] != u'\n') ++to;
+            const QStringView line = t.mid(from, to - from).trimmed();
+            from = to + 1;
+            if (line.isEmpty()) continue;
+            const char16_t* s = line.utf16();
+            // "(Масленая)" under "Неделя Мясопустная": a line in brackets belongs to the one above.
+            if (line.startsWith(u'(') && !at_.empty()) {
+                text_ += u' ';
+                at_.back().second += 1 + size_t(line.size());
+            } else {
+                at_.push_back({text_.size(), size_t(line.size())});
+            }
+            text_.append(s, size_t(line.size()));
+        }
+    }
+    qsizetype size() const { return qsizetype(at_.size()); }
+    bool empty() const { return at_.empty(); }
+    QStringView operator[](qsizetype i) const
+    {
+        return QStringView(text_.data() + at_[size_t(i)].first, qsizetype(at_[size_t(i)].second));
+    }
+    bool Contains(QStringView line) const
+    {
+        for (qsizetype i = 0; i < size(); ++i)
+            if ((*this)[i] == line) return true;
+        return false;
+    }
+    // Each line as the text of a TEXT value, one after another with a line break between them.
+    void Write(LineWriter& w) const
+    {
+        for (qsizetype i = 0; i < size(); ++i) {
+            if (i) w.Bytes("\\n");
+            w.Text((*this)[i]);
+        }
+    }
+
+private:
+    std::u16string text_;
+    std::vector<std::pair<size_t, size_t>> at_;
+};
 
 // A great feast, written in capitals, titles the day: its lines go before the others.
-QStringList GreatFirst(const QStringList& lines)
+bool Great(QStringView l)
 {
-    auto great = [](const QString& l) {
-        // A bracketed line joined to it, "(Вербное воскресенье)", is not part of the name.
-        const qsizetype bracket = l.indexOf(QStringLiteral(" ("));
-        bool letter = false;
-        for (QChar c : bracket < 0 ? QStringView(l) : QStringView(l).left(bracket)) {
-            if (c.isLower()) return false;
-            letter = letter || c.isLetter();
-        }
-        return letter;
-    };
-    QStringList out;
-    for (const QString& l : lines)
-        if (great(l)) out << l;
-    for (const QString& l : lines)
-        if (!great(l)) out << l;
-    return out;
+    // A bracketed line joined to it, "(Вербное воскресенье)", is not part of the name.
+    const qsizetype bracket = l.indexOf(u" (");
+    bool letter = false;
+    for (QChar c : bracket < 0 ? l : l.left(bracket)) {
+        if (c.isLower()) return false;
+        letter = letter || c.isLetter();
+    }
+    return letter;
 }
 
 QByteArray ShortHash(const QString& text)
@@ -94,89 +277,50 @@ QByteArray ShortHash(const QString& text)
     return QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Md5).toHex().left(10);
 }
 
-const char* const kByDay[] = {"", "MO", "TU", "WE", "TH", "FR", "SA", "SU"};
-
-// Appends the content line name:value, value already in UTF-8, folded as IcsLine folds it.
-// line: where the line is put in one piece first; a writer of many lines keeps one for all.
-void AppendFolded(QByteArray& out, std::string& line, QByteArrayView name, QByteArrayView value)
-{
-    line.assign(name.data(), size_t(name.size()));
-    line += ':';
-    line.append(value.data(), size_t(value.size()));
-    const qsizetype size = qsizetype(line.size());
-    const qsizetype at = out.size();
-    out.resize(at + size + (size / 74 + 1) * 3 + 2);  // each fold adds three bytes
-    char* o = out.data() + at;
-    qsizetype start = 0, room = 75;
-    while (size - start > room) {
-        qsizetype cut = start + room;
-        while (cut > start && (uchar(line[size_t(cut)]) & 0xC0) == 0x80) --cut;  // not inside a character
-        o = std::copy(line.data() + start, line.data() + cut, o);
-        *o++ = '\r';
-        *o++ = '\n';
-        *o++ = ' ';
-        start = cut;
-        room = 74;  // the leading space of a continuation counts
-    }
-    o = std::copy(line.data() + start, line.data() + size, o);
-    *o++ = '\r';
-    *o++ = '\n';
-    out.resize(o - out.data());
-}
-
-class Writer {
+class Writer : public LineWriter {
 public:
     Writer(const IcsOptions& o, const std::function<void(const QByteArray&)>& sink)
-        : o_(o), sink_(sink), stamp_(o.stamp.toUtf8())
+        : LineWriter(sink), stamp_(o.stamp.toUtf8())
     {
     }
-    ~Writer() { Flush(); }
 
-    void Line(const QByteArray& name, const QString& value, bool escape = true)
+    // BEGIN, the UID (its kind, the first day's date where dated, its tail), the stamp, the
+    // days from first to last, both included, and the recurrence where there is one.
+    void Head(QByteArrayView kind, bool dated, QByteArrayView tail, int64_t first, int64_t last, QByteArrayView rrule = {})
     {
-        Raw(name, (escape ? IcsEscape(value) : value).toUtf8());
+        const YearMonthDay start = CivilOf(first);
+        Bytes("BEGIN:VEVENT\r\n");
+        Begin("UID");
+        Bytes(kind);
+        if (dated) Date(start);
+        Bytes(tail);
+        Bytes("@dirirezud");
+        End();
+        Line("DTSTAMP", stamp_);
+        Begin("DTSTART;VALUE=DATE");
+        Date(start);
+        End();
+        Begin("DTEND;VALUE=DATE");
+        Date(CivilOf(last + 1));
+        End();
+        if (!rrule.isEmpty()) Line("RRULE", rrule);
     }
-    // A line whose value is written as it is, in UTF-8.
-    void Raw(QByteArrayView name, QByteArrayView value)
+    // The categories, each value escaped on its own (the commas between them separate values), and the end.
+    void Tail(std::initializer_list<QStringView> categories)
     {
-        AppendFolded(buf_, line_, name, value);
-        if (buf_.size() > (1 << 20)) Flush();
-    }
-    // An all-day event from day first to day last, both included.
-    void Event(const QByteArray& uid, int64_t first, int64_t last, const QString& summary, const QString& description,
-               const QStringList& categories, const QByteArray& rrule = {})
-    {
-        Raw("BEGIN", "VEVENT");
-        Raw("UID", uid + "@dirirezud");
-        Raw("DTSTAMP", stamp_);
-        Raw("DTSTART;VALUE=DATE", IcsDate(first));
-        Raw("DTEND;VALUE=DATE", IcsDate(last + 1));
-        if (!rrule.isEmpty()) Raw("RRULE", rrule);
-        Line("SUMMARY", summary);
-        if (!description.isEmpty()) Line("DESCRIPTION", description);
-        // Each value escaped on its own: the commas between them separate values.
-        if (categories.size() == 1) {
-            Line("CATEGORIES", IcsEscape(categories.first()), false);
-        } else {
-            QStringList values;
-            for (const QString& c : categories) values << IcsEscape(c);
-            Line("CATEGORIES", values.join(u','), false);
+        Begin("CATEGORIES");
+        bool more = false;
+        for (QStringView c : categories) {
+            if (more) Bytes(",");
+            Text(c);
+            more = true;
         }
-        Raw("TRANSP", "TRANSPARENT");
-        Raw("END", "VEVENT");
-    }
-    void Flush()
-    {
-        if (!buf_.isEmpty()) sink_(buf_);
-        buf_.resize(0);  // its memory kept for the next megabyte
+        End();
+        Bytes("TRANSP:TRANSPARENT\r\nEND:VEVENT\r\n");
     }
 
 private:
-    const IcsOptions& o_;
-    const std::function<void(const QByteArray&)>& sink_;
     const QByteArray stamp_;
-    QByteArray buf_;
-    std::string line_;  // reused from line to line: a new one each line cost 6% of an export
 };
 
 // A church period open since first, one line of the fast texts.
@@ -187,12 +331,17 @@ struct OpenPeriod {
 
 void ClosePeriod(Writer& w, const OpenPeriod& p, Style first)
 {
-    const QStringList category{p.line.contains(QStringLiteral("пост"), Qt::CaseInsensitive)
-                                   ? QStringLiteral("Пост")
-                                   : QStringLiteral("Церковный период")};
-    const QString description = QStringLiteral("%1\nс %2\nпо %3")
-                                    .arg(p.line, BothStyles(p.first, first), BothStyles(p.last, first));
-    w.Event("fast-" + IcsDate(p.first) + "-" + ShortHash(p.line), p.first, p.last, p.line, description, category);
+    w.Head("fast-", true, '-' + ShortHash(p.line), p.first, p.last);
+    w.Line("SUMMARY", p.line);
+    w.Begin("DESCRIPTION");
+    w.Text(p.line);
+    w.Bytes(U8(u8"\\nс "));
+    w.BothStyles(p.first, first);
+    w.Bytes(U8(u8"\\nпо "));
+    w.BothStyles(p.last, first);
+    w.End();
+    w.Tail({p.line.contains(QStringLiteral("пост"), Qt::CaseInsensitive) ? QStringView(u"Пост")
+                                                                            : QStringView(u"Церковный период")});
 }
 
 // The days of the calendar, 1 January 1 to 31 December 3000, and a bound on how far a period
@@ -202,37 +351,44 @@ constexpr int64_t kLongestPeriod = 400;
 
 bool Holds(const ChurchSource& church, int64_t n, const QString& line)
 {
-    return LinesOf(church(n).fasts).contains(line);
+    Lines lines;
+    lines.Split(church(n).fasts);
+    return lines.Contains(line);
 }
 
 void WriteHolidays(Writer& w, const IcsOptions& o)
 {
+    Lines lines;
     // Fixed holidays: the record of each day of a leap year, recurring from its first day on
     // or after 1 January of the first year (29 February only in leap years).
     for (int n = 1; n <= kConstRecords; ++n) {
         const PrazConstRec rec = ReadPrazConst(n);
-        const QStringList lines = LinesOf(rec.Text);
-        if (lines.isEmpty() && !rec.RedDay) continue;
+        lines.Split(rec.Text);
+        if (lines.empty() && !rec.RedDay) continue;
         const int64_t leapDay = DayNumber(2000, 1, 1) + n - 1;
         const YearMonthDay md = CivilOf(leapDay);
         int64_t y = o.from;
         if (md.month == 2 && md.day == 29)
             while (!IsGregorianLeapYear(y)) ++y;
         const int64_t first = DayNumber(y, md.month, md.day);
-        QStringList categories{QStringLiteral("Праздник")};
-        if (rec.RedDay) categories << QStringLiteral("Красный день");
-        const QString summary = lines.isEmpty() ? QStringLiteral("Красный день") : lines.first();
-        w.Event(QStringLiteral("holiday-fixed-%1").arg(md.month * 100 + md.day, 4, 10, QLatin1Char('0')).toLatin1(), first,
-                first, summary, LinesOf(rec.Text).join(u'\n'), categories,
-                QStringLiteral("FREQ=YEARLY;BYMONTH=%1;BYMONTHDAY=%2").arg(md.month).arg(md.day).toLatin1());
+        w.Head(QStringLiteral("holiday-fixed-%1").arg(md.month * 100 + md.day, 4, 10, QLatin1Char('0')).toLatin1(), false,
+               {}, first, first, QStringLiteral("FREQ=YEARLY;BYMONTH=%1;BYMONTHDAY=%2").arg(md.month).arg(md.day).toLatin1());
+        w.Line("SUMMARY", lines.empty() ? QStringView(u"Красный день") : lines[0]);
+        if (!lines.empty()) {
+            w.Begin("DESCRIPTION");
+            lines.Write(w);
+            w.End();
+        }
+        if (rec.RedDay) w.Tail({u"Праздник", u"Красный день"});
+        else w.Tail({u"Праздник"});
     }
     // Movable holidays: the n-th or the last weekday of their month, every year.
     for (int m = 1; m <= kVarRecords; ++m) {
         const PrazVarRec rec = ReadPrazVar(m);
         for (int k = 0; k < int(rec.Item.size()); ++k) {
             const PrazVarItem& it = rec.Item[k];
-            const QStringList lines = LinesOf(it.Text);
-            if (lines.isEmpty() || !it.When) continue;
+            lines.Split(it.Text);
+            if (lines.empty() || !it.When) continue;
             const WeekdayOfMonth when = *it.When;
             // The first such day in the first year.
             const int len = int(DayNumber(m == 12 ? o.from + 1 : o.from, m == 12 ? 1 : m + 1, 1) - DayNumber(o.from, m, 1));
@@ -244,57 +400,32 @@ void WriteHolidays(Writer& w, const IcsOptions& o)
             }
             const bool last = when.week == WeekOfMonth::Last;
             const QByteArray byDay = (last ? QByteArray("-1") : QByteArray::number(int(when.week) + 1)) + kByDay[when.weekday];
-            w.Event(QStringLiteral("holiday-movable-%1-%2").arg(m).arg(QString::fromLatin1(byDay)).toLatin1(), first, first,
-                    lines.first(), lines.join(u'\n'), {QStringLiteral("Праздник")},
-                    QStringLiteral("FREQ=YEARLY;BYMONTH=%1;BYDAY=%2").arg(m).arg(QString::fromLatin1(byDay)).toLatin1());
+            w.Head(QStringLiteral("holiday-movable-%1-%2").arg(m).arg(QString::fromLatin1(byDay)).toLatin1(), false, {},
+                   first, first, QStringLiteral("FREQ=YEARLY;BYMONTH=%1;BYDAY=%2").arg(m).arg(QString::fromLatin1(byDay)).toLatin1());
+            w.Line("SUMMARY", lines[0]);
+            w.Begin("DESCRIPTION");
+            lines.Write(w);
+            w.End();
+            w.Tail({u"Праздник"});
         }
     }
 }
 
 }  // namespace
 
-QString IcsEscape(const QString& text)
-{
-    auto special = [](char16_t c) { return c == u'\\' || c == u';' || c == u',' || c == u'\n' || c == u'\r'; };
-    const char16_t* const begin = reinterpret_cast<const char16_t*>(text.constData());
-    const char16_t* const end = begin + text.size();
-    const char16_t* p = std::find_if(begin, end, special);
-    if (p == end) return text;  // most texts: nothing to escape, nothing copied
-    // Written in place: a unit takes at most two.
-    QString out(text.size() * 2, Qt::Uninitialized);
-    char16_t* o = std::copy(begin, p, reinterpret_cast<char16_t*>(out.data()));
-    for (; p < end; ++p) {
-        switch (*p) {
-        case u'\\': *o++ = u'\\'; *o++ = u'\\'; break;
-        case u';': *o++ = u'\\'; *o++ = u';'; break;
-        case u',': *o++ = u'\\'; *o++ = u','; break;
-        case u'\n': *o++ = u'\\'; *o++ = u'n'; break;
-        case u'\r': break;
-        default: *o++ = *p;
-        }
-    }
-    out.truncate(o - reinterpret_cast<char16_t*>(out.data()));
-    return out;
-}
-
 QByteArray IcsLine(const QByteArray& name, const QString& value, bool escape)
 {
     QByteArray out;
-    std::string line;
-    AppendFolded(out, line, name, (escape ? IcsEscape(value) : value).toUtf8());
+    {
+        LineWriter w([&](const QByteArray& b) { out += b; });
+        w.Line(name, value, escape);
+    }
     return out;
 }
 
 QByteArray IcsDate(int64_t n)
 {
     const YearMonthDay v = CivilOf(n);
-    if (v.year >= 0 && v.year <= 9999) {
-        const int digits[] = {v.year / 1000, v.year / 100 % 10, v.year / 10 % 10, v.year % 10,
-                              v.month / 10, v.month % 10, v.day / 10, v.day % 10};
-        QByteArray out(8, Qt::Uninitialized);
-        for (int i = 0; i < 8; ++i) out[i] = char('0' + digits[i]);
-        return out;
-    }
     return QStringLiteral("%1%2%3")
         .arg(v.year, 4, 10, QLatin1Char('0'))
         .arg(v.month, 2, 10, QLatin1Char('0'))
@@ -305,46 +436,76 @@ QByteArray IcsDate(int64_t n)
 void WriteIcs(const IcsOptions& o, const ChurchSource& church, const std::function<void(const QByteArray&)>& sink)
 {
     Writer w(o, sink);
-    w.Line("BEGIN", QStringLiteral("VCALENDAR"), false);
-    w.Line("VERSION", QStringLiteral("2.0"), false);
-    w.Line("PRODID", QStringLiteral("-//Dirirezud//Perpetual calendar//RU"), false);
-    w.Line("CALSCALE", QStringLiteral("GREGORIAN"), false);
-    w.Line("X-WR-CALNAME", QStringLiteral("Православный календарь и праздники"));
+    w.Line("BEGIN", "VCALENDAR");
+    w.Line("VERSION", "2.0");
+    w.Line("PRODID", "-//Dirirezud//Perpetual calendar//RU");
+    w.Line("CALSCALE", "GREGORIAN");
+    w.Line("X-WR-CALNAME", u"Православный календарь и праздники");
 
     if (o.feasts || o.fasts || o.saints) {
-        std::vector<OpenPeriod> open;
+        std::vector<OpenPeriod> open, still;
+        Lines feasts, saints, fasts;
+        std::vector<qsizetype> order;  // the feasts' lines, the great ones first
         const int64_t first = DayNumber(o.from, 1, 1), last = DayNumber(o.to, 12, 31);
         for (int64_t n = first; n <= last; ++n) {
             const ChurchDay day = church(n);
-            const QStringList feasts = GreatFirst(LinesOf(day.feasts)), saints = LinesOf(day.saints);
+            feasts.Split(day.feasts);
+            saints.Split(day.saints);
             // Each day's description ends with what may be eaten on it.
-            const QString fasting = day.fasting.isEmpty() ? QString() : u'\n' + day.fasting;
-            if (o.feasts && !feasts.isEmpty()) {
-                QStringList all = feasts;
-                all += saints;
-                w.Event("feast-" + IcsDate(n), n, n, feasts.first(),
-                        BothStyles(n, o.style) + u'\n' + all.join(u'\n') + fasting, {QStringLiteral("Церковный праздник")});
+            auto description = [&](auto&& lines) {
+                w.Begin("DESCRIPTION");
+                w.BothStyles(n, o.style);
+                w.Bytes("\\n");
+                lines();
+                if (!day.fasting.isEmpty()) {
+                    w.Bytes("\\n");
+                    w.Text(day.fasting);
+                }
+                w.End();
+            };
+            if (o.feasts && !feasts.empty()) {
+                order.clear();
+                for (qsizetype i = 0; i < feasts.size(); ++i)
+                    if (Great(feasts[i])) order.push_back(i);
+                for (qsizetype i = 0; i < feasts.size(); ++i)
+                    if (!Great(feasts[i])) order.push_back(i);
+                w.Head("feast-", true, {}, n, n);
+                w.Line("SUMMARY", feasts[order.front()]);
+                description([&] {
+                    for (qsizetype i : order) {
+                        if (i != order.front()) w.Bytes("\\n");
+                        w.Text(feasts[i]);
+                    }
+                    if (!saints.empty()) w.Bytes("\\n");
+                    saints.Write(w);
+                });
+                w.Tail({u"Церковный праздник"});
             }
-            if (o.saints && !saints.isEmpty())
-                w.Event("saints-" + IcsDate(n), n, n, saints.first(),
-                        BothStyles(n, o.style) + u'\n' + saints.join(u'\n') + fasting, {QStringLiteral("Память святых")});
+            if (o.saints && !saints.empty()) {
+                w.Head("saints-", true, {}, n, n);
+                w.Line("SUMMARY", saints[0]);
+                description([&] { saints.Write(w); });
+                w.Tail({u"Память святых"});
+            }
             if (o.fasts) {
-                const QStringList lines = LinesOf(day.fasts);
-                std::vector<OpenPeriod> still;
+                fasts.Split(day.fasts);
+                still.clear();
                 for (const OpenPeriod& p : open) {
-                    if (lines.contains(p.line)) still.push_back({p.line, p.first, n});
+                    if (fasts.Contains(p.line)) still.push_back({p.line, p.first, n});
                     else ClosePeriod(w, p, o.style);
                 }
-                for (const QString& l : lines) {
+                for (qsizetype i = 0; i < fasts.size(); ++i) {
+                    const QStringView l = fasts[i];
                     bool known = false;
                     for (const OpenPeriod& p : still) known = known || p.line == l;
                     if (known) continue;
+                    const QString line = l.toString();
                     int64_t begun = n;
                     // Open on the range's first day: written from its true first day, so that
                     // the files of two ranges hold the same event.
                     if (n == first)
-                        while (begun > kFirstDay && n - begun < kLongestPeriod && Holds(church, begun - 1, l)) --begun;
-                    still.push_back({l, begun, n});
+                        while (begun > kFirstDay && n - begun < kLongestPeriod && Holds(church, begun - 1, line)) --begun;
+                    still.push_back({line, begun, n});
                 }
                 open.swap(still);
             }
@@ -361,9 +522,16 @@ void WriteIcs(const IcsOptions& o, const ChurchSource& church, const std::functi
         for (int64_t n = first; n <= last; ++n) {
             const ChurchDay day = church(n);
             if (!day.fastDay) continue;
-            QString description = BothStyles(n, o.style);
-            if (!day.week.isEmpty()) description += u'\n' + day.week;
-            w.Event("fasting-" + IcsDate(n), n, n, day.fasting, description, {QStringLiteral("Постный день")});
+            w.Head("fasting-", true, {}, n, n);
+            w.Line("SUMMARY", day.fasting);
+            w.Begin("DESCRIPTION");
+            w.BothStyles(n, o.style);
+            if (!day.week.isEmpty()) {
+                w.Bytes("\\n");
+                w.Text(day.week);
+            }
+            w.End();
+            w.Tail({u"Постный день"});
         }
     }
 
@@ -381,14 +549,18 @@ void WriteIcs(const IcsOptions& o, const ChurchSource& church, const std::functi
                         const int d = int(std::floor(v));
                         if (d < 1 || d > len) continue;
                         const int64_t n = DayNumber(y, m, d);
-                        w.Event(kind + IcsDate(n), n, n, QString::fromUtf16(summary), BothStyles(n, o.style),
-                                {QStringLiteral("Луна")});
+                        w.Head(kind, true, {}, n, n);
+                        w.Line("SUMMARY", QStringView(summary));
+                        w.Begin("DESCRIPTION");
+                        w.BothStyles(n, o.style);
+                        w.End();
+                        w.Tail({u"Луна"});
                     }
                 }
             }
         }
     }
-    w.Line("END", QStringLiteral("VCALENDAR"), false);
+    w.Line("END", "VCALENDAR");
 }
 
 ChurchDay DayViewChurch::operator()(int64_t n) const
