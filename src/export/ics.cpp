@@ -28,6 +28,54 @@ QByteArrayView U8(const char8_t (&s)[N])
     return QByteArrayView(reinterpret_cast<const char*>(s), qsizetype(N - 1));
 }
 
+// Writes text in UTF-8 at o, at most three bytes a unit, escaped as a TEXT value where escape is
+// set (backslash, semicolon and comma escaped, a line break written \n, a CR dropped); returns
+// the end. As Qt's encoder does, a surrogate without its partner becomes '?'; a dropped CR
+// between the two halves of a pair does not part them.
+char* Utf8Into(char* o, QStringView text, bool escape)
+{
+    auto special = [](char16_t c) {
+        constexpr uint64_t low = (uint64_t(1) << '\n') | (uint64_t(1) << '\r') | (uint64_t(1) << ',') | (uint64_t(1) << ';');
+        return c < 64 ? (low >> c) & 1 : c == u'\\';
+    };
+    const char16_t* p = text.utf16();
+    const char16_t* const end = p + text.size();
+    while (p < end) {
+        const char16_t c = *p++;
+        if (c < 0x80) {
+            if (escape && special(c)) {
+                if (c == u'\r') continue;
+                *o++ = '\\';
+                *o++ = c == u'\n' ? 'n' : char(c);
+            } else {
+                *o++ = char(c);
+            }
+        } else if (c < 0x800) {
+            *o++ = char(0xC0 | (c >> 6));
+            *o++ = char(0x80 | (c & 0x3F));
+        } else if (c < 0xD800 || c > 0xDFFF) {
+            *o++ = char(0xE0 | (c >> 12));
+            *o++ = char(0x80 | ((c >> 6) & 0x3F));
+            *o++ = char(0x80 | (c & 0x3F));
+        } else {
+            const char16_t* q = p;
+            if (escape)
+                while (q < end && *q == u'\r') ++q;
+            if (c >= 0xDC00 || q == end || *q < 0xDC00 || *q > 0xDFFF) {
+                *o++ = '?';
+                continue;
+            }
+            const char32_t u = 0x10000 + ((char32_t(c) - 0xD800) << 10) + (char32_t(*q) - 0xDC00);
+            *o++ = char(0xF0 | (u >> 18));
+            *o++ = char(0x80 | ((u >> 12) & 0x3F));
+            *o++ = char(0x80 | ((u >> 6) & 0x3F));
+            *o++ = char(0x80 | (u & 0x3F));
+            p = q + 1;
+        }
+    }
+    return o;
+}
+
 // The file in the making. Each content line is written in place, escaped and encoded straight
 // from the UTF-16 texts, and folded where it ends; the bytes go to the sink a megabyte at a time.
 // Nothing is allocated line by line: a million events write some twenty million lines.
@@ -54,48 +102,10 @@ public:
         std::memcpy(Room(b.size()), b.data(), size_t(b.size()));
         used_ += b.size();
     }
-    // Text in UTF-8, escaped as a TEXT value where escape is set (backslash, semicolon and comma
-    // escaped, a line break written \n, a CR dropped). As Qt's encoder does, a surrogate without
-    // its partner becomes '?'; a dropped CR between the two halves of a pair does not part them.
+    // Text in UTF-8, escaped where escape is set.
     void Text(QStringView text, bool escape = true)
     {
-        const char16_t* p = text.utf16();
-        const char16_t* const end = p + text.size();
-        char* o = Room(3 * text.size());  // a unit takes at most three bytes; a pair four
-        while (p < end) {
-            const char16_t c = *p++;
-            if (c < 0x80) {
-                if (escape && Special(c)) {
-                    if (c == u'\r') continue;
-                    *o++ = '\\';
-                    *o++ = c == u'\n' ? 'n' : char(c);
-                } else {
-                    *o++ = char(c);
-                }
-            } else if (c < 0x800) {
-                *o++ = char(0xC0 | (c >> 6));
-                *o++ = char(0x80 | (c & 0x3F));
-            } else if (c < 0xD800 || c > 0xDFFF) {
-                *o++ = char(0xE0 | (c >> 12));
-                *o++ = char(0x80 | ((c >> 6) & 0x3F));
-                *o++ = char(0x80 | (c & 0x3F));
-            } else {
-                const char16_t* q = p;
-                if (escape)
-                    while (q < end && *q == u'\r') ++q;
-                if (c >= 0xDC00 || q == end || *q < 0xDC00 || *q > 0xDFFF) {
-                    *o++ = '?';
-                    continue;
-                }
-                const char32_t u = 0x10000 + ((char32_t(c) - 0xD800) << 10) + (char32_t(*q) - 0xDC00);
-                *o++ = char(0xF0 | (u >> 18));
-                *o++ = char(0x80 | ((u >> 12) & 0x3F));
-                *o++ = char(0x80 | ((u >> 6) & 0x3F));
-                *o++ = char(0x80 | (u & 0x3F));
-                p = q + 1;
-            }
-        }
-        used_ = o - base_;
+        used_ = Utf8Into(Room(3 * text.size()), text, escape) - base_;
     }
     // YYYYMMDD.
     void Date(const YearMonthDay& v)
@@ -180,11 +190,6 @@ public:
 
 private:
     static constexpr qsizetype kChunk = 1 << 20;
-    static bool Special(char16_t c)
-    {
-        constexpr uint64_t low = (uint64_t(1) << '\n') | (uint64_t(1) << '\r') | (uint64_t(1) << ',') | (uint64_t(1) << ';');
-        return c < 64 ? (low >> c) & 1 : c == u'\\';
-    }
     void Number(int64_t x)
     {
         char* o = Room(24);
@@ -208,57 +213,6 @@ private:
     QByteArray months_[12];
 };
 
-// The lines of a text as the day view parts them, kept from day to day in one buffer.
-class Lines {
-public:
-    void Split(QStringView t)
-    {
-        text_.clear();
-        at_.clear();
-        // CR LF, CR and LF each end a line; the empty lines between two of them are dropped.
-        for (qsizetype from = 0; from <= t.size();) {
-            qsizetype to = from;
-            while (to < t.size() && t[to] != u'\r' && t[to] != u'\n') ++to;
-            const QStringView line = t.mid(from, to - from).trimmed();
-            from = to + 1;
-            if (line.isEmpty()) continue;
-            const char16_t* s = line.utf16();
-            // "(Масленая)" under "Неделя Мясопустная": a line in brackets belongs to the one above.
-            if (line.startsWith(u'(') && !at_.empty()) {
-                text_ += u' ';
-                at_.back().second += 1 + size_t(line.size());
-            } else {
-                at_.push_back({text_.size(), size_t(line.size())});
-            }
-            text_.append(s, size_t(line.size()));
-        }
-    }
-    qsizetype size() const { return qsizetype(at_.size()); }
-    bool empty() const { return at_.empty(); }
-    QStringView operator[](qsizetype i) const
-    {
-        return QStringView(text_.data() + at_[size_t(i)].first, qsizetype(at_[size_t(i)].second));
-    }
-    bool Contains(QStringView line) const
-    {
-        for (qsizetype i = 0; i < size(); ++i)
-            if ((*this)[i] == line) return true;
-        return false;
-    }
-    // Each line as the text of a TEXT value, one after another with a line break between them.
-    void Write(LineWriter& w) const
-    {
-        for (qsizetype i = 0; i < size(); ++i) {
-            if (i) w.Bytes("\\n");
-            w.Text((*this)[i]);
-        }
-    }
-
-private:
-    std::u16string text_;
-    std::vector<std::pair<size_t, size_t>> at_;
-};
-
 // A great feast, written in capitals, titles the day: its lines go before the others.
 bool Great(QStringView l)
 {
@@ -271,6 +225,74 @@ bool Great(QStringView l)
     }
     return letter;
 }
+
+// The lines of a text as the day view parts them, kept from day to day in one buffer; where
+// asked, each also escaped in UTF-8 once, however many events it goes into.
+class Lines {
+public:
+    void Split(QStringView t, bool encode)
+    {
+        text_.clear();
+        at_.clear();
+        // CR LF, CR and LF each end a line; the empty lines between two of them are dropped.
+        for (qsizetype from = 0; from <= t.size();) {
+            qsizetype to = from;
+            while (to < t.size() && t[to] != u'\r' && t[to] != u'\n') ++to;
+            const QStringView line = t.mid(from, to - from).trimmed();
+            from = to + 1;
+            if (line.isEmpty()) continue;
+            // "(Масленая)" under "Неделя Мясопустная": a line in brackets belongs to the one above.
+            if (line.startsWith(u'(') && !at_.empty()) {
+                text_ += u' ';
+                at_.back().size += 1 + size_t(line.size());
+            } else {
+                at_.push_back({text_.size(), size_t(line.size())});
+            }
+            text_.append(line.utf16(), size_t(line.size()));
+        }
+        if (!encode) return;
+        bytes_.resize(3 * text_.size());
+        char* const base = bytes_.data();
+        char* o = base;
+        for (At& a : at_) {
+            a.from8 = size_t(o - base);
+            o = Utf8Into(o, Text(a), true);
+            a.size8 = size_t(o - base) - a.from8;
+        }
+    }
+    qsizetype size() const { return qsizetype(at_.size()); }
+    bool empty() const { return at_.empty(); }
+    QStringView operator[](qsizetype i) const { return Text(at_[size_t(i)]); }
+    // The line escaped, in UTF-8.
+    QByteArrayView Escaped(qsizetype i) const
+    {
+        return QByteArrayView(bytes_.data() + at_[size_t(i)].from8, qsizetype(at_[size_t(i)].size8));
+    }
+    bool Contains(QStringView line) const
+    {
+        for (const At& a : at_)
+            if (Text(a) == line) return true;
+        return false;
+    }
+    // Each line as the text of a TEXT value, one after another with a line break between them.
+    void Write(LineWriter& w) const
+    {
+        for (qsizetype i = 0; i < size(); ++i) {
+            if (i) w.Bytes("\\n");
+            w.Bytes(Escaped(i));
+        }
+    }
+
+private:
+    struct At {
+        size_t from, size;
+        size_t from8 = 0, size8 = 0;
+    };
+    QStringView Text(const At& a) const { return QStringView(text_.data() + a.from, qsizetype(a.size)); }
+    std::u16string text_;
+    std::string bytes_;
+    std::vector<At> at_;
+};
 
 QByteArray ShortHash(const QString& text)
 {
@@ -352,7 +374,7 @@ constexpr int64_t kLongestPeriod = 400;
 bool Holds(const ChurchSource& church, int64_t n, const QString& line)
 {
     Lines lines;
-    lines.Split(church(n).fasts);
+    lines.Split(church(n).fasts, false);
     return lines.Contains(line);
 }
 
@@ -363,7 +385,7 @@ void WriteHolidays(Writer& w, const IcsOptions& o)
     // or after 1 January of the first year (29 February only in leap years).
     for (int n = 1; n <= kConstRecords; ++n) {
         const PrazConstRec rec = ReadPrazConst(n);
-        lines.Split(rec.Text);
+        lines.Split(rec.Text, true);
         if (lines.empty() && !rec.RedDay) continue;
         const int64_t leapDay = DayNumber(2000, 1, 1) + n - 1;
         const YearMonthDay md = CivilOf(leapDay);
@@ -373,7 +395,8 @@ void WriteHolidays(Writer& w, const IcsOptions& o)
         const int64_t first = DayNumber(y, md.month, md.day);
         w.Head(QStringLiteral("holiday-fixed-%1").arg(md.month * 100 + md.day, 4, 10, QLatin1Char('0')).toLatin1(), false,
                {}, first, first, QStringLiteral("FREQ=YEARLY;BYMONTH=%1;BYMONTHDAY=%2").arg(md.month).arg(md.day).toLatin1());
-        w.Line("SUMMARY", lines.empty() ? QStringView(u"Красный день") : lines[0]);
+        if (lines.empty()) w.Line("SUMMARY", u"Красный день");
+        else w.Line("SUMMARY", lines.Escaped(0));
         if (!lines.empty()) {
             w.Begin("DESCRIPTION");
             lines.Write(w);
@@ -387,7 +410,7 @@ void WriteHolidays(Writer& w, const IcsOptions& o)
         const PrazVarRec rec = ReadPrazVar(m);
         for (int k = 0; k < int(rec.Item.size()); ++k) {
             const PrazVarItem& it = rec.Item[k];
-            lines.Split(it.Text);
+            lines.Split(it.Text, true);
             if (lines.empty() || !it.When) continue;
             const WeekdayOfMonth when = *it.When;
             // The first such day in the first year.
@@ -402,7 +425,7 @@ void WriteHolidays(Writer& w, const IcsOptions& o)
             const QByteArray byDay = (last ? QByteArray("-1") : QByteArray::number(int(when.week) + 1)) + kByDay[when.weekday];
             w.Head(QStringLiteral("holiday-movable-%1-%2").arg(m).arg(QString::fromLatin1(byDay)).toLatin1(), false, {},
                    first, first, QStringLiteral("FREQ=YEARLY;BYMONTH=%1;BYDAY=%2").arg(m).arg(QString::fromLatin1(byDay)).toLatin1());
-            w.Line("SUMMARY", lines[0]);
+            w.Line("SUMMARY", lines.Escaped(0));
             w.Begin("DESCRIPTION");
             lines.Write(w);
             w.End();
@@ -446,11 +469,12 @@ void WriteIcs(const IcsOptions& o, const ChurchSource& church, const std::functi
         std::vector<OpenPeriod> open, still;
         Lines feasts, saints, fasts;
         std::vector<qsizetype> order;  // the feasts' lines, the great ones first
+        std::vector<bool> great;
         const int64_t first = DayNumber(o.from, 1, 1), last = DayNumber(o.to, 12, 31);
         for (int64_t n = first; n <= last; ++n) {
             const ChurchDay day = church(n);
-            feasts.Split(day.feasts);
-            saints.Split(day.saints);
+            feasts.Split(day.feasts, o.feasts);
+            saints.Split(day.saints, true);
             // Each day's description ends with what may be eaten on it.
             auto description = [&](auto&& lines) {
                 w.Begin("DESCRIPTION");
@@ -465,16 +489,18 @@ void WriteIcs(const IcsOptions& o, const ChurchSource& church, const std::functi
             };
             if (o.feasts && !feasts.empty()) {
                 order.clear();
+                great.clear();
+                for (qsizetype i = 0; i < feasts.size(); ++i) great.push_back(Great(feasts[i]));
                 for (qsizetype i = 0; i < feasts.size(); ++i)
-                    if (Great(feasts[i])) order.push_back(i);
+                    if (great[size_t(i)]) order.push_back(i);
                 for (qsizetype i = 0; i < feasts.size(); ++i)
-                    if (!Great(feasts[i])) order.push_back(i);
+                    if (!great[size_t(i)]) order.push_back(i);
                 w.Head("feast-", true, {}, n, n);
-                w.Line("SUMMARY", feasts[order.front()]);
+                w.Line("SUMMARY", feasts.Escaped(order.front()));
                 description([&] {
                     for (qsizetype i : order) {
                         if (i != order.front()) w.Bytes("\\n");
-                        w.Text(feasts[i]);
+                        w.Bytes(feasts.Escaped(i));
                     }
                     if (!saints.empty()) w.Bytes("\\n");
                     saints.Write(w);
@@ -483,12 +509,12 @@ void WriteIcs(const IcsOptions& o, const ChurchSource& church, const std::functi
             }
             if (o.saints && !saints.empty()) {
                 w.Head("saints-", true, {}, n, n);
-                w.Line("SUMMARY", saints[0]);
+                w.Line("SUMMARY", saints.Escaped(0));
                 description([&] { saints.Write(w); });
                 w.Tail({u"Память святых"});
             }
             if (o.fasts) {
-                fasts.Split(day.fasts);
+                fasts.Split(day.fasts, false);
                 still.clear();
                 for (const OpenPeriod& p : open) {
                     if (fasts.Contains(p.line)) still.push_back({p.line, p.first, n});
