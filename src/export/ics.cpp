@@ -230,28 +230,40 @@ bool Great(QStringView l)
 // asked, each also escaped in UTF-8 once, however many events it goes into.
 class Lines {
 public:
+    // t must outlive the lines: most of them are read where they stand in it.
     void Split(QStringView t, bool encode)
     {
-        text_.clear();
         at_.clear();
+        // Lines joined below are put together here; they are never longer than t, so its
+        // memory never moves while they are read.
+        text_.clear();
+        text_.reserve(size_t(t.size()));
+        const char16_t* const d = t.utf16();
+        const qsizetype n = t.size();
         // CR LF, CR and LF each end a line; the empty lines between two of them are dropped.
-        for (qsizetype from = 0; from <= t.size();) {
+        for (qsizetype from = 0; from <= n;) {
             qsizetype to = from;
-            while (to < t.size() && t[to] != u'\r' && t[to] != u'\n') ++to;
-            const QStringView line = t.mid(from, to - from).trimmed();
+            while (to < n && (d[to] > u'\r' || (d[to] != u'\r' && d[to] != u'\n'))) ++to;
+            const QStringView line = QStringView(d + from, to - from).trimmed();
             from = to + 1;
             if (line.isEmpty()) continue;
             // "(Масленая)" under "Неделя Мясопустная": a line in brackets belongs to the one above.
             if (line.startsWith(u'(') && !at_.empty()) {
+                At& a = at_.back();
+                if (a.text != text_.data() + text_.size() - a.size) {
+                    const char16_t* const copy = text_.data() + text_.size();
+                    text_.append(a.text, a.size);
+                    a.text = copy;
+                }
                 text_ += u' ';
-                at_.back().size += 1 + size_t(line.size());
+                text_.append(line.utf16(), size_t(line.size()));
+                a.size += 1 + size_t(line.size());
             } else {
-                at_.push_back({text_.size(), size_t(line.size())});
+                at_.push_back({line.utf16(), size_t(line.size())});
             }
-            text_.append(line.utf16(), size_t(line.size()));
         }
         if (!encode) return;
-        bytes_.resize(3 * text_.size());
+        bytes_.resize(3 * size_t(n));
         char* const base = bytes_.data();
         char* o = base;
         for (At& a : at_) {
@@ -285,10 +297,11 @@ public:
 
 private:
     struct At {
-        size_t from, size;
+        const char16_t* text;
+        size_t size;
         size_t from8 = 0, size8 = 0;
     };
-    QStringView Text(const At& a) const { return QStringView(text_.data() + a.from, qsizetype(a.size)); }
+    static QStringView Text(const At& a) { return QStringView(a.text, qsizetype(a.size)); }
     std::u16string text_;
     std::string bytes_;
     std::vector<At> at_;
@@ -373,8 +386,9 @@ constexpr int64_t kLongestPeriod = 400;
 
 bool Holds(const ChurchSource& church, int64_t n, const QString& line)
 {
+    const ChurchDay day = church(n);
     Lines lines;
-    lines.Split(church(n).fasts, false);
+    lines.Split(day.fasts, false);
     return lines.Contains(line);
 }
 
