@@ -609,5 +609,5 @@ ChurchDay DayViewChurch::operator()(int64_t n) const
     // As a click on the day's cell in the new style reads it.
     const ChurchDayParts p = ChurchPartsOfDay(ClickedDate(v.year, v.month, v.day, Style::Gregorian), v.year, Style::Gregorian);
     const ChurchWeekLines l = ChurchWeekLinesOf(n);
-    return {p.feasts, p.saints, p.fasts, l.fasting.text, l.fasting.fastDay, WeekLine(l.week)};
+    return {p.feasts, p.saints, p.fasts, l.fasting.text, l.fasting.fastDay, week ? WeekLine(l.week) : QString()};
 }

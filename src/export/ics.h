@@ -43,4 +43,5 @@ void WriteIcs(const IcsOptions& o, const ChurchSource& church, const std::functi
 class DayViewChurch {
 public:
     ChurchDay operator()(int64_t dayNumber) const;
+    bool week = true;  // the week line too (only the fast days' own events name it)
 };
