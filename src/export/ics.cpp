@@ -85,7 +85,6 @@ public:
     {
         buf_.resize(kChunk + (1 << 16));
         base_ = buf_.data();
-        for (int m = 0; m < 12; ++m) months_[m] = kGenitiveMonths[m].toUtf8();
     }
     ~LineWriter() { Flush(); }
 
@@ -116,26 +115,6 @@ public:
                               v.month / 10,  v.month % 10,      v.day / 10,       v.day % 10};
         for (int d : digits) *o++ = char('0' + d);
         used_ += 8;
-    }
-    // "5 мая 2002 г."
-    void DateWords(const YearMonthDay& v)
-    {
-        Number(v.day);
-        Bytes(" ");
-        if (v.month >= 1 && v.month <= 12) Bytes(months_[v.month - 1]);
-        Bytes(" ");
-        Number(v.year);
-        Bytes(U8(u8" г."));
-    }
-    // The day in the style the user reads first, then in the other one.
-    void BothStyles(int64_t n, Style first)
-    {
-        const bool julianFirst = first == Style::Julian;
-        const YearMonthDay g = CivilOf(n), j = JulianCivilOf(n);
-        DateWords(julianFirst ? j : g);
-        Bytes(julianFirst ? U8(u8" по старому стилю (") : U8(u8" по новому стилю ("));
-        DateWords(julianFirst ? g : j);
-        Bytes(julianFirst ? U8(u8" по новому стилю)") : U8(u8" по старому стилю)"));
     }
     // Ends the line begun last: folded at 75 octets, never inside a UTF-8 character, each
     // continuation's leading space counted; then CRLF.
@@ -185,17 +164,9 @@ public:
         base_ = buf_.data();  // a sink that kept them has them to itself
         used_ = 0;
     }
-    // What has been written and not flushed, for a single line.
-    QByteArray Written() const { return QByteArray(base_, used_); }
 
-private:
-    static constexpr qsizetype kChunk = 1 << 20;
-    void Number(int64_t x)
-    {
-        char* o = Room(24);
-        used_ = std::to_chars(o, o + 24, x).ptr - base_;
-    }
-    // Where n more bytes may be written, at the end of what is written.
+protected:
+    // Where n more bytes may be written, at the end of what is written; then Wrote(their end).
     char* Room(qsizetype n)
     {
         if (used_ + n > buf_.size()) {
@@ -204,13 +175,16 @@ private:
         }
         return base_ + used_;
     }
+    void Wrote(const char* end) { used_ = end - base_; }
+
+private:
+    static constexpr qsizetype kChunk = 1 << 20;
 
     std::function<void(const QByteArray&)> sink_;
     QByteArray buf_;
     char* base_ = nullptr;
     qsizetype used_ = 0, start_ = 0;
     std::string line_;  // a long line while it is folded
-    QByteArray months_[12];
 };
 
 // A great feast, written in capitals, titles the day: its lines go before the others.
@@ -312,6 +286,40 @@ QByteArray ShortHash(const QString& text)
     return QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Md5).toHex().left(10);
 }
 
+// "5 мая 2002 г. по новому стилю (22 апреля 2002 г. по старому стилю)": the day in the style the
+// user reads first, then in the other one.
+class BothStyles {
+public:
+    static constexpr qsizetype kMax = 256;  // two dates of eleven-digit numbers and the longest month
+    BothStyles()
+    {
+        for (int m = 0; m < 12; ++m) months_[m] = kGenitiveMonths[m].toUtf8();
+    }
+    // Writes at o, at most kMax bytes; returns the end.
+    char* Into(char* o, const YearMonthDay& g, const YearMonthDay& j, Style first) const
+    {
+        const bool julianFirst = first == Style::Julian;
+        o = Words(o, julianFirst ? j : g);
+        o = Put(o, julianFirst ? U8(u8" по старому стилю (") : U8(u8" по новому стилю ("));
+        o = Words(o, julianFirst ? g : j);
+        return Put(o, julianFirst ? U8(u8" по новому стилю)") : U8(u8" по старому стилю)"));
+    }
+
+private:
+    static char* Put(char* o, QByteArrayView b) { return std::copy(b.begin(), b.end(), o); }
+    // "5 мая 2002 г."
+    char* Words(char* o, const YearMonthDay& v) const
+    {
+        o = std::to_chars(o, o + 12, v.day).ptr;
+        *o++ = ' ';
+        if (v.month >= 1 && v.month <= 12) o = Put(o, months_[v.month - 1]);
+        *o++ = ' ';
+        o = std::to_chars(o, o + 12, v.year).ptr;
+        return Put(o, U8(u8" г."));
+    }
+    QByteArray months_[12];
+};
+
 class Writer : public LineWriter {
 public:
     Writer(const IcsOptions& o, const std::function<void(const QByteArray&)>& sink)
@@ -323,7 +331,12 @@ public:
     // days from first to last, both included, and the recurrence where there is one.
     void Head(QByteArrayView kind, bool dated, QByteArrayView tail, int64_t first, int64_t last, QByteArrayView rrule = {})
     {
-        const YearMonthDay start = CivilOf(first);
+        Head(kind, dated, tail, CivilOf(first), CivilOf(last + 1), rrule);
+    }
+    // The same from the first day's date and the date of the day after the last.
+    void Head(QByteArrayView kind, bool dated, QByteArrayView tail, const YearMonthDay& start, const YearMonthDay& end,
+              QByteArrayView rrule = {})
+    {
         Bytes("BEGIN:VEVENT\r\n");
         Begin("UID");
         Bytes(kind);
@@ -336,7 +349,7 @@ public:
         Date(start);
         End();
         Begin("DTEND;VALUE=DATE");
-        Date(CivilOf(last + 1));
+        Date(end);
         End();
         if (!rrule.isEmpty()) Line("RRULE", rrule);
     }
@@ -354,8 +367,16 @@ public:
         Bytes("TRANSP:TRANSPARENT\r\nEND:VEVENT\r\n");
     }
 
+    void BothStyles(int64_t n, Style first)
+    {
+        char* o = Room(BothStyles::kMax);
+        Wrote(both_.Into(o, CivilOf(n), JulianCivilOf(n), first));
+    }
+    const class BothStyles& Both() const { return both_; }
+
 private:
     const QByteArray stamp_;
+    const class BothStyles both_;
 };
 
 // A church period open since first, one line of the fast texts.
@@ -484,21 +505,31 @@ void WriteIcs(const IcsOptions& o, const ChurchSource& church, const std::functi
         Lines feasts, saints, fasts;
         std::vector<qsizetype> order;  // the feasts' lines, the great ones first
         std::vector<bool> great;
+        std::string fasting;  // "\n" and the day's fasting line, escaped; empty where it has none
         const int64_t first = DayNumber(o.from, 1, 1), last = DayNumber(o.to, 12, 31);
         for (int64_t n = first; n <= last; ++n) {
             const ChurchDay day = church(n);
             feasts.Split(day.feasts, o.feasts);
-            saints.Split(day.saints, true);
-            // Each day's description ends with what may be eaten on it.
+            saints.Split(day.saints, o.feasts || o.saints);
+            // What the day's feast and saints events write alike, put together once: the dates,
+            // the day in both styles, and the fasting line that ends each description.
+            YearMonthDay date, next;
+            char both[BothStyles::kMax];
+            qsizetype bothSize = 0;
+            if ((o.feasts && !feasts.empty()) || (o.saints && !saints.empty())) {
+                date = CivilOf(n);
+                next = CivilOf(n + 1);
+                bothSize = w.Both().Into(both, date, JulianCivilOf(n), o.style) - both;
+                fasting.assign("\\n");
+                fasting.resize(2 + 3 * size_t(day.fasting.size()));
+                fasting.resize(day.fasting.isEmpty() ? 0 : size_t(Utf8Into(fasting.data() + 2, day.fasting, true) - fasting.data()));
+            }
             auto description = [&](auto&& lines) {
                 w.Begin("DESCRIPTION");
-                w.BothStyles(n, o.style);
+                w.Bytes(QByteArrayView(both, bothSize));
                 w.Bytes("\\n");
                 lines();
-                if (!day.fasting.isEmpty()) {
-                    w.Bytes("\\n");
-                    w.Text(day.fasting);
-                }
+                w.Bytes(fasting);
                 w.End();
             };
             if (o.feasts && !feasts.empty()) {
@@ -509,7 +540,7 @@ void WriteIcs(const IcsOptions& o, const ChurchSource& church, const std::functi
                     if (great[size_t(i)]) order.push_back(i);
                 for (qsizetype i = 0; i < feasts.size(); ++i)
                     if (!great[size_t(i)]) order.push_back(i);
-                w.Head("feast-", true, {}, n, n);
+                w.Head("feast-", true, {}, date, next);
                 w.Line("SUMMARY", feasts.Escaped(order.front()));
                 description([&] {
                     for (qsizetype i : order) {
@@ -522,7 +553,7 @@ void WriteIcs(const IcsOptions& o, const ChurchSource& church, const std::functi
                 w.Tail({u"Церковный праздник"});
             }
             if (o.saints && !saints.empty()) {
-                w.Head("saints-", true, {}, n, n);
+                w.Head("saints-", true, {}, date, next);
                 w.Line("SUMMARY", saints.Escaped(0));
                 description([&] { saints.Write(w); });
                 w.Tail({u"Память святых"});
