@@ -81,9 +81,11 @@ char* Utf8Into(char* o, QStringView text, bool escape)
 // Nothing is allocated line by line: a million events write some twenty million lines.
 class LineWriter {
 public:
-    explicit LineWriter(std::function<void(const QByteArray&)> sink) : sink_(std::move(sink))
+    // reserve: what the buffer holds before it grows; a writer of the whole file flushes at a megabyte.
+    explicit LineWriter(std::function<void(const QByteArray&)> sink, qsizetype reserve = kChunk + (1 << 16))
+        : sink_(std::move(sink))
     {
-        buf_.resize(kChunk + (1 << 16));
+        buf_.resize(reserve);
         base_ = buf_.data();
     }
     ~LineWriter() { Flush(); }
@@ -322,9 +324,27 @@ private:
 
 class Writer : public LineWriter {
 public:
-    Writer(const IcsOptions& o, const std::function<void(const QByteArray&)>& sink)
-        : LineWriter(sink), stamp_(o.stamp.toUtf8())
+    enum class Category { ChurchFeast, Saints, Fast, Period, FastDay, Moon, Holiday, RedHoliday };
+
+    Writer(const IcsOptions& o, const std::function<void(const QByteArray&)>& sink) : LineWriter(sink)
     {
+        stampStart_ = IcsLine("DTSTAMP", o.stamp, false) + "DTSTART;VALUE=DATE:";
+        const std::initializer_list<QStringView> categories[] = {
+            {u"Церковный праздник"}, {u"Память святых"}, {u"Пост"}, {u"Церковный период"}, {u"Постный день"},
+            {u"Луна"}, {u"Праздник"}, {u"Праздник", u"Красный день"}};
+        for (int c = 0; c < 8; ++c) {
+            LineWriter end([&](const QByteArray& b) { ends_[c] += b; }, 256);
+            end.Begin("CATEGORIES");
+            // Each value escaped on its own: the commas between them separate values.
+            bool more = false;
+            for (QStringView v : categories[c]) {
+                if (more) end.Bytes(",");
+                end.Text(v);
+                more = true;
+            }
+            end.End();
+            end.Bytes("TRANSP:TRANSPARENT\r\nEND:VEVENT\r\n");
+        }
     }
 
     // BEGIN, the UID (its kind, the first day's date where dated, its tail), the stamp, the
@@ -344,28 +364,16 @@ public:
         Bytes(tail);
         Bytes("@dirirezud");
         End();
-        Line("DTSTAMP", stamp_);
-        Begin("DTSTART;VALUE=DATE");
+        // The dates' lines are never long enough to fold.
+        Bytes(stampStart_);
         Date(start);
-        End();
-        Begin("DTEND;VALUE=DATE");
+        Bytes("\r\nDTEND;VALUE=DATE:");
         Date(end);
-        End();
+        Bytes("\r\n");
         if (!rrule.isEmpty()) Line("RRULE", rrule);
     }
-    // The categories, each value escaped on its own (the commas between them separate values), and the end.
-    void Tail(std::initializer_list<QStringView> categories)
-    {
-        Begin("CATEGORIES");
-        bool more = false;
-        for (QStringView c : categories) {
-            if (more) Bytes(",");
-            Text(c);
-            more = true;
-        }
-        End();
-        Bytes("TRANSP:TRANSPARENT\r\nEND:VEVENT\r\n");
-    }
+    // The categories and the end of the event.
+    void Tail(Category c) { Bytes(ends_[int(c)]); }
 
     void BothStyles(int64_t n, Style first)
     {
@@ -375,7 +383,8 @@ public:
     const class BothStyles& Both() const { return both_; }
 
 private:
-    const QByteArray stamp_;
+    QByteArray stampStart_;  // the stamp's line and the start of the first day's
+    QByteArray ends_[8];     // the categories' line and the end, by category
     const class BothStyles both_;
 };
 
@@ -396,8 +405,7 @@ void ClosePeriod(Writer& w, const OpenPeriod& p, Style first)
     w.Bytes(U8(u8"\\nпо "));
     w.BothStyles(p.last, first);
     w.End();
-    w.Tail({p.line.contains(QStringLiteral("пост"), Qt::CaseInsensitive) ? QStringView(u"Пост")
-                                                                            : QStringView(u"Церковный период")});
+    w.Tail(p.line.contains(QStringLiteral("пост"), Qt::CaseInsensitive) ? Writer::Category::Fast : Writer::Category::Period);
 }
 
 // The days of the calendar, 1 January 1 to 31 December 3000, and a bound on how far a period
@@ -437,8 +445,7 @@ void WriteHolidays(Writer& w, const IcsOptions& o)
             lines.Write(w);
             w.End();
         }
-        if (rec.RedDay) w.Tail({u"Праздник", u"Красный день"});
-        else w.Tail({u"Праздник"});
+        w.Tail(rec.RedDay ? Writer::Category::RedHoliday : Writer::Category::Holiday);
     }
     // Movable holidays: the n-th or the last weekday of their month, every year.
     for (int m = 1; m <= kVarRecords; ++m) {
@@ -464,7 +471,7 @@ void WriteHolidays(Writer& w, const IcsOptions& o)
             w.Begin("DESCRIPTION");
             lines.Write(w);
             w.End();
-            w.Tail({u"Праздник"});
+            w.Tail(Writer::Category::Holiday);
         }
     }
 }
@@ -475,7 +482,7 @@ QByteArray IcsLine(const QByteArray& name, const QString& value, bool escape)
 {
     QByteArray out;
     {
-        LineWriter w([&](const QByteArray& b) { out += b; });
+        LineWriter w([&](const QByteArray& b) { out += b; }, 256);
         w.Line(name, value, escape);
     }
     return out;
@@ -550,13 +557,13 @@ void WriteIcs(const IcsOptions& o, const ChurchSource& church, const std::functi
                     if (!saints.empty()) w.Bytes("\\n");
                     saints.Write(w);
                 });
-                w.Tail({u"Церковный праздник"});
+                w.Tail(Writer::Category::ChurchFeast);
             }
             if (o.saints && !saints.empty()) {
                 w.Head("saints-", true, {}, date, next);
                 w.Line("SUMMARY", saints.Escaped(0));
                 description([&] { saints.Write(w); });
-                w.Tail({u"Память святых"});
+                w.Tail(Writer::Category::Saints);
             }
             if (o.fasts) {
                 fasts.Split(day.fasts, false);
@@ -602,7 +609,7 @@ void WriteIcs(const IcsOptions& o, const ChurchSource& church, const std::functi
                 w.Text(day.week);
             }
             w.End();
-            w.Tail({u"Постный день"});
+            w.Tail(Writer::Category::FastDay);
         }
     }
 
@@ -625,7 +632,7 @@ void WriteIcs(const IcsOptions& o, const ChurchSource& church, const std::functi
                         w.Begin("DESCRIPTION");
                         w.BothStyles(n, o.style);
                         w.End();
-                        w.Tail({u"Луна"});
+                        w.Tail(Writer::Category::Moon);
                     }
                 }
             }
