@@ -202,6 +202,10 @@ bool Great(QStringView l)
     return letter;
 }
 
+// Whether c is surely no white space (QChar::isSpace false): printable ASCII, and U+00A1 up to
+// the first space past U+00A0 (U+1680), Cyrillic among them.
+constexpr bool Unspaced(char16_t c) { return (c > 0x20 && c < 0x7F) || (c >= 0xA1 && c < 0x1680); }
+
 // The lines of a text as the day view parts them, kept from day to day in one buffer; where
 // asked, each also escaped in UTF-8 once, however many events it goes into.
 class Lines {
@@ -220,7 +224,9 @@ public:
         for (qsizetype from = 0; from <= n;) {
             qsizetype to = from;
             while (to < n && (d[to] > u'\r' || (d[to] != u'\r' && d[to] != u'\n'))) ++to;
-            const QStringView line = QStringView(d + from, to - from).trimmed();
+            QStringView line(d + from, to - from);
+            // Most lines begin and end with a letter, which no trimming needs to ask about.
+            if (!line.isEmpty() && !(Unspaced(line.front().unicode()) && Unspaced(line.back().unicode()))) line = line.trimmed();
             from = to + 1;
             if (line.isEmpty()) continue;
             // "(Масленая)" under "Неделя Мясопустная": a line in brackets belongs to the one above.

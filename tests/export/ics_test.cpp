@@ -214,6 +214,42 @@ TEST(Ics, ADaysTextsMakeItsEvents)
     }
 }
 
+// Every character Qt counts as white space is trimmed from both ends of a line, and the
+// characters just outside those ranges are kept.
+TEST(Ics, EveryKindOfSpaceIsTrimmedFromALine)
+{
+    QString text, expected;
+    auto add = [&](char16_t c, bool space) {
+        const QString line = QStringLiteral(u"ж") + QString::number(int(c), 16);
+        text += QChar(c) + line + QChar(c) + u'\r';
+        expected += u'\n' + (space ? line : QChar(c) + line + QChar(c));
+    };
+    int spaces = 0;
+    for (char32_t c = 1; c < 0x10000; ++c) {
+        if (c == u'\r' || c == u'\n' || QChar::isSurrogate(c) || !QChar::isSpace(c)) continue;
+        add(char16_t(c), true);
+        ++spaces;
+    }
+    EXPECT_GT(spaces, 20);
+    for (char16_t c : {u'!', u'~', u'\u00a1', u'\u167f', u'\u2010', u'\u3001'}) add(c, false);
+    const int64_t day = DayNumber(2002, 5, 5);
+    IcsOptions o;
+    o.from = o.to = 2002;
+    o.feasts = o.fasts = o.holidays = false;
+    o.stamp = QStringLiteral("20261222T090000Z");
+    icalcomponent* cal = Parse(Export(o, [&](int64_t n) {
+        ChurchDay d;
+        if (n == day) d.saints = text;
+        return d;
+    }));
+    ASSERT_TRUE(cal);
+    icalcomponent* e = icalcomponent_get_first_component(cal, ICAL_VEVENT_COMPONENT);
+    ASSERT_TRUE(e);
+    EXPECT_EQ(QString::fromUtf8(icalcomponent_get_description(e)),
+              QStringLiteral(u"5 мая 2002 г. по новому стилю (22 апреля 2002 г. по старому стилю)") + expected);
+    icalcomponent_free(cal);
+}
+
 // A period of the fast texts with hostile characters: its span, title, description and category.
 TEST(Ics, AHostilePeriodIsOneEvent)
 {
