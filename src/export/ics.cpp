@@ -192,10 +192,12 @@ private:
 // A great feast, written in capitals, titles the day: its lines go before the others.
 bool Great(QStringView l)
 {
-    // A bracketed line joined to it, "(Вербное воскресенье)", is not part of the name.
-    const qsizetype bracket = l.indexOf(u" (");
     bool letter = false;
-    for (QChar c : bracket < 0 ? l : l.left(bracket)) {
+    for (qsizetype i = 0; i < l.size(); ++i) {
+        const QChar c = l[i];
+        // A bracketed line joined to it, "(Вербное воскресенье)", is not part of the name.
+        if (c == u' ' && i + 1 < l.size() && l[i + 1] == u'(') break;
+        // Most lines tell at their second letter.
         if (c.isLower()) return false;
         letter = letter || c.isLetter();
     }
