@@ -124,22 +124,26 @@ public:
     {
         const qsizetype size = used_ - start_;
         if (size > 75) {
-            line_.assign(base_ + start_, size_t(size));
-            used_ = start_;
-            char* o = Room(size + (size / 74 + 1) * 3);  // each fold adds three bytes
-            qsizetype from = 0, room = 75;
-            while (size - from > room) {
+            // Where each continuation begins, found first; then the pieces are moved apart in
+            // place, the last first.
+            cuts_.clear();
+            const char* line = base_ + start_;
+            for (qsizetype from = 0, room = 75; size - from > room; room = 74) {
                 qsizetype cut = from + room;
-                while (cut > from && (uchar(line_[size_t(cut)]) & 0xC0) == 0x80) --cut;
-                o = std::copy(line_.data() + from, line_.data() + cut, o);
-                *o++ = '\r';
-                *o++ = '\n';
-                *o++ = ' ';
+                while (cut > from && (uchar(line[cut]) & 0xC0) == 0x80) --cut;
+                cuts_.push_back(cut);
                 from = cut;
-                room = 74;
             }
-            o = std::copy(line_.data() + from, line_.data() + size, o);
-            used_ = o - base_;
+            const qsizetype folds = qsizetype(cuts_.size());
+            Room(3 * folds);  // each fold adds three bytes
+            char* const l = base_ + start_;
+            cuts_.push_back(size);
+            for (qsizetype j = folds; j >= 1; --j) {
+                const qsizetype at = cuts_[size_t(j - 1)];
+                std::memmove(l + at + 3 * j, l + at, size_t(cuts_[size_t(j)] - at));
+                std::memcpy(l + at + 3 * j - 3, "\r\n ", 3);
+            }
+            used_ += 3 * folds;
         }
         Bytes("\r\n");
         if (used_ >= kChunk) Flush();
@@ -186,7 +190,7 @@ private:
     QByteArray buf_;
     char* base_ = nullptr;
     qsizetype used_ = 0, start_ = 0;
-    std::string line_;  // a long line while it is folded
+    std::vector<qsizetype> cuts_;  // where a long line is folded
 };
 
 // A great feast, written in capitals, titles the day: its lines go before the others.
