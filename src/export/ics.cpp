@@ -2,12 +2,16 @@
 
 #include <QCryptographicHash>
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cstring>
 #include <cmath>
 #include <string>
 #include <tuple>
 #include <vector>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "astro/moon.h"
 #include "church/church_texts.h"
@@ -212,6 +216,23 @@ bool Great(QStringView l)
 // the first space past U+00A0 (U+1680), Cyrillic among them.
 constexpr bool Unspaced(char16_t c) { return (c > 0x20 && c < 0x7F) || (c >= 0xA1 && c < 0x1680); }
 
+// Where the line from d[from] ends: at the first CR or LF, or at n. Eight units are looked at
+// a time where the processor can.
+qsizetype LineEnd(const char16_t* d, qsizetype from, qsizetype n)
+{
+    qsizetype to = from;
+#ifdef __SSE2__
+    const __m128i cr = _mm_set1_epi16('\r'), lf = _mm_set1_epi16('\n');
+    for (; to + 8 <= n; to += 8) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + to));
+        if (const int m = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi16(v, cr), _mm_cmpeq_epi16(v, lf))))
+            return to + std::countr_zero(unsigned(m)) / 2;
+    }
+#endif
+    while (to < n && d[to] != u'\r' && d[to] != u'\n') ++to;
+    return to;
+}
+
 // The lines of a text as the day view parts them, kept from day to day in one buffer; where
 // asked, each also escaped in UTF-8 once, however many events it goes into.
 class Lines {
@@ -228,8 +249,7 @@ public:
         const qsizetype n = t.size();
         // CR LF, CR and LF each end a line; the empty lines between two of them are dropped.
         for (qsizetype from = 0; from <= n;) {
-            qsizetype to = from;
-            while (to < n && (d[to] > u'\r' || (d[to] != u'\r' && d[to] != u'\n'))) ++to;
+            const qsizetype to = LineEnd(d, from, n);
             QStringView line(d + from, to - from);
             // Most lines begin and end with a letter, which no trimming needs to ask about.
             if (!line.isEmpty() && !(Unspaced(line.front().unicode()) && Unspaced(line.back().unicode()))) line = line.trimmed();

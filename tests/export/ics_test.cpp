@@ -214,6 +214,29 @@ TEST(Ics, ADaysTextsMakeItsEvents)
     }
 }
 
+// The description of the saints' event of 5 May 2002 whose saints' text is given, as libical reads it.
+QString SaintsDescription(const QString& saints)
+{
+    const int64_t day = DayNumber(2002, 5, 5);
+    IcsOptions o;
+    o.from = o.to = 2002;
+    o.feasts = o.fasts = o.holidays = false;
+    o.stamp = QStringLiteral("20261222T090000Z");
+    icalcomponent* cal = Parse(Export(o, [&](int64_t n) {
+        ChurchDay d;
+        if (n == day) d.saints = saints;
+        return d;
+    }));
+    if (!cal) return {};
+    icalcomponent* e = icalcomponent_get_first_component(cal, ICAL_VEVENT_COMPONENT);
+    EXPECT_TRUE(e);
+    const QString text = e ? QString::fromUtf8(icalcomponent_get_description(e)) : QString();
+    icalcomponent_free(cal);
+    return text;
+}
+
+const QString kMay5 = QStringLiteral(u"5 мая 2002 г. по новому стилю (22 апреля 2002 г. по старому стилю)");
+
 // Every character Qt counts as white space is trimmed from both ends of a line, and the
 // characters just outside those ranges are kept.
 TEST(Ics, EveryKindOfSpaceIsTrimmedFromALine)
@@ -232,22 +255,20 @@ TEST(Ics, EveryKindOfSpaceIsTrimmedFromALine)
     }
     EXPECT_GT(spaces, 20);
     for (char16_t c : {u'!', u'~', u'\u00a1', u'\u167f', u'\u2010', u'\u3001'}) add(c, false);
-    const int64_t day = DayNumber(2002, 5, 5);
-    IcsOptions o;
-    o.from = o.to = 2002;
-    o.feasts = o.fasts = o.holidays = false;
-    o.stamp = QStringLiteral("20261222T090000Z");
-    icalcomponent* cal = Parse(Export(o, [&](int64_t n) {
-        ChurchDay d;
-        if (n == day) d.saints = text;
-        return d;
-    }));
-    ASSERT_TRUE(cal);
-    icalcomponent* e = icalcomponent_get_first_component(cal, ICAL_VEVENT_COMPONENT);
-    ASSERT_TRUE(e);
-    EXPECT_EQ(QString::fromUtf8(icalcomponent_get_description(e)),
-              QStringLiteral(u"5 мая 2002 г. по новому стилю (22 апреля 2002 г. по старому стилю)") + expected);
-    icalcomponent_free(cal);
+    EXPECT_EQ(SaintsDescription(text), kMay5 + expected);
+}
+
+// CR, LF and CR LF each end a line wherever they fall, each line trimmed; empty lines are dropped.
+TEST(Ics, LinesEndAtEachKindOfBreakAnywhere)
+{
+    const QString separators[] = {QStringLiteral("\r"), QStringLiteral("\n"), QStringLiteral("\r\n"), QStringLiteral("\n\n\r")};
+    QString text, expected;
+    for (int k = 0; k < 40; ++k) {
+        const QString line = QString(k, QChar(u'ж')) + QString::number(k);
+        text += u' ' + line + u' ' + separators[k % 4];
+        expected += u'\n' + line;
+    }
+    EXPECT_EQ(SaintsDescription(text + QStringLiteral(u"последняя")), kMay5 + expected + QStringLiteral(u"\nпоследняя"));
 }
 
 // A period of the fast texts with hostile characters: its span, title, description and category.
