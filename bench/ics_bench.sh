@@ -23,19 +23,19 @@ clis=("$build/app/dirirezud-cli") names=(new)
 folder="$(mktemp -d)"
 trap 'rm -rf "$folder"' EXIT
 cd "$folder"
-run() {  # what, which binary, arguments...
-  local what="$1" name="$2"
-  shift 2
-  /usr/bin/time -f "%e %U %S %M" -o time.txt "$@"
+run() {  # what, which binary, where its standard output goes, the command...
+  local what="$1" name="$2" out="$3"
+  shift 3
+  /usr/bin/time -f "%e %U %S %M" -o time.txt "$@" > "$out"
   read -r wall user sys kb < time.txt
   printf '%-5s %-3s %6.2f s wall  %5.2f user  %5.2f sys  %5.1f MiB peak RSS\n' \
     "$what" "$name" "$wall" "$user" "$sys" "$(awk -v k="$kb" 'BEGIN { print k / 1024 }')"
 }
 for ((i = 1; i <= runs; i++)); do
   for k in "${!clis[@]}"; do
-    run plain "${names[k]}" "${clis[k]}" ics 1 --to 3000 > plain.ics
+    run plain "${names[k]}" plain.ics "${clis[k]}" ics 1 --to 3000
     rm -f plain.ics
-    run every "${names[k]}" "${clis[k]}" ics 1 --to 3000 --feasts --fasts --saints --holidays --moon -o all.ics
+    run every "${names[k]}" /dev/null "${clis[k]}" ics 1 --to 3000 --feasts --fasts --saints --holidays --moon -o all.ics
     if [ "$i" = 1 ] && [ "${names[k]}" = new ]; then
       echo "      every kind: $(awk -v b="$(stat -c %s all.ics)" 'BEGIN { printf "%.1f MB", b / 1e6 }'), $(grep -c '^BEGIN:VEVENT' all.ics) events"
     fi
