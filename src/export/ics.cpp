@@ -426,18 +426,44 @@ struct OpenPeriod {
     int64_t first, last;
 };
 
-void ClosePeriod(Writer& w, const OpenPeriod& p, Style first)
+// What a period's event takes from its line alone, worked out once a line: the same few lines
+// come back every year.
+class PeriodNames {
+public:
+    struct Name {
+        QString line;
+        QByteArray uidTail, escaped;  // "-" and a hash of the line; the line as a TEXT value
+        Writer::Category category;
+    };
+    const Name& Of(const QString& line)
+    {
+        for (const Name& n : names_)
+            if (n.line == line) return n;
+        QByteArray escaped(3 * line.size(), Qt::Uninitialized);
+        escaped.truncate(Utf8Into(escaped.data(), line, true) - escaped.data());
+        names_.push_back({line, '-' + ShortHash(line), escaped,
+                          line.contains(QStringLiteral("пост"), Qt::CaseInsensitive) ? Writer::Category::Fast
+                                                                                      : Writer::Category::Period});
+        return names_.back();
+    }
+
+private:
+    std::vector<Name> names_;
+};
+
+void ClosePeriod(Writer& w, PeriodNames& names, const OpenPeriod& p, Style first)
 {
-    w.Head("fast-", true, '-' + ShortHash(p.line), p.first, p.last);
-    w.Line("SUMMARY", p.line);
+    const PeriodNames::Name& name = names.Of(p.line);
+    w.Head("fast-", true, name.uidTail, p.first, p.last);
+    w.Line("SUMMARY", QByteArrayView(name.escaped));
     w.Begin("DESCRIPTION");
-    w.Text(p.line);
+    w.Bytes(name.escaped);
     w.Bytes(U8(u8"\\nс "));
     w.BothStyles(p.first, first);
     w.Bytes(U8(u8"\\nпо "));
     w.BothStyles(p.last, first);
     w.End();
-    w.Tail(p.line.contains(QStringLiteral("пост"), Qt::CaseInsensitive) ? Writer::Category::Fast : Writer::Category::Period);
+    w.Tail(name.category);
 }
 
 // The days of the calendar, 1 January 1 to 31 December 3000, and a bound on how far a period
@@ -541,6 +567,7 @@ void WriteIcs(const IcsOptions& o, const ChurchSource& church, const std::functi
 
     if (o.feasts || o.fasts || o.saints) {
         std::vector<OpenPeriod> open, still;
+        PeriodNames names;
         Lines feasts, saints, fasts;
         std::vector<qsizetype> order;  // the feasts' lines, the great ones first
         std::vector<bool> great;
@@ -602,7 +629,7 @@ void WriteIcs(const IcsOptions& o, const ChurchSource& church, const std::functi
                 still.clear();
                 for (const OpenPeriod& p : open) {
                     if (fasts.Contains(p.line)) still.push_back({p.line, p.first, n});
-                    else ClosePeriod(w, p, o.style);
+                    else ClosePeriod(w, names, p, o.style);
                 }
                 for (qsizetype i = 0; i < fasts.size(); ++i) {
                     const QStringView l = fasts[i];
@@ -623,7 +650,7 @@ void WriteIcs(const IcsOptions& o, const ChurchSource& church, const std::functi
         for (OpenPeriod& p : open) {
             const int64_t end = p.last;
             while (p.last < kLastDay && p.last - end < kLongestPeriod && Holds(church, p.last + 1, p.line)) ++p.last;
-            ClosePeriod(w, p, o.style);
+            ClosePeriod(w, names, p, o.style);
         }
     }
 
