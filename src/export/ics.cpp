@@ -116,12 +116,17 @@ public:
     void Date(const YearMonthDay& v)
     {
         if (v.year < 0 || v.year > 9999) return Bytes(IcsDate(DayNumber(v.year, v.month, v.day)));
-        char* o = Room(8);
+        Digits(Room(8), v);
+        used_ += 8;
+    }
+    // The eight digits of a date of the years 0..9999 at o.
+    static void Digits(char* o, const YearMonthDay& v)
+    {
         const int digits[] = {v.year / 1000, v.year / 100 % 10, v.year / 10 % 10, v.year % 10,
                               v.month / 10,  v.month % 10,      v.day / 10,       v.day % 10};
         for (int d : digits) *o++ = char('0' + d);
-        used_ += 8;
     }
+    static char* Put(char* o, QByteArrayView b) { return std::copy(b.begin(), b.end(), o); }
     // Ends the line begun last: folded at 75 octets, never inside a UTF-8 character, each
     // continuation's leading space counted; then CRLF.
     void End()
@@ -389,6 +394,25 @@ public:
     void Head(QByteArrayView kind, bool dated, QByteArrayView tail, const YearMonthDay& start, const YearMonthDay& end,
               QByteArrayView rrule = {})
     {
+        const bool plain = start.year >= 0 && start.year <= 9999 && end.year >= 0 && end.year <= 9999;
+        const qsizetype uid = 4 + kind.size() + (dated ? 8 : 0) + tail.size() + 10;
+        if (plain && uid <= 75 && rrule.isEmpty()) {
+            // The usual event, in one piece: no line of it long enough to fold.
+            char digits[8];
+            Digits(digits, start);
+            char* o = Room(14 + uid + 2 + stampStart_.size() + 8 + 19 + 8 + 2);
+            o = Put(o, "BEGIN:VEVENT\r\nUID:");
+            o = Put(o, kind);
+            if (dated) o = std::copy(digits, digits + 8, o);
+            o = Put(o, tail);
+            o = Put(o, "@dirirezud\r\n");
+            o = Put(o, stampStart_);
+            o = std::copy(digits, digits + 8, o);
+            o = Put(o, "\r\nDTEND;VALUE=DATE:");
+            Digits(o, end);
+            Wrote(Put(o + 8, "\r\n"));
+            return;
+        }
         Bytes("BEGIN:VEVENT\r\n");
         Begin("UID");
         Bytes(kind);
