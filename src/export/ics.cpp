@@ -263,10 +263,11 @@ public:
             // "(Масленая)" under "Неделя Мясопустная": a line in brackets belongs to the one above.
             if (line.startsWith(u'(') && !at_.empty()) {
                 At& a = at_.back();
-                if (a.text != text_.data() + text_.size() - a.size) {
+                if (!a.joined) {  // the one above is moved here first, the last thing in it
                     const char16_t* const copy = text_.data() + text_.size();
                     text_.append(a.text, a.size);
                     a.text = copy;
+                    a.joined = true;
                 }
                 text_ += u' ';
                 text_.append(line.utf16(), size_t(line.size()));
@@ -312,6 +313,7 @@ private:
     struct At {
         const char16_t* text;
         size_t size;
+        bool joined = false;  // text in text_, not in the text split
         size_t from8 = 0, size8 = 0;
     };
     static QStringView Text(const At& a) { return QStringView(a.text, qsizetype(a.size)); }

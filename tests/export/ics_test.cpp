@@ -168,7 +168,7 @@ TEST(Ics, ADaysTextsMakeItsEvents)
     const ChurchSource church = [&](int64_t n) {
         ChurchDay d;
         if (n == may5) {
-            d.feasts = QStringLiteral(u"  Святой; мученик \r(в скобках)\r\n\r\nВЕЛИКИЙ, ПРАЗДНИК\\ (вербное)\rпоследний 😀");
+            d.feasts = QStringLiteral(u"  Святой; мученик \r(в скобках)\r (и ещё)\r\n\r\nВЕЛИКИЙ, ПРАЗДНИК\\ (вербное)\rпоследний 😀");
             d.saints = QStringLiteral(u"Мученик, а\\б\r\nвторой\r");
             d.fasting = QStringLiteral(u"Пища; с маслом\nи вином");
         }
@@ -204,7 +204,7 @@ TEST(Ics, ADaysTextsMakeItsEvents)
         ASSERT_EQ(events.size(), 2u);
         const Seen& feast = events["feast-20020505@dirirezud"];
         EXPECT_EQ(feast.summary, QStringLiteral(u"ВЕЛИКИЙ, ПРАЗДНИК\\ (вербное)"));
-        EXPECT_EQ(feast.description, date + QStringLiteral(u"\nВЕЛИКИЙ, ПРАЗДНИК\\ (вербное)\nСвятой; мученик (в скобках)\n"
+        EXPECT_EQ(feast.description, date + QStringLiteral(u"\nВЕЛИКИЙ, ПРАЗДНИК\\ (вербное)\nСвятой; мученик (в скобках) (и ещё)\n"
                                                            u"последний 😀\nМученик, а\\б\nвторой") + tail);
         EXPECT_EQ(feast.categories, QStringLiteral(u"Церковный праздник"));
         const Seen& saints = events["saints-20020505@dirirezud"];
