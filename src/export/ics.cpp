@@ -104,6 +104,7 @@ public:
     // Bytes written as they are: ASCII, or text already in UTF-8.
     void Bytes(QByteArrayView b)
     {
+        if (b.isEmpty()) return;  // an empty view may have no data at all
         std::memcpy(Room(b.size()), b.data(), size_t(b.size()));
         used_ += b.size();
     }
