@@ -38,6 +38,7 @@ int RunIcs(const Invocation& r)
     OpenHolidayFiles(true);
     const HolidayReading reading;  // each file read once
     DayViewChurch church;
+    church.week = o.fasting;
     const ChurchSource source = [&](int64_t n) { return church(n); };
     bool ok = true;
     if (file.isEmpty()) {

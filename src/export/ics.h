@@ -27,9 +27,9 @@ struct ChurchDay {
 };
 using ChurchSource = std::function<ChurchDay(int64_t dayNumber)>;  // days from 30 Dec 1899
 
-// One content line, escaped and folded at 75 octets (never inside a UTF-8 character), CRLF.
+// One content line, escaped (unless told not to), in UTF-8, folded at 75 octets (never inside
+// a UTF-8 character), CRLF, as the whole file writes each of its lines.
 QByteArray IcsLine(const QByteArray& name, const QString& value, bool escape = true);
-QString IcsEscape(const QString& text);
 QByteArray IcsDate(int64_t dayNumber);  // YYYYMMDD
 
 // Writes the whole calendar to sink in pieces. The holiday files must be open (read-only will do).
@@ -43,4 +43,5 @@ void WriteIcs(const IcsOptions& o, const ChurchSource& church, const std::functi
 class DayViewChurch {
 public:
     ChurchDay operator()(int64_t dayNumber) const;
+    bool week = true;  // the week line too (only the fast days' own events name it)
 };

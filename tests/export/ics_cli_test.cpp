@@ -60,6 +60,8 @@ TEST(IcsCommand, FastingIsAKindOfItsOwn)
     EXPECT_TRUE(r.out.contains("UID:fasting-20270315@dirirezud\r\n"));
     const QByteArray unfolded = QByteArray(r.out).replace("\r\n ", "");
     EXPECT_TRUE(unfolded.contains(QStringLiteral(u"SUMMARY:Великий пост: полное воздержание от пищи\r\n").toUtf8()));
+    // Its description names the week (the hand-worked table's line for that day).
+    EXPECT_TRUE(unfolded.contains(QStringLiteral(u"по старому стилю)\\nСедмица 1-я Великого поста\\, глас 8\r\n").toUtf8()));
     EXPECT_FALSE(r.out.contains("UID:feast-"));
     EXPECT_FALSE(r.out.contains("UID:saints-"));
     const CliRun all = RunCli({"ics", "2027"}, cwd.path());

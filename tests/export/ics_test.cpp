@@ -7,6 +7,8 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <tuple>
+#include <vector>
 
 #include "calendar_oracle.h"
 #include "church_week_table.h"
@@ -84,6 +86,226 @@ TEST(Ics, LinesAreEscapedAndFoldedAt75OctetsOnCharacterBoundaries)
     EXPECT_EQ(QString::fromUtf8(unfolded),
               QStringLiteral("DESCRIPTION:Святых мучеников\\, исповедников\\; и праведных\\\\ ") + QString(60, QChar(u'ж')) +
                   QStringLiteral("\\nвторая строка"));
+}
+
+// The octets of each physical line of a folded content line; fails on a bare LF.
+std::vector<QByteArray> PhysicalLines(const QByteArray& folded)
+{
+    std::vector<QByteArray> out;
+    EXPECT_TRUE(folded.endsWith("\r\n"));
+    for (const QByteArray& l : folded.chopped(2).split('\n')) {
+        EXPECT_TRUE(out.empty() || out.back().endsWith('\r')) << "a bare line feed";
+        if (!out.empty()) out.back().chop(1);
+        out.push_back(l);
+    }
+    return out;
+}
+
+// The value of the line's property as libical reads it back, unescaped.
+QString ReadBack(const QByteArray& line)
+{
+    const QByteArray cal = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//t//t//RU\r\nBEGIN:VEVENT\r\nUID:u\r\n"
+                           "DTSTAMP:20261222T090000Z\r\nDTSTART;VALUE=DATE:20260101\r\n" + line +
+                           "END:VEVENT\r\nEND:VCALENDAR\r\n";
+    icalcomponent* c = Parse(cal);
+    if (!c) return {};
+    icalcomponent* e = icalcomponent_get_first_component(c, ICAL_VEVENT_COMPONENT);
+    const QString value = e ? QString::fromUtf8(icalcomponent_get_description(e)) : QString();
+    icalcomponent_free(c);
+    return value;
+}
+
+// Hostile texts, each read back by libical as the text itself (less its CRs; Qt's encoder
+// decides what a lone surrogate becomes), folded greedily: no physical line over 75 octets,
+// none cut inside a character, none cut while the next character would still have fitted.
+TEST(Ics, HostileTextsComeBackWhole)
+{
+    std::vector<QString> texts = {
+        QStringLiteral(u"\\n is not a line break; \\\\, ;; ,,\\"),
+        QStringLiteral(u"a\r\nb\rc\nd\n\n\r\r"),
+        QStringLiteral(u"tab\there, bell\x07, escape\x1b, del\x7f, c1\u0085, nbsp\u00a0"),
+        QStringLiteral(u"pairs 😀🎄 and 𝄞; a pair parted by a CR: \U0001F600 → \xD83D\r\xDE00"),
+        QStringLiteral(u"lone: \xD83D then \xDE00, two lows \xDE00\xDE00, high at the end \xD83D"),
+        QStringLiteral(u"noncharacters \uFFFE\uFFFF, replacement \uFFFD, BOM \uFEFF"),
+    };
+    // Every kind of character, one, two, three and four octets, escaped or not, at each place
+    // around the fold of the first line and of the second.
+    for (const QString& c : {QStringLiteral(u"ж"), QStringLiteral(u"€"), QStringLiteral(u"😀"), QStringLiteral(u";"),
+                             QStringLiteral(u"\n"), QStringLiteral(u"x")})
+        for (int pad = 55; pad <= 66; ++pad) {
+            texts.push_back(QString(pad, u'a') + c + c + u'b');
+            texts.push_back(QString(pad + 74, u'a') + c + c + c + u'b');
+            texts.push_back(QString(pad / 2, u'ж') + c + QString(pad, u'€') + c);
+        }
+    for (const QString& text : texts) {
+        SCOPED_TRACE(text.toStdString());
+        const QByteArray line = IcsLine("DESCRIPTION", text);
+        const std::vector<QByteArray> lines = PhysicalLines(line);
+        for (size_t i = 0; i < lines.size(); ++i) {
+            const QByteArray& p = lines[i];
+            EXPECT_LE(p.size(), 75);
+            QStringDecoder utf8(QStringDecoder::Utf8);
+            const QString decoded = utf8(p);
+            EXPECT_FALSE(utf8.hasError()) << "a character cut in two: " << p.toHex().constData();
+            EXPECT_EQ(i > 0, p.startsWith(' '));
+            if (i + 1 < lines.size()) {
+                // The next character's octets: a lead byte and its continuation bytes.
+                const QByteArray& next = lines[i + 1];
+                qsizetype k = 2;
+                while (k < next.size() && (uchar(next[k]) & 0xC0) == 0x80) ++k;
+                EXPECT_GT(p.size() + k - 1, 75) << "folded early";
+            }
+        }
+        EXPECT_EQ(ReadBack(line), QString::fromUtf8(QString(text).remove(u'\r').toUtf8()));
+    }
+}
+
+// A day's texts put together into its events, from hostile lines: each summary and description
+// as libical reads it back equals the one written here from the rule.
+TEST(Ics, ADaysTextsMakeItsEvents)
+{
+    const int64_t may5 = DayNumber(2002, 5, 5);
+    const ChurchSource church = [&](int64_t n) {
+        ChurchDay d;
+        if (n == may5) {
+            d.feasts = QStringLiteral(u"  Святой; мученик \r(в скобках)\r (и ещё)\r\n\r\nВЕЛИКИЙ, ПРАЗДНИК\\ (вербное)\rпоследний 😀");
+            d.saints = QStringLiteral(u"Мученик, а\\б\r\nвторой\r");
+            d.fasting = QStringLiteral(u"Пища; с маслом\nи вином");
+        }
+        return d;
+    };
+    const QString gregorian = QStringLiteral(u"5 мая 2002 г. по новому стилю (22 апреля 2002 г. по старому стилю)");
+    const QString julian = QStringLiteral(u"22 апреля 2002 г. по старому стилю (5 мая 2002 г. по новому стилю)");
+    const QString tail = QStringLiteral(u"\nПища; с маслом\nи вином");
+    for (Style style : {Style::Gregorian, Style::Julian}) {
+        SCOPED_TRACE(style == Style::Julian ? "julian" : "gregorian");
+        const QString date = style == Style::Julian ? julian : gregorian;
+        IcsOptions o;
+        o.from = o.to = 2002;
+        o.style = style;
+        o.fasts = o.holidays = false;
+        o.stamp = QStringLiteral("20261222T090000Z");
+        icalcomponent* cal = Parse(Export(o, church));
+        ASSERT_TRUE(cal);
+        struct Seen {
+            QString summary, description, categories;
+            int64_t first, last;
+        };
+        std::map<QByteArray, Seen> events;
+        for (icalcomponent* e = icalcomponent_get_first_component(cal, ICAL_VEVENT_COMPONENT); e;
+             e = icalcomponent_get_next_component(cal, ICAL_VEVENT_COMPONENT)) {
+            const QByteArray uid = icalcomponent_get_uid(e);
+            icalproperty* cat = icalcomponent_get_first_property(e, ICAL_CATEGORIES_PROPERTY);
+            events[uid] = {QString::fromUtf8(icalcomponent_get_summary(e)), QString::fromUtf8(icalcomponent_get_description(e)),
+                           cat ? QString::fromUtf8(icalproperty_get_categories(cat)) : QString(),
+                           DayOfIcal(icalcomponent_get_dtstart(e)), DayOfIcal(icalcomponent_get_dtend(e)) - 1};
+        }
+        icalcomponent_free(cal);
+        ASSERT_EQ(events.size(), 2u);
+        const Seen& feast = events["feast-20020505@dirirezud"];
+        EXPECT_EQ(feast.summary, QStringLiteral(u"ВЕЛИКИЙ, ПРАЗДНИК\\ (вербное)"));
+        EXPECT_EQ(feast.description, date + QStringLiteral(u"\nВЕЛИКИЙ, ПРАЗДНИК\\ (вербное)\nСвятой; мученик (в скобках) (и ещё)\n"
+                                                           u"последний 😀\nМученик, а\\б\nвторой") + tail);
+        EXPECT_EQ(feast.categories, QStringLiteral(u"Церковный праздник"));
+        const Seen& saints = events["saints-20020505@dirirezud"];
+        EXPECT_EQ(saints.summary, QStringLiteral(u"Мученик, а\\б"));
+        EXPECT_EQ(saints.description, date + QStringLiteral(u"\nМученик, а\\б\nвторой") + tail);
+        EXPECT_EQ(saints.categories, QStringLiteral(u"Память святых"));
+    }
+}
+
+// The description of the saints' event of 5 May 2002 whose saints' text is given, as libical reads it.
+QString SaintsDescription(const QString& saints)
+{
+    const int64_t day = DayNumber(2002, 5, 5);
+    IcsOptions o;
+    o.from = o.to = 2002;
+    o.feasts = o.fasts = o.holidays = false;
+    o.stamp = QStringLiteral("20261222T090000Z");
+    icalcomponent* cal = Parse(Export(o, [&](int64_t n) {
+        ChurchDay d;
+        if (n == day) d.saints = saints;
+        return d;
+    }));
+    if (!cal) return {};
+    icalcomponent* e = icalcomponent_get_first_component(cal, ICAL_VEVENT_COMPONENT);
+    EXPECT_TRUE(e);
+    const QString text = e ? QString::fromUtf8(icalcomponent_get_description(e)) : QString();
+    icalcomponent_free(cal);
+    return text;
+}
+
+const QString kMay5 = QStringLiteral(u"5 мая 2002 г. по новому стилю (22 апреля 2002 г. по старому стилю)");
+
+// Every character Qt counts as white space is trimmed from both ends of a line, and the
+// characters just outside those ranges are kept.
+TEST(Ics, EveryKindOfSpaceIsTrimmedFromALine)
+{
+    QString text, expected;
+    auto add = [&](char16_t c, bool space) {
+        const QString line = QStringLiteral(u"ж") + QString::number(int(c), 16);
+        text += QChar(c) + line + QChar(c) + u'\r';
+        expected += u'\n' + (space ? line : QChar(c) + line + QChar(c));
+    };
+    int spaces = 0;
+    for (char32_t c = 1; c < 0x10000; ++c) {
+        if (c == u'\r' || c == u'\n' || QChar::isSurrogate(c) || !QChar::isSpace(c)) continue;
+        add(char16_t(c), true);
+        ++spaces;
+    }
+    EXPECT_GT(spaces, 20);
+    for (char16_t c : {u'!', u'~', u'\u00a1', u'\u167f', u'\u2010', u'\u3001'}) add(c, false);
+    EXPECT_EQ(SaintsDescription(text), kMay5 + expected);
+}
+
+// CR, LF and CR LF each end a line wherever they fall, each line trimmed; empty lines are dropped.
+TEST(Ics, LinesEndAtEachKindOfBreakAnywhere)
+{
+    const QString separators[] = {QStringLiteral("\r"), QStringLiteral("\n"), QStringLiteral("\r\n"), QStringLiteral("\n\n\r")};
+    QString text, expected;
+    for (int k = 0; k < 40; ++k) {
+        const QString line = QString(k, QChar(u'ж')) + QString::number(k);
+        text += u' ' + line + u' ' + separators[k % 4];
+        expected += u'\n' + line;
+    }
+    EXPECT_EQ(SaintsDescription(text + QStringLiteral(u"последняя")), kMay5 + expected + QStringLiteral(u"\nпоследняя"));
+}
+
+// A period of the fast texts with hostile characters: its span, title, description and category.
+TEST(Ics, AHostilePeriodIsOneEvent)
+{
+    const int64_t may5 = DayNumber(2002, 5, 5);
+    const QString fast = QStringLiteral(u"Пост; особый, с\\"), week = QStringLiteral(u"Седмица, 😀");
+    const ChurchSource church = [&](int64_t n) {
+        ChurchDay d;
+        if (n >= may5 && n <= may5 + 2) d.fasts = n == may5 ? fast + u'\r' + week : fast;
+        return d;
+    };
+    IcsOptions o;
+    o.from = o.to = 2002;
+    o.holidays = false;
+    o.stamp = QStringLiteral("20261222T090000Z");
+    icalcomponent* cal = Parse(Export(o, church));
+    ASSERT_TRUE(cal);
+    std::map<QString, std::tuple<QByteArray, int64_t, int64_t, QString, QString>> events;
+    for (icalcomponent* e = icalcomponent_get_first_component(cal, ICAL_VEVENT_COMPONENT); e;
+         e = icalcomponent_get_next_component(cal, ICAL_VEVENT_COMPONENT)) {
+        icalproperty* cat = icalcomponent_get_first_property(e, ICAL_CATEGORIES_PROPERTY);
+        events[QString::fromUtf8(icalcomponent_get_summary(e))] = {
+            QByteArray(icalcomponent_get_uid(e)).left(14), DayOfIcal(icalcomponent_get_dtstart(e)),
+            DayOfIcal(icalcomponent_get_dtend(e)) - 1, QString::fromUtf8(icalcomponent_get_description(e)),
+            cat ? QString::fromUtf8(icalproperty_get_categories(cat)) : QString()};
+    }
+    icalcomponent_free(cal);
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[fast], std::tuple(QByteArray("fast-20020505-"), may5, may5 + 2,
+                                       fast + QStringLiteral(u"\nс 5 мая 2002 г. по новому стилю (22 апреля 2002 г. по старому стилю)"
+                                                             u"\nпо 7 мая 2002 г. по новому стилю (24 апреля 2002 г. по старому стилю)"),
+                                       QStringLiteral(u"Пост")));
+    EXPECT_EQ(events[week], std::tuple(QByteArray("fast-20020505-"), may5, may5,
+                                       week + QStringLiteral(u"\nс 5 мая 2002 г. по новому стилю (22 апреля 2002 г. по старому стилю)"
+                                                             u"\nпо 5 мая 2002 г. по новому стилю (22 апреля 2002 г. по старому стилю)"),
+                                       QStringLiteral(u"Церковный период")));
 }
 
 class IcsHolidays : public ::testing::Test {
