@@ -19,16 +19,23 @@ public:
         kRaw,   // a line of the program's own that carries escape sequences
     };
 
+    // Bytes that must be free at o for Encode: a UTF-16 unit takes at most six bytes (an
+    // escape), and the runs below store 16 bytes at a time, past what they keep.
+    static constexpr size_t Room(qsizetype units) { return size_t(units) * 6 + 16; }
+
     template <Escape escape = kText> void Append(std::string& out, QStringView s)
     {
-        constexpr bool json = escape == kJson, raw = escape == kRaw;
-        // Written into a buffer kept from text to text, then appended: a UTF-16 unit takes at
-        // most six bytes (an escape), and making room in out would first fill all six with zeros.
-        // The runs below store 16 bytes at a time, past what they keep.
-        const size_t room = size_t(s.size()) * 6 + 16;
-        if (buffer_.size() < room) buffer_.resize(room);
+        // Written into a buffer kept from text to text, then appended: making room in out
+        // would first fill it with zeros.
+        if (buffer_.size() < Room(s.size())) buffer_.resize(Room(s.size()));
         char* const start = buffer_.data();
-        char* o = start;
+        out.append(start, size_t(Encode<escape>(start, s) - start));
+    }
+
+    // Writes s at o and returns the end of what it wrote.
+    template <Escape escape = kText> static char* Encode(char* o, QStringView s)
+    {
+        constexpr bool json = escape == kJson, raw = escape == kRaw;
         const char16_t* p = s.utf16();
         const char16_t* const end = p + s.size();
         while (p < end) {
@@ -128,7 +135,7 @@ public:
                 *o++ = '?';
             }
         }
-        out.append(start, size_t(o - start));
+        return o;
     }
 
 private:
