@@ -87,7 +87,11 @@ int64_t WholeDays(DateValue d)
 
 int64_t SecondsOfDay(DateValue d)
 {
-    int64_t s = std::llround((d - std::floor(d)) * 86400.0);
+    // As llround of the seconds, which are never negative: the whole seconds and what is left
+    // over are both exact, so this rounds half away from zero as llround does.
+    const double seconds = (d - double(WholeDays(d))) * 86400.0;
+    const int64_t whole = int64_t(seconds);
+    const int64_t s = whole + (seconds - double(whole) >= 0.5);
     return s >= 86400 ? s - 86400 : s;
 }
 
