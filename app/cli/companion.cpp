@@ -2,6 +2,7 @@
 
 
 #include "church/church_texts.h"
+#include "cli/scan.h"
 #include "core/style_shift.h"
 #include "holidays/holiday_records.h"
 #include "search/day_search.h"
@@ -38,11 +39,14 @@ MonthView MonthViewOf(const FrmMainModel& f)
     return v;
 }
 
+// A caption's number as QString::toInt reads it; the panel's are plain digits.
+int CaptionNumber(const QString& caption) { return scan::OnlyDigits(caption) ? scan::ToInt(caption) : caption.toInt(); }
+
 // The selected day as the date panel reads it.
 YearMonthDay PanelDate(const FrmMainModel& f)
 {
-    return {f.lblShowYear.caption.toInt(), int(f.cboMonth.items.indexOf(f.lblShowMonth.caption)) + 1,
-            f.lblShowDay.caption.toInt()};
+    return {CaptionNumber(f.lblShowYear.caption), int(f.cboMonth.items.indexOf(f.lblShowMonth.caption)) + 1,
+            CaptionNumber(f.lblShowDay.caption)};
 }
 
 // grid: the month's grid when it is known to be the form's, else read from the form.
