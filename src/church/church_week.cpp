@@ -207,12 +207,8 @@ ChurchWeekLines ChurchWeekLinesOf(int64_t dayNumber)
 {
     const YearMonthDay j = JulianCivilOf(dayNumber);
     const int weekday = int(((dayNumber % 7 + 7) % 7 + 5) % 7) + 1;  // day 0 was a Saturday
-    auto paschaOf = [](int year) {
-        const DateValue p = PaschaOf(year, Style::Julian);
-        return YearMonthDay{year, MonthOf(p), DayOf(p)};
-    };
-    const YearMonthDay p = paschaOf(j.year);
-    return {WeekOf(j, weekday, p, paschaOf(j.year - 1)), FastingOf(j, weekday, p)};
+    const YearMonthDay p = JulianPaschaOf(j.year);
+    return {WeekOf(j, weekday, p, JulianPaschaOf(j.year - 1)), FastingOf(j, weekday, p)};
 }
 
 int64_t TrueDayNumberOf(double day, int32_t displayedYear) { return TrueDayNumber(FieldsOf(day), displayedYear); }
