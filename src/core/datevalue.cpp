@@ -33,9 +33,9 @@ Civil CivilFromDaysAnyYear(int64_t z)
     return {yoe + era * 400 + (m <= 2), m, d};
 }
 
-// The same in unsigned 32-bit arithmetic with no branch and no true division (after Neri and
-// Schneider's Euclidean affine forms), for the days of some million years either side of
-// year 0: every date a user can reach. The count is moved on by kEras whole 400-year cycles so
+// The same in unsigned 32-bit arithmetic, its divisions by constants made multiplications
+// (after Neri and Schneider's Euclidean affine forms), for the days of a million years and more
+// either side of year 0: every date a user can reach. The count is moved on by kEras whole 400-year cycles so
 // that it stays positive; 4 * days + 3 and 1461 * year must stay below 2^32.
 constexpr int64_t kEras = 3000;
 constexpr int64_t kCycleDays = 146097 * kEras, kCycleYears = 400 * kEras;
