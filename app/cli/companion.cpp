@@ -141,14 +141,20 @@ void Companion::BeginView()
     viewed_ = true;
 }
 
+Companion::Boxes Companion::BoxesOf(const FrmMainModel& f)
+{
+    return {f.cboYear.listIndex, f.cboMonth.listIndex, f.CurYear, f.CurMonth,
+            f.cboYear.text, f.cboMonth.text, f.AutoGrid, f.GrigStyle};
+}
+
 bool Companion::DayOfKeptMonth(int y, int m) const
 {
     if (!dayClicked_ || !month_ || monthY_ != y || monthM_ != m) return false;
-    const FrmMainModel& kept = *month_;
-    return model_.cboYear.listIndex == kept.cboYear.listIndex && model_.cboYear.text == kept.cboYear.text &&
-           model_.cboMonth.listIndex == kept.cboMonth.listIndex && model_.cboMonth.text == kept.cboMonth.text &&
-           model_.AutoGrid == kept.AutoGrid && model_.CurYear == kept.CurYear && model_.CurMonth == kept.CurMonth &&
-           model_.GrigStyle == kept.GrigStyle;
+    const Boxes& kept = *month_;
+    return model_.cboYear.listIndex == kept.yearIndex && model_.cboYear.text == kept.yearText &&
+           model_.cboMonth.listIndex == kept.monthIndex && model_.cboMonth.text == kept.monthText &&
+           model_.AutoGrid == kept.autoGrid && model_.CurYear == kept.curYear && model_.CurMonth == kept.curMonth &&
+           model_.GrigStyle == kept.grig;
 }
 
 void Companion::ShowYear(int y)
@@ -174,13 +180,9 @@ void Companion::ShowMonth(int y, int m)
         model_.cboMonth.select(m - 1);
         return;
     }
-    if (month_ && monthY_ == y && monthM_ == m) {
-        Restore(*month_);
-        return;
-    }
     ShowYear(y);
     model_.cboMonth.select(m - 1);
-    month_ = Saved();
+    month_ = BoxesOf(model_);
     monthY_ = y;
     monthM_ = m;
 }
