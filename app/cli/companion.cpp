@@ -2,6 +2,7 @@
 
 
 #include "church/church_texts.h"
+#include "cli/scan.h"
 #include "core/style_shift.h"
 #include "holidays/holiday_records.h"
 #include "search/day_search.h"
@@ -38,11 +39,14 @@ MonthView MonthViewOf(const FrmMainModel& f)
     return v;
 }
 
+// A caption's number as QString::toInt reads it; the panel's are plain digits.
+int CaptionNumber(const QString& caption) { return scan::OnlyDigits(caption) ? scan::ToInt(caption) : caption.toInt(); }
+
 // The selected day as the date panel reads it.
 YearMonthDay PanelDate(const FrmMainModel& f)
 {
-    return {f.lblShowYear.caption.toInt(), int(f.cboMonth.items.indexOf(f.lblShowMonth.caption)) + 1,
-            f.lblShowDay.caption.toInt()};
+    return {CaptionNumber(f.lblShowYear.caption), int(f.cboMonth.items.indexOf(f.lblShowMonth.caption)) + 1,
+            CaptionNumber(f.lblShowDay.caption)};
 }
 
 // grid: the month's grid when it is known to be the form's, else read from the form.
@@ -137,14 +141,20 @@ void Companion::BeginView()
     viewed_ = true;
 }
 
+Companion::Boxes Companion::BoxesOf(const FrmMainModel& f)
+{
+    return {f.cboYear.listIndex, f.cboMonth.listIndex, f.CurYear, f.CurMonth,
+            f.cboYear.text, f.cboMonth.text, f.AutoGrid, f.GrigStyle};
+}
+
 bool Companion::DayOfKeptMonth(int y, int m) const
 {
     if (!dayClicked_ || !month_ || monthY_ != y || monthM_ != m) return false;
-    const FrmMainModel& kept = *month_;
-    return model_.cboYear.listIndex == kept.cboYear.listIndex && model_.cboYear.text == kept.cboYear.text &&
-           model_.cboMonth.listIndex == kept.cboMonth.listIndex && model_.cboMonth.text == kept.cboMonth.text &&
-           model_.AutoGrid == kept.AutoGrid && model_.CurYear == kept.CurYear && model_.CurMonth == kept.CurMonth &&
-           model_.GrigStyle == kept.GrigStyle;
+    const Boxes& kept = *month_;
+    return model_.cboYear.listIndex == kept.yearIndex && model_.cboYear.text == kept.yearText &&
+           model_.cboMonth.listIndex == kept.monthIndex && model_.cboMonth.text == kept.monthText &&
+           model_.AutoGrid == kept.autoGrid && model_.CurYear == kept.curYear && model_.CurMonth == kept.curMonth &&
+           model_.GrigStyle == kept.grig;
 }
 
 void Companion::ShowYear(int y)
@@ -170,13 +180,9 @@ void Companion::ShowMonth(int y, int m)
         model_.cboMonth.select(m - 1);
         return;
     }
-    if (month_ && monthY_ == y && monthM_ == m) {
-        Restore(*month_);
-        return;
-    }
     ShowYear(y);
     model_.cboMonth.select(m - 1);
-    month_ = Saved();
+    month_ = BoxesOf(model_);
     monthY_ = y;
     monthM_ = m;
 }

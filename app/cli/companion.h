@@ -129,10 +129,20 @@ private:
     YearMonthDay today_;
     bool keep_ = true, viewed_ = false;
     std::unique_ptr<State> fresh_;
-    // The last year and month chosen, kept so that a range lays each of them out only once:
-    // coming back to a kept state is the same as choosing it again from the fresh start.
-    std::unique_ptr<State> year_, month_;
-    int yearY_ = 0, monthY_ = 0, monthM_ = 0;
+    // The last year chosen, kept so that a range lays it out only once: coming back to a kept
+    // state is the same as choosing it again from the fresh start.
+    std::unique_ptr<State> year_;
+    int yearY_ = 0;
+    // The boxes as the last month chosen left them. A range's next days are clicked on the live
+    // form while a click leaves them so; the month is chosen again only where one moved them.
+    struct Boxes {
+        int yearIndex = -1, monthIndex = -1, curYear = 0, curMonth = 0;
+        QString yearText, monthText;
+        bool autoGrid = false, grig = false;
+    };
+    static Boxes BoxesOf(const FrmMainModel& f);
+    std::optional<Boxes> month_;
+    int monthY_ = 0, monthM_ = 0;
     bool dayClicked_ = false;
     // The grid read after the first day clicked in the kept month, for its next days.
     std::shared_ptr<const MonthView> grid_;

@@ -12,141 +12,157 @@
 namespace {
 
 // A number as QByteArray::number writes it, zeros before it up to width.
-void Number(std::string& out, long long v, int width = 0)
+void Number(JsonBytes& out, long long v, int width = 0)
 {
-    char digits[24];
-    const auto r = std::to_chars(digits, digits + sizeof digits, v);
-    const int n = int(r.ptr - digits);
-    if (n < width) out.append(size_t(width - n), '0');
-    out.append(digits, size_t(n));
+    char* const o = out.Room(24 + size_t(std::max(width, 0)));
+    const size_t n = size_t(std::to_chars(o, o + 24, v).ptr - o);
+    if (n >= size_t(width)) {
+        out.Took(o + n);
+        return;
+    }
+    const size_t zeros = size_t(width) - n;
+    std::memmove(o + zeros, o, n);
+    std::memset(o, '0', zeros);
+    out.Took(o + width);
 }
 
 // "2002-01-15": four digits of the astronomical year (1 BC is 0000).
-void PutIsoDate(std::string& out, const YearMonthDay& d)
+void PutIsoDate(JsonBytes& out, const YearMonthDay& d)
 {
-    if (d.year < 0) out += '-';
+    if (d.year < 0) out.Add('-');
     Number(out, std::abs(d.year), 4);
-    out += '-';
+    out.Add('-');
     Number(out, d.month, 2);
-    out += '-';
+    out.Add('-');
     Number(out, d.day, 2);
 }
 
+void PutBool(JsonBytes& out, bool v)
+{
+    if (v) out.Add("true");
+    else out.Add("false");
+}
+
 // seconds: the entry's rise or set.
-void PutSunTime(std::string& out, const SunPair& e, int32_t seconds)
+void PutSunTime(JsonBytes& out, const SunPair& e, int32_t seconds)
 {
     if (e.polar()) {
-        out += e.day == SunDay::PolarNight ? "polar night" : "polar day";
+        if (e.day == SunDay::PolarNight) out.Add("polar night");
+        else out.Add("polar day");
         return;
     }
     const DateValue v = DayFraction(seconds);
     Number(out, HourOf(v));
-    out += ':';
+    out.Add(':');
     Number(out, MinuteOf(v), 2);
-    out += ':';
+    out.Add(':');
     Number(out, SecondOf(v), 2);
 }
 
-// A member's name: a literal of the program's own, its length known where it is written.
+// A member's name: a literal of the program's own, made into the bytes that open its member,
+// "name":, when the program is compiled.
 struct Name {
-    template <size_t N> constexpr Name(const char (&literal)[N]) : text(literal), size(N - 1)
+    static constexpr size_t kRoom = 32;
+    template <size_t N> consteval Name(const char (&literal)[N]) : size(N + 2)
     {
-        static_assert(N <= 32, "a member's name fits Key's buffer");
+        static_assert(N + 2 <= kRoom, "a member's name fits its room");
+        key[0] = '"';
+        for (size_t i = 0; i + 1 < N; ++i) key[i + 1] = literal[i];
+        key[N] = '"';
+        key[N + 1] = ':';
     }
-    const char* text;
+    char key[kRoom] = {};
     size_t size;
 };
 
-// Writes the separators: Key("a") before the first member, then ",\"b\":" and so on.
+// Writes the separators: Key("a") before the first member, then ,"b": and so on.
 class Obj {
 public:
-    Obj(std::string& out, Utf8Out& utf8) : out_(out), utf8_(utf8) { out_ += '{'; }
-    ~Obj() { out_ += '}'; }
+    explicit Obj(JsonBytes& out) : out_(out) { out_.Add('{'); }
+    ~Obj() { out_.Add('}'); }
     Obj(const Obj&) = delete;  // each writes its closing brace once
-    std::string& Key(Name k)
+    JsonBytes& Key(const Name& k)
     {
-        // One append a member: a long range writes some thirty a day.
-        char b[36];
-        b[0] = ',';
-        b[1] = '"';
-        std::memcpy(b + 2, k.text, k.size);
-        b[k.size + 2] = '"';
-        b[k.size + 3] = ':';
-        const size_t skip = first_ ? 1 : 0;
+        // The whole room copied at once: a long range writes some thirty members a day.
+        char* o = out_.Room(Name::kRoom + 1);
+        if (!first_) *o++ = ',';
         first_ = false;
-        out_.append(b + skip, k.size + 4 - skip);
+        std::memcpy(o, k.key, Name::kRoom);
+        out_.Took(o + k.size);
         return out_;
     }
     // An object as the value of k.
-    Obj Child(Name k) { return Obj(Key(k), utf8_); }
+    Obj Child(const Name& k) { return Obj(Key(k)); }
     // A string written at the end of the output.
-    void Str(std::string& o, QStringView s)
+    static void Str(JsonBytes& o, QStringView s)
     {
-        o += '"';
-        utf8_.Append<Utf8Out::kJson>(o, s);
-        o += '"';
+        char* p = o.Room(Utf8Out::Room(s.size()) + 2);
+        *p++ = '"';
+        p = Utf8Out::Encode<Utf8Out::kJson>(p, s);
+        *p++ = '"';
+        o.Took(p);
     }
-    void Put(Name k, const QString& v) { Str(Key(k), v); }
+    void Put(const Name& k, QStringView v) { Str(Key(k), v); }
     // Members written before, as "a":1,"b":2.
-    void Members(const std::string& json)
+    void Members(const JsonBytes& json)
     {
-        if (!first_) out_ += ',';
+        if (!first_) out_.Add(',');
         first_ = false;
-        out_ += json;
+        out_.Add(json.data(), json.size());
     }
     // A word of the program's own, which needs no escapes.
-    void Word(Name k, const char* v)
+    void Word(const Name& k, const char* v)
     {
-        std::string& o = Key(k);
-        o += '"';
-        o += v;
-        o += '"';
+        JsonBytes& o = Key(k);
+        o.Add('"');
+        o.Add(v, std::strlen(v));
+        o.Add('"');
     }
-    void Put(Name k, int v) { Number(Key(k), v); }
-    void Put(Name k, bool v) { Key(k) += v ? "true" : "false"; }
-    void Null(Name k) { Key(k) += "null"; }
-    void Date(Name k, const YearMonthDay& d)
+    void Put(const Name& k, int v) { Number(Key(k), v); }
+    void Put(const Name& k, bool v) { PutBool(Key(k), v); }
+    void Null(const Name& k) { Key(k).Add("null"); }
+    void Date(const Name& k, const YearMonthDay& d)
     {
-        std::string& o = Key(k);
-        o += '"';
+        JsonBytes& o = Key(k);
+        o.Add('"');
         PutIsoDate(o, d);
-        o += '"';
+        o.Add('"');
     }
-    void Date(Name k, const std::optional<YearMonthDay>& d)
+    void Date(const Name& k, const std::optional<YearMonthDay>& d)
     {
         if (d) Date(k, *d);
         else Null(k);
     }
-    void Time(Name k, const std::optional<ClockTime>& t)
+    void Time(const Name& k, const std::optional<ClockTime>& t)
     {
         if (!t) {
             Null(k);
             return;
         }
-        std::string& o = Key(k);
-        o += '"';
+        JsonBytes& o = Key(k);
+        o.Add('"');
         Number(o, t->hour, 2);
-        o += ':';
+        o.Add(':');
         Number(o, t->minute, 2);
-        o += '"';
+        o.Add('"');
     }
     // The non-empty lines of a text, as TextLines parts them.
-    void Lines(Name k, QStringView text)
+    void Lines(const Name& k, QStringView text)
     {
-        std::string& o = Key(k);
-        o += '[';
+        JsonBytes& o = Key(k);
+        o.Add('[');
         bool first = true;
         qsizetype from = 0;
         for (qsizetype i = 0; i <= text.size(); ++i) {
             if (i < text.size() && text[i] != u'\r' && text[i] != u'\n') continue;
             if (i > from) {
-                if (!first) o += ',';
+                if (!first) o.Add(',');
                 first = false;
                 Str(o, text.mid(from, i - from));
             }
             from = i + 1;
         }
-        o += ']';
+        o.Add(']');
     }
     // Where a text's bytes lie in the output; exact when they are those it would have alone.
     struct Written {
@@ -156,86 +172,99 @@ public:
     // A text as a string, encoded in two parts, before split and from it: each part's bytes are
     // then those it has alone, and LinesOf takes its lines from them instead of encoding them
     // again. Not where split parts a surrogate pair or lies outside the text.
-    std::array<Written, 2> PutParts(Name k, QStringView text, qsizetype split)
+    std::array<Written, 2> PutParts(const Name& k, QStringView text, qsizetype split)
     {
-        std::string& o = Key(k);
-        o += '"';
+        JsonBytes& o = Key(k);
         std::array<Written, 2> parts;
         split = std::min(split, text.size());
+        char* p = o.Room(Utf8Out::Room(text.size()) * 2 + 2);
+        *p++ = '"';
         if (split < 0 || (split > 0 && split < text.size() && text[split - 1].isHighSurrogate()
                           && text[split].isLowSurrogate())) {
-            utf8_.Append<Utf8Out::kJson>(o, text);
+            p = Utf8Out::Encode<Utf8Out::kJson>(p, text);
         } else {
-            const size_t from = o.size();
-            utf8_.Append<Utf8Out::kJson>(o, text.left(split));
-            const size_t at = o.size();
-            utf8_.Append<Utf8Out::kJson>(o, text.mid(split));
-            parts = {Written{from, at, true}, Written{at, o.size(), true}};
+            const size_t from = size_t(p - o.data());
+            p = Utf8Out::Encode<Utf8Out::kJson>(p, text.left(split));
+            const size_t at = size_t(p - o.data());
+            p = Utf8Out::Encode<Utf8Out::kJson>(p, text.mid(split));
+            parts = {Written{from, at, true}, Written{at, size_t(p - o.data()), true}};
         }
-        o += '"';
+        *p++ = '"';
+        o.Took(p);
         return parts;
     }
     // The non-empty lines of a part PutParts wrote, as Lines writes them: its bytes parted at
     // the escapes of the carriage return and the line feed. Any other escape starts with a
     // backslash too and is stepped over whole; no byte of UTF-8 text is one.
-    void LinesOf(Name k, const Written& part, QStringView text)
+    void LinesOf(const Name& k, const Written& part, QStringView text)
     {
         if (!part.exact) {
             Lines(k, text);
             return;
         }
-        std::string& o = Key(k);
-        // The lines are copied from o into o: room first, so that nothing moves meanwhile.
-        o.reserve(o.size() + 2 * (part.end - part.begin) + 8);
-        o += '[';
+        JsonBytes& b = Key(k);
+        // The lines are copied from the bytes into their end: room first, so that nothing moves
+        // meanwhile.
+        char* o = b.Room(2 * (part.end - part.begin) + 8);
+        const char* const bytes = b.data();
+        *o++ = '[';
         bool first = true;
         auto line = [&](size_t from, size_t to) {
             if (to == from) return;
-            if (!first) o += ',';
+            if (!first) *o++ = ',';
             first = false;
-            o += '"';
-            o.append(o.data() + from, to - from);
-            o += '"';
+            *o++ = '"';
+            std::memcpy(o, bytes + from, to - from);
+            o += to - from;
+            *o++ = '"';
         };
         size_t from = part.begin;
         for (size_t i = part.begin; i < part.end;) {
-            const void* bs = std::memchr(o.data() + i, '\\', part.end - i);
+            const void* bs = std::memchr(bytes + i, '\\', part.end - i);
             if (!bs) break;
-            i = size_t(static_cast<const char*>(bs) - o.data());
-            if (o[i + 1] == 'r' || o[i + 1] == 'n') {
+            i = size_t(static_cast<const char*>(bs) - bytes);
+            if (bytes[i + 1] == 'r' || bytes[i + 1] == 'n') {
                 line(from, i);
                 from = i + 2;
             }
             i += 2;
         }
         line(from, part.end);
-        o += ']';
+        *o++ = ']';
+        b.Took(o);
     }
-    template <typename Seq> void Strings(Name k, const Seq& seq)
+    template <typename Seq> void Strings(const Name& k, const Seq& seq)
     {
-        std::string& o = Key(k);
-        o += '[';
+        JsonBytes& o = Key(k);
+        o.Add('[');
         bool first = true;
         for (const QString& s : seq) {
-            if (!first) o += ',';
+            if (!first) o.Add(',');
             first = false;
             Str(o, s);
         }
-        o += ']';
+        o.Add(']');
+    }
+    void Bools(const Name& k, const std::array<bool, 37>& v)
+    {
+        JsonBytes& o = Key(k);
+        o.Add('[');
+        for (int i = 0; i < 37; ++i) {
+            if (i) o.Add(',');
+            PutBool(o, v[i]);
+        }
+        o.Add(']');
     }
 
-    Utf8Out& utf8() { return utf8_; }
-
 private:
-    std::string& out_;
-    Utf8Out& utf8_;
+    JsonBytes& out_;
     bool first_ = true;
 };
 
 const char* StyleWord(Style s) { return s == Style::Julian ? "julian" : "gregorian"; }
 
 // Members beside the window's texts, read from them.
-void SunMembers(Obj& o, const SunReading& s, Name rise, Name set)
+void SunMembers(Obj& o, const SunReading& s, const Name& rise, const Name& set)
 {
     o.Time(rise, s.rise);
     o.Time(set, s.set);
@@ -265,7 +294,7 @@ void EasternMember(Obj& o, const std::array<QString, 2>& texts, int year)
     x.Date("starts", e->starts);
 }
 
-void MonthMembers(Obj& o, std::string& out, const MonthView& v)
+void MonthMembers(Obj& o, JsonBytes& out, const MonthView& v)
 {
     o.Word("style", StyleWord(v.style));
     o.Put("year", v.year);
@@ -273,32 +302,21 @@ void MonthMembers(Obj& o, std::string& out, const MonthView& v)
     o.Put("first_weekday", v.firstWeekday);
     o.Put("month_len", v.monthLen);
     o.Strings("cells", v.cells);
-    o.Key("red") += '[';
-    for (int i = 0; i < 37; ++i) {
-        if (i) out += ',';
-        out += v.red[i] ? "true" : "false";
-    }
-    out += ']';
+    o.Bools("red", v.red);
     o.Strings("tooltips", v.tooltips);
-    o.Key("fast") += '[';
-    for (int i = 0; i < 37; ++i) {
-        if (i) out += ',';
-        out += v.fast[i] ? "true" : "false";
-    }
-    out += ']';
+    o.Bools("fast", v.fast);
     o.Strings("new_moon", v.newMoon);
     o.Strings("full_moon", v.fullMoon);
     o.Put("pascha_orthodox", v.paschaOrthodox);
     o.Put("pascha_catholic", v.paschaCatholic);
     PaschaMember(o, v.paschaOrthodox, v.paschaCatholic, v.year);
-    std::string& d = o.Key("days");
-    d += '[';
+    o.Key("days").Add('[');
     bool first = true;
     for (int i = 0; i < 37; ++i) {
         if (v.cells[i].isEmpty()) continue;
-        if (!first) out += ',';
+        if (!first) out.Add(',');
         first = false;
-        Obj x(out, o.utf8());
+        Obj x(out);
         const QString& cell = v.cells[i];
         x.Date("date", YearMonthDay{v.year, v.month, scan::OnlyDigits(cell) ? scan::ToInt(cell) : cell.toInt()});
         x.Put("weekday", i % 7 + 1);  // the grid's rows run Monday to Sunday
@@ -306,24 +324,42 @@ void MonthMembers(Obj& o, std::string& out, const MonthView& v)
         x.Put("fast_day", v.fast[i]);
         SunMembers(x, SunOfTooltip(v.tooltips[i]), "rise_time", "set_time");
     }
-    out += ']';
+    out.Add(']');
+}
+
+// Ends the object written into bytes with a line feed and moves it to the output.
+void Flush(JsonBytes& bytes, std::string& out)
+{
+    bytes.Add('\n');
+    out.append(bytes.data(), bytes.size());
+    bytes.clear();
 }
 
 }  // namespace
 
+void JsonBytes::Grow(size_t n)
+{
+    const size_t size = this->size(), capacity = std::max(size + n, 2 * size_t(cap_ - data_.get()) + 4096);
+    std::unique_ptr<char[]> grown(new char[capacity]);
+    if (size) std::memcpy(grown.get(), data_.get(), size);
+    data_ = std::move(grown);
+    end_ = data_.get() + size;
+    cap_ = data_.get() + capacity;
+}
+
 void JsonWriter::Append(std::string& out, const MonthView& v)
 {
     {
-        Obj o(out, utf8_);
-        MonthMembers(o, out, v);
+        Obj o(bytes_);
+        MonthMembers(o, bytes_, v);
     }
-    out += '\n';
+    Flush(bytes_, out);
 }
 
 void JsonWriter::Append(std::string& out, const DayView& v)
 {
     {
-        Obj o(out, utf8_);
+        Obj o(bytes_);
         o.Word("style", StyleWord(v.style));
         o.Date("date", v.shown);
         o.Date("gregorian", v.gregorian);
@@ -387,35 +423,45 @@ void JsonWriter::Append(std::string& out, const DayView& v)
         const MonthView& grid = *v.grid;
         if (last.json.empty() || last.year != v.year || last.orthodox != grid.paschaOrthodox ||
             last.catholic != grid.paschaCatholic || last.eastern != v.eastern) {
-            last = {v.year, grid.paschaOrthodox, grid.paschaCatholic, v.eastern, {}};
+            last.year = v.year;
+            last.orthodox = grid.paschaOrthodox;
+            last.catholic = grid.paschaCatholic;
+            last.eastern = v.eastern;
+            last.json.clear();
             const int year = v.year.toInt();
             {
-                Obj members(last.json, utf8_);
+                Obj members(last.json);
                 members.Strings("eastern", v.eastern);
                 PaschaMember(members, grid.paschaOrthodox, grid.paschaCatholic, year);
                 EasternMember(members, v.eastern, year);
             }
-            last.json = last.json.substr(1, last.json.size() - 2);  // without the braces
+            // Without the braces.
+            std::memmove(last.json.data(), last.json.data() + 1, last.json.size() - 2);
+            last.json.Took(last.json.data() + last.json.size() - 2);
         }
         o.Members(last.json);
-        // The days of a range share their month: its object is written once.
+        // The days of a range share their month: its object is written once, and goes to the
+        // output from there.
         if (grid_ != v.grid) {
             if (!grid_ || !(*grid_ == grid)) {
                 gridJson_.clear();
-                Obj g(gridJson_, utf8_);
+                Obj g(gridJson_);
                 MonthMembers(g, gridJson_, grid);
             }
             grid_ = v.grid;
         }
-        o.Key("grid") += gridJson_;
+        o.Key("grid");
+        out.append(bytes_.data(), bytes_.size());
+        out.append(gridJson_.data(), gridJson_.size());
+        bytes_.clear();
     }
-    out += '\n';
+    Flush(bytes_, out);
 }
 
 void JsonWriter::Append(std::string& out, const YearView& v)
 {
     {
-        Obj o(out, utf8_);
+        Obj o(bytes_);
         o.Word("style", StyleWord(v.style));
         o.Put("year", v.year);
         o.Strings("eastern", v.eastern);
@@ -424,13 +470,13 @@ void JsonWriter::Append(std::string& out, const YearView& v)
         PaschaMember(o, v.paschaOrthodox, v.paschaCatholic, v.year);
         EasternMember(o, v.eastern, v.year);
     }
-    out += '\n';
+    Flush(bytes_, out);
 }
 
 void JsonWriter::Append(std::string& out, const SunView& v)
 {
     {
-        Obj o(out, utf8_);
+        Obj o(bytes_);
         o.Put("year", v.year);
         {
             Obj p = o.Child("place");
@@ -445,49 +491,47 @@ void JsonWriter::Append(std::string& out, const SunView& v)
             else p.Put("tz", QString::fromLatin1(v.place.tz));
         }
         o.Word("rule", TimesByZone(v.place) ? "tz" : "zone");
-        std::string& e = o.Key("entries");
-        e += '[';
+        o.Key("entries").Add('[');
         const int64_t jan1 = DayNumber(v.year, 1, 1);
         for (int i = 0; i < int(v.entries.size()); ++i) {
-            if (i) out += ',';
-            Obj x(out, utf8_);
+            if (i) bytes_.Add(',');
+            Obj x(bytes_);
             x.Put("index", i);
             const DateValue day = double(jan1 + i - 10);
             x.Date("date", YearMonthDay{YearOf(day), MonthOf(day), DayOf(day)});
             const SunPair& entry = v.entries[i];
             for (const auto& [key, time] : {std::pair{Name("rise"), entry.rise}, std::pair{Name("set"), entry.set}}) {
-                std::string& t = x.Key(key);
-                t += '"';
+                JsonBytes& t = x.Key(key);
+                t.Add('"');
                 PutSunTime(t, entry, time);
-                t += '"';
+                t.Add('"');
             }
         }
-        out += ']';
+        bytes_.Add(']');
     }
-    out += '\n';
+    Flush(bytes_, out);
 }
 
 void JsonWriter::Append(std::string& out, const SearchView& v)
 {
     {
-        Obj o(out, utf8_);
+        Obj o(bytes_);
         o.Put("text", v.text);
         o.Word("tab", v.holidays ? "holidays" : "orthodox");
         o.Word("style", StyleWord(v.style));
         o.Put("year", v.year);
-        std::string& h = o.Key("hits");
-        h += '[';
+        o.Key("hits").Add('[');
         bool first = true;
         for (const SearchView::Hit& hit : v.hits) {
-            if (!first) out += ',';
+            if (!first) bytes_.Add(',');
             first = false;
-            Obj x(out, utf8_);
+            Obj x(bytes_);
             x.Put("offset", hit.offset);
             x.Date("shown", hit.shown);
             x.Put("weekday", hit.weekday);
             x.Put("line", hit.line);
         }
-        out += ']';
+        bytes_.Add(']');
     }
-    out += '\n';
+    Flush(bytes_, out);
 }

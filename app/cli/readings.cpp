@@ -55,8 +55,9 @@ std::optional<QStringView> UpToStop(QStringView t, QStringView lead)
 SunReading SunOfLines(const QString& rise, const QString& set, const QString& length)
 {
     SunReading r;
-    if (rise.trimmed() == QStringLiteral(u"Полярный")) r.polar = QStringLiteral("day");
-    if (rise.trimmed() == QStringLiteral(u"Полярная")) r.polar = QStringLiteral("night");
+    const QStringView word = QStringView(rise).trimmed();
+    if (word == QStringView(u"Полярный")) r.polar = QStringLiteral("day");
+    if (word == QStringView(u"Полярная")) r.polar = QStringLiteral("night");
     if (!r.polar.isEmpty()) return r;
     r.rise = LineClock(rise);
     r.set = LineClock(set);
@@ -67,12 +68,13 @@ SunReading SunOfLines(const QString& rise, const QString& set, const QString& le
 SunReading SunOfTooltip(const QString& cellTooltip)
 {
     // A fast Wednesday or Friday has its mark after the sun.
-    static const QString fastMark = QStringLiteral(u"; постный день");
-    const QString tooltip = cellTooltip.endsWith(fastMark) ? cellTooltip.chopped(fastMark.size()) : cellTooltip;
+    const QStringView fastMark = u"; постный день";
+    QStringView t = cellTooltip;
+    if (t.endsWith(fastMark)) t.chop(fastMark.size());
     SunReading r;
-    if (tooltip == QStringLiteral(u"Полярный день")) r.polar = QStringLiteral("day");
-    if (tooltip == QStringLiteral(u"Полярная ночь")) r.polar = QStringLiteral("night");
-    const QStringView t = tooltip, riseLead = u"восход -", setLead = u"; заход -";
+    if (t == QStringView(u"Полярный день")) r.polar = QStringLiteral("day");
+    if (t == QStringView(u"Полярная ночь")) r.polar = QStringLiteral("night");
+    const QStringView riseLead = u"восход -", setLead = u"; заход -";
     for (qsizetype i = t.indexOf(riseLead); i >= 0; i = t.indexOf(riseLead, i + 1)) {
         qsizetype pos = i + riseLead.size();
         const std::optional<ClockTime> rise = SpacedClock(t, pos);

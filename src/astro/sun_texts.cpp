@@ -2,6 +2,7 @@
 
 #include <QStringView>
 #include <algorithm>
+#include <cstring>
 
 #include "core/number_text.h"
 
@@ -13,38 +14,40 @@ class Line {
 public:
     Line& operator<<(QStringView s)
     {
-        for (QChar c : s) Put(c.unicode());
+        Put(s.utf16(), s.size());
         return *this;
     }
     Line& operator<<(char16_t c)
     {
-        Put(c);
+        Put(&c, 1);
         return *this;
     }
     // As AppendNumber writes it.
     Line& Number(int v)
     {
         char16_t d[12];
-        for (int at = DecimalInto(d, v); at < 12; ++at) Put(d[at]);
+        const int at = DecimalInto(d, v);
+        Put(d + at, 12 - at);
         return *this;
     }
     // As AppendTwoDigits writes it.
     Line& TwoDigits(int v)
     {
-        if (v >= 0 && v <= 9) Put(u'0');
+        if (v >= 0 && v <= 9) Put(u"0", 1);
         return Number(v);
     }
     QString Text() const { return QString(reinterpret_cast<const QChar*>(text_), std::min(size_, kRoom)); }
 
 private:
-    void Put(char16_t c)
+    // What does not fit is left out.
+    void Put(const char16_t* s, qsizetype n)
     {
-        if (size_ < kRoom) text_[size_] = c;
-        ++size_;
+        if (size_ < kRoom) std::memcpy(text_ + size_, s, size_t(std::min(n, kRoom - size_)) * sizeof(char16_t));
+        size_ += n;
     }
-    static constexpr int kRoom = 96;  // the longest text with two of the longest numbers
+    static constexpr qsizetype kRoom = 96;  // the longest text with two of the longest numbers
     char16_t text_[kRoom];
-    int size_ = 0;
+    qsizetype size_ = 0;
 };
 
 // A non-negative number written with the blank that stands for its sign, a colon, minutes.

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "church/pascha.h"
+#include "core/number_text.h"
 #include "core/style_shift.h"
 
 namespace {
@@ -18,6 +19,14 @@ int64_t Jdn(const YearMonthDay& j)
 
 
 int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+
+// A number as QString::number writes it, for a text being put together: no string of its own.
+struct Digits {
+    explicit Digits(int64_t n) : at(DecimalInto(digits, int(n))) {}
+    QStringView View() const { return QStringView(digits + at, 12 - at); }
+    char16_t digits[12];
+    int at;
+};
 
 
 // The tone of the week holding day k (days from Pascha), or 0. thomasBefore: days from
@@ -34,7 +43,7 @@ QString LentSunday(int64_t n)
 {
     static const char16_t* const names[] = {u"Торжество Православия", u"свт. Григория Паламы", u"Крестопоклонная",
                                             u"прп. Иоанна Лествичника", u"прп. Марии Египетской"};
-    return QStringLiteral(u"Неделя ") % QString::number(n) % QStringLiteral(u"-я Великого поста, ")
+    return QStringLiteral(u"Неделя ") % Digits(n).View() % QStringLiteral(u"-я Великого поста, ")
            % QStringView(names[n - 1]);
 }
 
@@ -46,7 +55,7 @@ QString WeekFromPascha(int64_t k, bool sunday)
     if (k >= 1 && k <= 6) return QStringLiteral(u"Светлая седмица");
     if (k > 0) {
         const int64_t n = k / 7 + 1;
-        return (sunday ? QStringLiteral(u"Неделя ") : QStringLiteral(u"Седмица ")) % QString::number(n)
+        return (sunday ? QStringLiteral(u"Неделя ") : QStringLiteral(u"Седмица ")) % Digits(n).View()
                % QStringLiteral(u"-я по Пасхе");
     }
     if (k >= -6) return QStringLiteral(u"Страстная седмица");
@@ -54,7 +63,7 @@ QString WeekFromPascha(int64_t k, bool sunday)
     if (k >= -48) {
         const int64_t n = (k + 49) / 7 + (sunday ? 0 : 1);
         return sunday ? LentSunday(n)
-                      : QString(QStringLiteral(u"Седмица ") % QString::number(n) % QStringLiteral(u"-я Великого поста"));
+                      : QString(QStringLiteral(u"Седмица ") % Digits(n).View() % QStringLiteral(u"-я Великого поста"));
     }
     switch (k) {
     case -49: return QStringLiteral(u"Неделя сыропустная, воспоминание Адамова изгнания");
@@ -70,7 +79,7 @@ QString WeekFromPascha(int64_t k, bool sunday)
 QString WeekAfterPentecost(int64_t k, bool sunday)
 {
     const int64_t n = FloorDiv(k - 49, 7) + (sunday ? 0 : 1);
-    return (sunday ? QStringLiteral(u"Неделя ") : QStringLiteral(u"Седмица ")) % QString::number(n)
+    return (sunday ? QStringLiteral(u"Неделя ") : QStringLiteral(u"Седмица ")) % Digits(n).View()
            % QStringLiteral(u"-я по Пятидесятнице");
 }
 
@@ -200,19 +209,15 @@ const char* FoodKey(Food food)
 QString WeekLine(const ChurchWeek& week)
 {
     if (week.text.isEmpty() || week.tone == 0) return week.text;
-    return week.text % QStringLiteral(u", глас ") % QString::number(week.tone);
+    return week.text % QStringLiteral(u", глас ") % Digits(week.tone).View();
 }
 
 ChurchWeekLines ChurchWeekLinesOf(int64_t dayNumber)
 {
     const YearMonthDay j = JulianCivilOf(dayNumber);
     const int weekday = int(((dayNumber % 7 + 7) % 7 + 5) % 7) + 1;  // day 0 was a Saturday
-    auto paschaOf = [](int year) {
-        const DateValue p = PaschaOf(year, Style::Julian);
-        return YearMonthDay{year, MonthOf(p), DayOf(p)};
-    };
-    const YearMonthDay p = paschaOf(j.year);
-    return {WeekOf(j, weekday, p, paschaOf(j.year - 1)), FastingOf(j, weekday, p)};
+    const YearMonthDay p = JulianPaschaOf(j.year);
+    return {WeekOf(j, weekday, p, JulianPaschaOf(j.year - 1)), FastingOf(j, weekday, p)};
 }
 
 int64_t TrueDayNumberOf(double day, int32_t displayedYear) { return TrueDayNumber(FieldsOf(day), displayedYear); }

@@ -40,6 +40,18 @@ DateValue PaschaOf(int y, Style reckoning)
     return date;
 }
 
+YearMonthDay JulianPaschaOf(int y)
+{
+    const int d = (19 * (y % 19) + 15) % 30;
+    const int e = (2 * (y % 4) + 4 * (y % 7) + 6 * d + 6) % 7;
+    // Below year 0 the remainders go negative and the date runs back through February.
+    if (d + e < 0) {
+        const DateValue p = PaschaOf(y, Style::Julian);
+        return {y, MonthOf(p), DayOf(p)};
+    }
+    return d + e <= 9 ? YearMonthDay{y, 3, 22 + d + e} : YearMonthDay{y, 4, d + e - 9};
+}
+
 DateValue PaschaShown(int y, Style reckoning, Style shown)
 {
     const DateValue date = PaschaOf(y, reckoning);

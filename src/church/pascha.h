@@ -9,6 +9,9 @@
 // Easter of the year in the computation's own reckoning: Julian, the Orthodox Pascha as a
 // Julian reading (as JulianOf makes); Gregorian, the Catholic Easter.
 DateValue PaschaOf(int year, Style reckoning);
+// The month and day of the Orthodox Pascha in the Julian calendar, for the year given: the
+// fields of PaschaOf(year, Style::Julian) without the date worked out.
+YearMonthDay JulianPaschaOf(int year);
 // The same read in the style shown.
 DateValue PaschaShown(int year, Style reckoning, Style shown);
 

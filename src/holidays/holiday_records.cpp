@@ -352,7 +352,10 @@ void CloseHolidayFiles()
 
 int16_t DayOfLeapYear(DateValue d)
 {
-    return int16_t(DaysBetween(MakeDate(2000, 1, 1), MakeDate(2000, MonthOf(d), DayOf(d))) + 1);
+    // The days of a leap year before each month.
+    static constexpr int16_t kBefore[13] = {0, 0, 31, 60, 91, 121, 152, 182, 213, 244, 274, 305, 335};
+    const YearMonthDay f = FieldsOf(d);
+    return int16_t(kBefore[f.month] + f.day);
 }
 
 bool VarItemMatchesIn(const PrazVarItem& slot, DateValue d, int n)

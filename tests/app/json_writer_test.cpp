@@ -1,5 +1,6 @@
 // The JSON of a day: its church texts' lines, read back with a real parser, are the texts'
-// non-empty lines whatever characters they hold.
+// non-empty lines whatever characters they hold. The UTF-8 writer beneath it, over texts that
+// put every kind of character at every place of its runs.
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
@@ -57,6 +58,73 @@ TEST(JsonWriter, TheLinesOfTheChurchTextsAreTheirNonEmptyLines)
         EXPECT_EQ(Strings(church["feast_lines"]), c.feastLines) << c.what;
         EXPECT_EQ(Strings(church["saint_lines"]), c.saintLines) << c.what;
         EXPECT_EQ(Strings(church["fast_lines"]), c.fastLines) << c.what;
+    }
+}
+
+// A unit of each kind the writer tells apart, each put at every place among runs of Latin and
+// Cyrillic letters of every length up to past two of the writer's eight-unit steps: a run cut
+// at the wrong unit, or a unit taken for the wrong kind, shows as a text that reads back wrong.
+std::vector<QString> MixedTexts()
+{
+    const QString odd[] = {u" "_qs, u"~"_qs, u"\\"_qs, u"\""_qs, u"\x1f"_qs, u"\x7f"_qs, u"\x80"_qs, u"\x9b"_qs,
+                           u"\xa0"_qs, u"\u07ff"_qs, u"\u0800"_qs, u"\u2014"_qs, u"\r"_qs, u"\n"_qs, u"\t"_qs,
+                           QString(QChar(0xd83d)) + QChar(0xde00), QString(QChar(0xd83d)), QString(QChar(0xde00)),
+                           QString(QChar(0)), u"\uffff"_qs};
+    const QString runs[] = {u"abcdefghijklmnopqrst"_qs, u"абвгдеёжзийклмнопрст"_qs};
+    std::vector<QString> texts;
+    for (const QString& run : runs)
+        for (int before = 0; before <= 18; ++before)
+            for (int after : {0, 1, 7, 8, 9})
+                for (const QString& o : odd)
+                    for (const QString& other : runs)  // the run after the odd unit: the same kind or the other
+                        texts.push_back(run.left(before) + o + other.left(after));
+    return texts;
+}
+
+// The bytes toUtf8 writes, a lone surrogate written as '?'; with escapes, every control but the
+// line feed written as a visible escape instead.
+QByteArray Expected(const QString& t, bool escapes)
+{
+    static const char* const hex = "0123456789abcdef";
+    QByteArray b;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const char16_t u = t[i].unicode();
+        if (t[i].isHighSurrogate() && i + 1 < t.size() && t[i + 1].isLowSurrogate()) {
+            b += t.mid(i, 2).toUtf8();
+            ++i;
+        } else if (t[i].isSurrogate()) {
+            b += '?';
+        } else if (escapes && u == u'\r') {
+            b += "\\r";
+        } else if (escapes && u == u'\t') {
+            b += "\\t";
+        } else if (escapes && ((u < 0x20 && u != u'\n') || (u >= 0x7f && u < 0xa0))) {
+            b += QByteArray(u < 0x80 ? "\\x" : "\\u00") + hex[u >> 4] + hex[u & 15];
+        } else {
+            b += QString(t[i]).toUtf8();
+        }
+    }
+    return b;
+}
+
+TEST(Utf8Out, TextsReadBackWhateverTheyHoldAndWherever)
+{
+    Utf8Out utf8;
+    for (const QString& t : MixedTexts()) {
+        // JSON: a real parser gives the text back, a lone surrogate read as '?'.
+        std::string json = "[\"";
+        utf8.Append<Utf8Out::kJson>(json, t);
+        json += "\"]";
+        QJsonParseError error;
+        const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(json), &error);
+        ASSERT_EQ(error.error, QJsonParseError::NoError) << json;
+        ASSERT_EQ(doc.array()[0].toString(), QString::fromUtf8(Expected(t, false))) << json;
+        // For a reader, and a line of the program's own that is written as it is.
+        std::string text, raw;
+        utf8.Append(text, t);
+        utf8.Append<Utf8Out::kRaw>(raw, t);
+        ASSERT_EQ(QByteArray::fromStdString(text), Expected(t, true)) << text;
+        ASSERT_EQ(QByteArray::fromStdString(raw), Expected(t, false)) << raw;
     }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "church/pascha.h"
 #include "core/calendar_state.h"
 
@@ -80,6 +82,8 @@ TEST_F(PaschaTest, EveryYearAgreesWithAnIndependentComputusAndIsASunday)
     for (int y = 1; y <= 3000; ++y) {
         const DateValue jul = PaschaOf(y, Style::Julian), greg = PaschaOf(y, Style::Gregorian);
         ASSERT_EQ(std::make_pair(MonthOf(jul), DayOf(jul)), JulianEaster(y)) << y;
+        const YearMonthDay fields = JulianPaschaOf(y);
+        ASSERT_EQ(std::make_tuple(fields.year, fields.month, fields.day), std::tuple_cat(std::make_tuple(y), JulianEaster(y))) << y;
         ASSERT_EQ(std::make_pair(MonthOf(greg), DayOf(greg)), GregorianEaster(y)) << y;
         // Both read in the new style: Sundays of the true Gregorian year.
         for (DateValue p : {PaschaShown(y, Style::Julian, Style::Gregorian), PaschaShown(y, Style::Gregorian, Style::Gregorian)}) {
@@ -89,6 +93,16 @@ TEST_F(PaschaTest, EveryYearAgreesWithAnIndependentComputusAndIsASunday)
         // And in the old style, March..May of the Julian calendar.
         for (DateValue p : {PaschaShown(y, Style::Julian, Style::Julian), PaschaShown(y, Style::Gregorian, Style::Julian)})
             ASSERT_TRUE(MonthOf(p) >= 3 && MonthOf(p) <= 5) << y;
+    }
+}
+
+TEST_F(PaschaTest, TheJulianPaschaBeforeYearOneIsTheDatesFields)
+{
+    // Where the remainders of Gauss's arithmetic go negative (the church week of the first
+    // days counts from the Pascha of year 0 and the year before).
+    for (int y = -40; y <= 0; ++y) {
+        const DateValue p = PaschaOf(y, Style::Julian);
+        EXPECT_EQ(JulianPaschaOf(y), (YearMonthDay{y, MonthOf(p), DayOf(p)})) << y;
     }
 }
 

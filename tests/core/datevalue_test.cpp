@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "calendar_oracle.h"
 #include "core/datevalue.h"
 
 namespace {
@@ -55,6 +56,73 @@ TEST(DateValue, RoundTripsEveryDayOfTheSupportedRange)
         if (++d > ml) { d = 1; if (++m > 12) { m = 1; ++y; } }
         v = AddDays(v, 1);
         weekday = weekday % 7 + 1;
+    }
+}
+
+// Day 0, 30 December 1899, as a Julian day number.
+constexpr long long kJdnOfDayZero = 2415019;
+
+TEST(DateValue, BothReckoningsAgreeWithAnIndependentCountOnEveryDay)
+{
+    for (const bool julian : {false, true}) {
+        for (long long y = 1; y <= 3000; ++y) {
+            for (int m = 1; m <= 12; ++m) {
+                for (int d = 1; d <= oracle::MonthLength(julian, y, m); ++d) {
+                    const long long n = oracle::DayCount(julian, y, m, d) - kJdnOfDayZero;
+                    const YearMonthDay want{int(y), m, d};
+                    if (julian) {
+                        ASSERT_EQ(JulianCivilOf(n), want) << n;
+                        continue;
+                    }
+                    ASSERT_EQ(CivilOf(n), want) << n;
+                    ASSERT_EQ(DayNumber(y, m, d), n) << y << "-" << m << "-" << d;
+                    // A time of day, or a value just below the next midnight, is still that day.
+                    for (const double part : {0.0, 0.5, 0.999}) {
+                        const DateValue v = double(n) + part;
+                        ASSERT_EQ(FieldsOf(v), want) << v;
+                        ASSERT_EQ(YearOf(v), want.year);
+                        ASSERT_EQ(MonthOf(v), want.month);
+                        ASSERT_EQ(DayOf(v), want.day);
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST(DateValue, FarYearsCountOnDayByDay)
+{
+    // Near year 0 and a million years and more either side, where the quick count of the common
+    // years hands over to the count of any year: each day follows the one before by the
+    // calendar's month lengths and comes back to its number.
+    auto next = [](bool julian, YearMonthDay v) {
+        if (++v.day > oracle::MonthLength(julian, v.year, v.month)) {
+            v.day = 1;
+            if (++v.month > 12) {
+                v.month = 1;
+                ++v.year;
+            }
+        }
+        return v;
+    };
+    const long long starts[] = {
+        -693899 - 800,                         // 1 March of year 0
+        -146097LL * 3000 - 693899 - 800,       // 1 March of Gregorian year -1,200,000
+        (1LL << 30) - 146097LL * 3000 - 693899 - 800,
+        -1461LL * 300000 - 693901 - 800,       // 1 March of Julian year -1,200,000
+        (1LL << 30) - 1461LL * 300000 - 693901 - 800,
+        oracle::DayCount(false, 1700000, 1, 1) - kJdnOfDayZero - 800,
+    };
+    for (const long long start : starts) {
+        YearMonthDay g = CivilOf(start), j = JulianCivilOf(start);
+        for (long long n = start + 1; n <= start + 1600; ++n) {
+            g = next(false, g);
+            j = next(true, j);
+            ASSERT_EQ(CivilOf(n), g) << n;
+            ASSERT_EQ(JulianCivilOf(n), j) << n;
+            ASSERT_EQ(DayNumber(g.year, g.month, g.day), n) << n;
+            ASSERT_EQ(WeekdayOf(double(n)), int((n % 7 + 7 + 5) % 7) + 1) << n;
+        }
     }
 }
 

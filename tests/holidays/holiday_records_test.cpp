@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "calendar_oracle.h"
+
 #include <QFile>
 
 #include "core/calendar_state.h"
@@ -9,6 +11,21 @@
 namespace {
 
 QByteArray Hex(const char* h) { return QByteArray::fromHex(h); }
+
+TEST(HolidayRecords, EveryDayHasTheSlotOfItsMonthAndDayInALeapYear)
+{
+    for (long long y = 1; y <= 3000; ++y) {
+        int slot = 0;  // counted through a leap year, month by month
+        for (int m = 1; m <= 12; ++m) {
+            for (int d = 1; d <= oracle::MonthLength(false, 2000, m); ++d) {
+                ++slot;
+                if (d > oracle::MonthLength(false, y, m)) continue;
+                const DateValue day = DateValue(oracle::DayCount(false, y, m, d) - 2415019) + 0.5;
+                ASSERT_EQ(DayOfLeapYear(day), slot) << y << "-" << m << "-" << d;
+            }
+        }
+    }
+}
 
 TEST(HolidayRecords, ConstGoldenBytes)
 {

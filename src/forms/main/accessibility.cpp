@@ -33,15 +33,26 @@ QString AfterDash(const QString& caption)
 QString DatePhrase(int year, int month, int day, int weekday)
 {
     if (month < 1 || month > 12 || weekday < 1 || weekday > 7) return {};
+    // Put together in place and appended at once: the grid says one for every day it shows.
+    char16_t text[64];
+    qsizetype size = 0;
+    auto put = [&](QStringView s) {
+        std::copy(s.utf16(), s.utf16() + s.size(), text + size);
+        size += s.size();
+    };
+    char16_t digits[12];
+    int at = DecimalInto(digits, day);
+    put(QStringView(digits + at, 12 - at));
+    put(u" ");
+    put(kGenitiveMonths[month - 1]);
+    put(u" ");
+    at = DecimalInto(digits, year);
+    put(QStringView(digits + at, 12 - at));
+    put(u" года, ");
+    put(Weekdays[weekday - 1]);
     QString phrase;
-    phrase.reserve(40);
-    AppendNumber(phrase, day);
-    phrase += u' ';
-    phrase += kGenitiveMonths[month - 1];
-    phrase += u' ';
-    AppendNumber(phrase, year);
-    phrase += QStringView(u" года, ");
-    phrase += QStringView(Weekdays[weekday - 1]);
+    phrase.reserve(std::max<qsizetype>(40, size + 16));  // room for what the grid adds after it
+    phrase.append(reinterpret_cast<const QChar*>(text), size);
     return phrase;
 }
 
