@@ -313,9 +313,6 @@ private slots:
     {
         WindowOnly();
         FrmMain w;
-        w.show();
-        w.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
         QDialog* d = OpenByKeys(w);
         QVERIFY(d);
         QTest::sendKeyEvent(QTest::Click, d, Qt::Key(QChar(u'Г').unicode()), QStringLiteral("г"), Qt::AltModifier);
@@ -373,9 +370,6 @@ private slots:
         SetPrintLibrary(QDir::current().absoluteFilePath(library));
         WindowOnly();
         FrmMain w;
-        w.show();
-        w.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
         QDialog* d = OpenByKeys(w);
         QVERIFY(d);
         const QString file = QFileInfo(QDir::current().absoluteFilePath(library)).fileName();
@@ -426,9 +420,6 @@ private slots:
     {
         WindowOnly();
         FrmMain w;
-        w.show();
-        w.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
         QDialog* d = OpenByKeys(w);
         QVERIFY(d);
         if (const QByteArray keep = qgetenv("DIRIREZUD_KEEP_PAGES"); !keep.isEmpty())
@@ -473,9 +464,6 @@ private slots:
     {
         WindowOnly();
         FrmMain w;
-        w.show();
-        w.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
         QDialog* d = OpenByKeys(w);
         QVERIFY(d);
         QTest::sendKeyEvent(QTest::Click, d, Qt::Key(QChar(u'П').unicode()), QStringLiteral("п"), Qt::AltModifier);
@@ -498,9 +486,6 @@ private slots:
         WindowOnly();
         SetSaveFault([](const QString&) { return qint64(100); });
         FrmMain w;
-        w.show();
-        w.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
         QDialog* d = OpenByKeys(w);
         QVERIFY(d);
         QTest::keyClick(d, Qt::Key_P, Qt::AltModifier);
@@ -526,9 +511,6 @@ private slots:
     {
         WindowOnly();
         FrmMain w;
-        w.show();
-        w.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
         QDialog* d = OpenByKeys(w);
         QVERIFY(d);
         QVERIFY(!w.isEnabled());
@@ -546,8 +528,12 @@ private:
         host->frmMain.Form_Unload();
         host.reset();
     }
+    // Shows the window and opens the print form by its shortcut; null if either did not happen.
     static QDialog* OpenByKeys(FrmMain& w)
     {
+        w.show();
+        w.activateWindow();
+        if (!QTest::qWaitForWindowActive(&w)) return nullptr;
         QTest::keyClick(&w, Qt::Key_P, Qt::ControlModifier);
         QDialog* d = nullptr;
         if (!QTest::qWaitFor([&] { return (d = w.findChild<QDialog*>("frmPrint")) && d->isVisible(); })) return nullptr;
