@@ -18,7 +18,9 @@ endif()
 function(dirirezud_startup_order target list)
   set(file "${PROJECT_SOURCE_DIR}/${list}")
   if(dirirezud_startup_order AND EXISTS "${file}")
-    target_link_options(${target} PRIVATE -fuse-ld=gold "LINKER:--section-ordering-file,${file}")
+    # --rosegment: read-only data stays out of the executable segment, as GNU ld keeps it.
+    target_link_options(${target} PRIVATE -fuse-ld=gold "LINKER:--rosegment"
+      "LINKER:--section-ordering-file,${file}")
     set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${file}")
   endif()
 endfunction()
