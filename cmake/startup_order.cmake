@@ -17,6 +17,8 @@ endif()
 
 function(dirirezud_startup_order target list)
   set(file "${PROJECT_SOURCE_DIR}/${list}")
+  # Configured again when a list changes or goes, so that a link never waits for a missing one.
+  set_property(DIRECTORY "${PROJECT_SOURCE_DIR}" APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${file}")
   if(dirirezud_startup_order AND EXISTS "${file}")
     # --rosegment: read-only data stays out of the executable segment, as GNU ld keeps it.
     target_link_options(${target} PRIVATE -fuse-ld=gold "LINKER:--rosegment"
