@@ -1,7 +1,7 @@
 # The code a start-up runs is spread over the whole text of a program, and the kernel maps each
 # touched 64 KiB block whole: at the first paint nearly all the text is resident. Each function in
-# a section of its own, and those start-up runs placed first by the linker (gold, from binutils:
-# GNU ld cannot order by a list), only their few blocks are. The lists name sections; a stale
+# a section of its own, and those start-up runs placed together by the linker (gold, from
+# binutils: GNU ld cannot order by a list), only their few blocks are. The lists name sections; a stale
 # entry is ignored and a missing list leaves the default order, so they only ever cost speed.
 # bench/startup_order.sh writes them from a run. Sanitizer builds keep the default linker.
 option(DIRIREZUD_STARTUP_ORDER "Place the functions start-up runs together (gold)" ON)
