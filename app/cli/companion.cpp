@@ -9,7 +9,6 @@
 
 namespace {
 
-// As {YearOf(d), MonthOf(d), DayOf(d)}, in one reading.
 // The Julian calendar's date of a proleptic Gregorian one.
 YearMonthDay JulianFields(const YearMonthDay& g) { return JulianCivilOf(DayNumber(g.year, g.month, g.day)); }
 
@@ -28,7 +27,7 @@ MonthView MonthViewOf(const FrmMainModel& f)
         if (v.cells[i].isEmpty()) continue;
         v.red[i] = f.lblDay[i].foreColor == RedText;
         const DateValue day = ClickedDate(f.CurYear, f.CurMonth, i - f.FirstWeekday + 2, f.ShownStyle());
-        v.fast[i] = f.churchDays.WeekLines(TrueDayNumber(FieldsOf(day), f.CurYear)).fasting.fastDay;
+        v.fast[i] = f.churchDays.WeekLinesOfDay(day, f.CurYear).fasting.fastDay;
     }
     for (int i = 0; i < 2; ++i) {
         v.newMoon[i] = f.lblNewMoon[i].caption;
@@ -39,14 +38,12 @@ MonthView MonthViewOf(const FrmMainModel& f)
     return v;
 }
 
-// A caption's number as QString::toInt reads it; the panel's are plain digits.
-int CaptionNumber(const QString& caption) { return scan::OnlyDigits(caption) ? scan::ToInt(caption) : caption.toInt(); }
 
 // The selected day as the date panel reads it.
 YearMonthDay PanelDate(const FrmMainModel& f)
 {
-    return {CaptionNumber(f.lblShowYear.caption), int(f.cboMonth.items.indexOf(f.lblShowMonth.caption)) + 1,
-            CaptionNumber(f.lblShowDay.caption)};
+    return {scan::CaptionNumber(f.lblShowYear.caption), int(f.cboMonth.items.indexOf(f.lblShowMonth.caption)) + 1,
+            scan::CaptionNumber(f.lblShowDay.caption)};
 }
 
 // grid: the month's grid when it is known to be the form's, else read from the form.
@@ -149,12 +146,7 @@ Companion::Boxes Companion::BoxesOf(const FrmMainModel& f)
 
 bool Companion::DayOfKeptMonth(int y, int m) const
 {
-    if (!dayClicked_ || !month_ || monthY_ != y || monthM_ != m) return false;
-    const Boxes& kept = *month_;
-    return model_.cboYear.listIndex == kept.yearIndex && model_.cboYear.text == kept.yearText &&
-           model_.cboMonth.listIndex == kept.monthIndex && model_.cboMonth.text == kept.monthText &&
-           model_.AutoGrid == kept.autoGrid && model_.CurYear == kept.curYear && model_.CurMonth == kept.curMonth &&
-           model_.GrigStyle == kept.grig;
+    return dayClicked_ && month_ && monthY_ == y && monthM_ == m && BoxesOf(model_) == *month_;
 }
 
 void Companion::ShowYear(int y)
@@ -204,20 +196,7 @@ DayView Companion::Day(int y, int m, int d)
     const bool kept = DayOfKeptMonth(y, m);
     if (!kept) ShowMonth(y, m);
     dayClicked_ = keep_;
-    const QString caption = QString::number(d);
-    // The grid writes each day once, day d in the cell after the month's first d - 1: that cell
-    // is looked at first.
-    const int expected = model_.FirstWeekday + d - 2;
-    if (expected >= 0 && expected < 37 && model_.lblDay[expected].caption == caption) {
-        model_.lblDay_Click(expected);
-    } else {
-        for (int i = 0; i < 37; ++i) {
-            if (model_.lblDay[i].caption == caption) {
-                model_.lblDay_Click(i);
-                break;
-            }
-        }
-    }
+    if (const int cell = model_.CellOfDay(d); cell >= 0) model_.lblDay_Click(cell);
     // A click leaves the grid as it was: the kept month's next days share the one read.
     DayView v = DayViewOf(model_, kept ? grid_ : nullptr);
     if (keep_) grid_ = v.grid;

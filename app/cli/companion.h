@@ -139,6 +139,7 @@ private:
         int yearIndex = -1, monthIndex = -1, curYear = 0, curMonth = 0;
         QString yearText, monthText;
         bool autoGrid = false, grig = false;
+        bool operator==(const Boxes&) const = default;
     };
     static Boxes BoxesOf(const FrmMainModel& f);
     std::optional<Boxes> month_;

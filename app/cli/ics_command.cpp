@@ -37,8 +37,7 @@ int RunIcs(const Invocation& r)
             return Refuse(fault);
     OpenHolidayFiles(true);
     const HolidayReading reading;  // each file read once
-    DayViewChurch church;
-    church.week = o.fasting;
+    const DayViewChurch church(o);
     const ChurchSource source = [&](int64_t n) { return church(n); };
     bool ok = true;
     if (file.isEmpty()) {

@@ -318,7 +318,7 @@ void MonthMembers(Obj& o, JsonBytes& out, const MonthView& v)
         first = false;
         Obj x(out);
         const QString& cell = v.cells[i];
-        x.Date("date", YearMonthDay{v.year, v.month, scan::OnlyDigits(cell) ? scan::ToInt(cell) : cell.toInt()});
+        x.Date("date", YearMonthDay{v.year, v.month, scan::CaptionNumber(cell)});
         x.Put("weekday", i % 7 + 1);  // the grid's rows run Monday to Sunday
         x.Put("red", v.red[i]);
         x.Put("fast_day", v.fast[i]);

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "cli/companion.h"
-#include "cli/utf8_out.h"
+#include "core/utf8_out.h"
 
 // The bytes of the object being written, through a pointer into room made first: a member is a
 // few small writes, and a std::string would check its room and move its end for each.

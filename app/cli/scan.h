@@ -45,6 +45,9 @@ inline int ToInt(QStringView digits)
 
 inline bool OnlyDigits(QStringView t) { return !t.isEmpty() && DigitsFrom(t, 0) == t.size(); }
 
+// A caption's number as QString::toInt reads it; the grid's and the panel's are plain digits.
+inline int CaptionNumber(const QString& caption) { return OnlyDigits(caption) ? ToInt(caption) : caption.toInt(); }
+
 // The whole text is least..most digits (and perhaps the final line feed).
 inline bool Number(QStringView t, qsizetype least = 1, qsizetype most = -1)
 {

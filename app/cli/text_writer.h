@@ -6,7 +6,7 @@
 #include <string>
 
 #include "cli/companion.h"
-#include "cli/utf8_out.h"
+#include "core/utf8_out.h"
 
 // How a month is drawn for a reader: today in reverse video on a terminal that takes it.
 struct TextLook {

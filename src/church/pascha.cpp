@@ -16,6 +16,17 @@ QString MonthWord(int month)
 
 QString DayText(DateValue d) { return QString::number(DayOf(d)) + MonthWord(MonthOf(d)); }
 
+// Gauss's remainders: Pascha falls d + e days after 22 March. m and n are 15 and 6 in the
+// Julian reckoning.
+struct Remainders {
+    int d, e;
+};
+Remainders RemaindersOf(int y, int m, int n)
+{
+    const int d = (19 * (y % 19) + m) % 30;
+    return {d, (2 * (y % 4) + 4 * (y % 7) + 6 * d + n) % 7};
+}
+
 }  // namespace
 
 DateValue PaschaOf(int y, Style reckoning)
@@ -29,9 +40,7 @@ DateValue PaschaOf(int y, Style reckoning)
         m = (15 - p + k - q) % 30;
         n = (4 + k - q) % 7;
     }
-    const int a = y % 19, b = y % 4, c = y % 7;
-    const int d = (19 * a + m) % 30;
-    const int e = (2 * b + 4 * c + 6 * d + n) % 7;
+    const auto [d, e] = RemaindersOf(y, m, n);
     DateValue date = d + e <= 10 ? MakeDate(y, 3, 22 + d + e) : MakeDate(y, 4, d + e - 9);
     if (reckoning == Style::Gregorian) {
         if (d + e == 35) date = MakeDate(y, 4, 19);
@@ -42,8 +51,7 @@ DateValue PaschaOf(int y, Style reckoning)
 
 YearMonthDay JulianPaschaOf(int y)
 {
-    const int d = (19 * (y % 19) + 15) % 30;
-    const int e = (2 * (y % 4) + 4 * (y % 7) + 6 * d + 6) % 7;
+    const auto [d, e] = RemaindersOf(y, 15, 6);
     // Below year 0 the remainders go negative and the date runs back through February.
     if (d + e < 0) {
         const DateValue p = PaschaOf(y, Style::Julian);

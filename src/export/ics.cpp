@@ -19,6 +19,7 @@
 #include "core/calendar_state.h"
 #include "core/month_names.h"
 #include "core/style_shift.h"
+#include "core/utf8_out.h"
 #include "holidays/holiday_records.h"
 
 namespace {
@@ -30,54 +31,6 @@ template <size_t N>
 QByteArrayView U8(const char8_t (&s)[N])
 {
     return QByteArrayView(reinterpret_cast<const char*>(s), qsizetype(N - 1));
-}
-
-// Writes text in UTF-8 at o, at most three bytes a unit, escaped as a TEXT value where escape is
-// set (backslash, semicolon and comma escaped, a line break written \n, a CR dropped); returns
-// the end. As Qt's encoder does, a surrogate without its partner becomes '?'; a dropped CR
-// between the two halves of a pair does not part them.
-char* Utf8Into(char* o, QStringView text, bool escape)
-{
-    auto special = [](char16_t c) {
-        constexpr uint64_t low = (uint64_t(1) << '\n') | (uint64_t(1) << '\r') | (uint64_t(1) << ',') | (uint64_t(1) << ';');
-        return c < 64 ? (low >> c) & 1 : c == u'\\';
-    };
-    const char16_t* p = text.utf16();
-    const char16_t* const end = p + text.size();
-    while (p < end) {
-        const char16_t c = *p++;
-        if (c < 0x80) {
-            if (escape && special(c)) {
-                if (c == u'\r') continue;
-                *o++ = '\\';
-                *o++ = c == u'\n' ? 'n' : char(c);
-            } else {
-                *o++ = char(c);
-            }
-        } else if (c < 0x800) {
-            *o++ = char(0xC0 | (c >> 6));
-            *o++ = char(0x80 | (c & 0x3F));
-        } else if (c < 0xD800 || c > 0xDFFF) {
-            *o++ = char(0xE0 | (c >> 12));
-            *o++ = char(0x80 | ((c >> 6) & 0x3F));
-            *o++ = char(0x80 | (c & 0x3F));
-        } else {
-            const char16_t* q = p;
-            if (escape)
-                while (q < end && *q == u'\r') ++q;
-            if (c >= 0xDC00 || q == end || *q < 0xDC00 || *q > 0xDFFF) {
-                *o++ = '?';
-                continue;
-            }
-            const char32_t u = 0x10000 + ((char32_t(c) - 0xD800) << 10) + (char32_t(*q) - 0xDC00);
-            *o++ = char(0xF0 | (u >> 18));
-            *o++ = char(0x80 | ((u >> 12) & 0x3F));
-            *o++ = char(0x80 | ((u >> 6) & 0x3F));
-            *o++ = char(0x80 | (u & 0x3F));
-            p = q + 1;
-        }
-    }
-    return o;
 }
 
 // The file in the making. Each content line is written in place, escaped and encoded straight
@@ -108,10 +61,11 @@ public:
         std::memcpy(Room(b.size()), b.data(), size_t(b.size()));
         used_ += b.size();
     }
-    // Text in UTF-8, escaped where escape is set.
+    // Text in UTF-8, escaped as a TEXT value where escape is set.
     void Text(QStringView text, bool escape = true)
     {
-        used_ = Utf8Into(Room(3 * text.size()), text, escape) - base_;
+        char* const o = Room(Utf8Out::Room(text.size()));
+        used_ = (escape ? Utf8Out::Encode<Utf8Out::kIcs>(o, text) : Utf8Out::Encode<Utf8Out::kRaw>(o, text)) - base_;
     }
     // YYYYMMDD.
     void Date(const YearMonthDay& v)
@@ -278,12 +232,12 @@ public:
             }
         }
         if (!encode) return;
-        bytes_.resize(3 * size_t(n));
+        bytes_.resize(Utf8Out::Room(n));
         char* const base = bytes_.data();
         char* o = base;
         for (At& a : at_) {
             a.from8 = size_t(o - base);
-            o = Utf8Into(o, Text(a), true);
+            o = Utf8Out::Encode<Utf8Out::kIcs>(o, Text(a));
             a.size8 = size_t(o - base) - a.from8;
         }
     }
@@ -466,8 +420,8 @@ public:
     {
         for (const Name& n : names_)
             if (n.line == line) return n;
-        QByteArray escaped(3 * line.size(), Qt::Uninitialized);
-        escaped.truncate(Utf8Into(escaped.data(), line, true) - escaped.data());
+        QByteArray escaped(qsizetype(Utf8Out::Room(line.size())), Qt::Uninitialized);
+        escaped.truncate(Utf8Out::Encode<Utf8Out::kIcs>(escaped.data(), line) - escaped.data());
         names_.push_back({line, '-' + ShortHash(line), escaped,
                           line.contains(QStringLiteral("пост"), Qt::CaseInsensitive) ? Writer::Category::Fast
                                                                                       : Writer::Category::Period});
@@ -614,8 +568,8 @@ void WriteIcs(const IcsOptions& o, const ChurchSource& church, const std::functi
                 next = CivilOf(n + 1);
                 bothSize = w.Both().Into(both, date, JulianCivilOf(n), o.style) - both;
                 fasting.assign("\\n");
-                fasting.resize(2 + 3 * size_t(day.fasting.size()));
-                fasting.resize(day.fasting.isEmpty() ? 0 : size_t(Utf8Into(fasting.data() + 2, day.fasting, true) - fasting.data()));
+                fasting.resize(2 + Utf8Out::Room(day.fasting.size()));
+                fasting.resize(day.fasting.isEmpty() ? 0 : size_t(Utf8Out::Encode<Utf8Out::kIcs>(fasting.data() + 2, day.fasting) - fasting.data()));
             }
             auto description = [&](auto&& lines) {
                 w.Begin("DESCRIPTION");

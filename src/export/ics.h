@@ -42,6 +42,9 @@ void WriteIcs(const IcsOptions& o, const ChurchSource& church, const std::functi
 // in the new style.
 class DayViewChurch {
 public:
+    DayViewChurch() = default;
+    // Only the fast days' own events name the week line: without them it is not worked out.
+    explicit DayViewChurch(const IcsOptions& o) : week(o.fasting) {}
     ChurchDay operator()(int64_t dayNumber) const;
-    bool week = true;  // the week line too (only the fast days' own events name it)
+    bool week = true;  // the week line too
 };

@@ -94,10 +94,9 @@ void FrmExportModel::FileChosen(const QString& path)
         host.MsgBox(NotARegularFileMessage(path), caption, vbExclamation);
         return;
     }
-    const bool ok = SaveWholeFrom(path, [&](const ByteSink& put) {
-        DayViewChurch church;
-        WriteIcs(Options(), [&](int64_t n) { return church(n); }, put);
-    });
+    const IcsOptions o = Options();
+    const DayViewChurch church(o);
+    const bool ok = SaveWholeFrom(path, [&](const ByteSink& put) { WriteIcs(o, [&](int64_t n) { return church(n); }, put); });
     if (!ok) {
         // The dialog stays open, so that another folder or name can be tried.
         host.MsgBox(QStringLiteral("Не удалось записать файл «%1».\rПрежний файл с этим именем, если он был, не изменён.")

@@ -67,6 +67,14 @@ void FrmPrintModel::cmdPdf_Click()
 
 void FrmPrintModel::cmdCancel_Click() { host.UnloadForm(FormId::Print); }
 
+void FrmPrintModel::PrinterUnavailable(const QString& library)
+{
+    host.MsgBox(QStringLiteral("Печать недоступна: не удалось загрузить модуль печати\r%1\r"
+                               "Календарь можно сохранить в PDF.")
+                    .arg(QDir::toNativeSeparators(library)),
+                caption, vbExclamation);
+}
+
 void FrmPrintModel::PdfFileChosen(const QString& path)
 {
     if (path.isEmpty()) return;

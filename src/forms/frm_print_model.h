@@ -50,6 +50,8 @@ public:
     // The answers of the two dialogs.
     void PdfFileChosen(const QString& path);
     void PrinterChosen();
+    // The print library (a file of the installation) could not be loaded.
+    void PrinterUnavailable(const QString& library);
 
     // The page of the choice made, as the main window would show it.
     PrintJob Job() const;

@@ -27,6 +27,8 @@
 #include <QUrl>
 #include <algorithm>
 #include <optional>
+#include <tuple>
+#include <utility>
 
 #include "ui/frm_export.h"
 #include "ui/frm_about.h"
@@ -53,13 +55,19 @@ QFont Font(DesignFaces& faces, const char* family, double points, bool bold = fa
     return f;
 }
 
+// A text's colour and its background's; behind: what shows through a transparent control.
+std::pair<QColor, QColor> TextAndBackground(Rgb fore, Rgb back, std::optional<Rgb> behind)
+{
+    const QPalette base = QGuiApplication::palette();
+    const QColor bg = ToQColor(back, base);
+    return {TextColorOn(fore, behind ? ToQColor(*behind, base) : bg, base), bg};
+}
+
 // Text on a background; behind: what shows through a transparent widget.
 void SetColors(QWidget* w, Rgb fore, Rgb back, std::optional<Rgb> behind, bool fill)
 {
     QPalette pal = w->palette();
-    const QPalette base = QGuiApplication::palette();
-    const QColor bg = ToQColor(back, base);
-    const QColor fg = TextColorOn(fore, behind ? ToQColor(*behind, base) : bg, base);
+    const auto [fg, bg] = TextAndBackground(fore, back, behind);
     pal.setColor(QPalette::WindowText, fg);
     pal.setColor(QPalette::Text, fg);
     pal.setColor(QPalette::Window, bg);
@@ -113,15 +121,13 @@ void MirrorLabel(QLabel* w, const Label& m, std::optional<Rgb> behind = {})
 // A cell of the grid as MirrorLabel sets a label.
 CellLook Look(const Label& m, std::optional<Rgb> behind)
 {
-    const QPalette base = QGuiApplication::palette();
     CellLook l;
     l.text = DisplayText(m.caption);
     l.toolTip = m.toolTip;
     l.name = m.access.name;
     l.description = m.access.description;
     l.rect = Px(m.g);
-    l.back = ToQColor(m.backColor, base);
-    l.fore = TextColorOn(m.foreColor, m.transparent && behind ? ToQColor(*behind, base) : l.back, base);
+    std::tie(l.fore, l.back) = TextAndBackground(m.foreColor, m.backColor, m.transparent ? behind : std::nullopt);
     l.fill = !m.transparent;
     l.frame = m.border;
     l.visible = m.visible;

@@ -1,7 +1,6 @@
 #include "ui/frm_print.h"
 
 #include <QDialog>
-#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -157,11 +156,7 @@ private:
             // Shown after this mirroring, as any message of the form's.
             QMetaObject::invokeMethod(this, [this, library] {
                 run_([this, library] {
-                    if (FrmPrintModel* m = host_.frmPrint.get())
-                        host_.MsgBox(QStringLiteral("Печать недоступна: не удалось загрузить модуль печати\r%1\r"
-                                                    "Календарь можно сохранить в PDF.")
-                                         .arg(QDir::toNativeSeparators(library)),
-                                     m->caption, vbExclamation);
+                    if (FrmPrintModel* m = host_.frmPrint.get()) m->PrinterUnavailable(library);
                 });
             }, Qt::QueuedConnection);
             return;

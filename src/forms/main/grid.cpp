@@ -34,6 +34,10 @@ void FrmMainModel::UnmarkCell(int i)
 int FrmMainModel::CellOfDay(int n) const
 {
     const QString caption = QString::number(n);
+    // The grid writes each day once, day n in the cell after the month's first n - 1: that cell
+    // is looked at first.
+    const int expected = FirstWeekday + n - 2;
+    if (expected >= 0 && expected < 37 && lblDay[expected].caption == caption) return expected;
     for (int i = 0; i < 37; ++i)
         if (lblDay[i].caption == caption) return i;
     return -1;

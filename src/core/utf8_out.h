@@ -1,8 +1,8 @@
 #pragma once
-// Texts as the bytes the companion writes: UTF-8 as QString::toUtf8 writes it (a lone surrogate
-// becomes '?'). Texts from the files reach a terminal: every control character but the line
-// feed is written as a visible escape (\x1b, \u009b; in JSON \u001b, \u009b), so that a stored
-// text can neither retitle nor clear it.
+// Texts as the bytes the companion and the iCalendar export write: UTF-8 as QString::toUtf8
+// writes it (a lone surrogate becomes '?'). Texts from the files reach a terminal: every control
+// character but the line feed is written as a visible escape (\x1b, \u009b; in JSON \u001b,
+// \u009b), so that a stored text can neither retitle nor clear it.
 #include <QChar>
 #include <QStringView>
 #include <cstring>
@@ -16,7 +16,10 @@ public:
     enum Escape {
         kText,  // for a reader: controls escaped, the line feed kept
         kJson,  // the inside of a JSON string
-        kRaw,   // a line of the program's own that carries escape sequences
+        kRaw,   // a line of the program's own that carries escape sequences; plain UTF-8
+        kIcs,   // an iCalendar TEXT value: backslash, semicolon and comma escaped, a line break
+                // written \n, a CR dropped (a dropped CR between the halves of a pair does not
+                // part them); controls are written as they are
     };
 
     // Bytes that must be free at o for Encode: a UTF-16 unit takes at most six bytes (an
@@ -35,7 +38,7 @@ public:
     // Writes s at o and returns the end of what it wrote.
     template <Escape escape = kText> static char* Encode(char* o, QStringView s)
     {
-        constexpr bool json = escape == kJson, raw = escape == kRaw;
+        constexpr bool json = escape == kJson, ics = escape == kIcs, raw = escape == kRaw || ics;
         const char16_t* p = s.utf16();
         const char16_t* const end = p + s.size();
         while (p < end) {
@@ -64,6 +67,12 @@ public:
                 const __m128i quoted = _mm_or_si128(_mm_cmpeq_epi16(v, _mm_set1_epi16('"')), _mm_cmpeq_epi16(v, _mm_set1_epi16('\\')));
                 ascii = _mm_andnot_si128(quoted, ascii);
             }
+            if (ics) {
+                const __m128i escaped = _mm_or_si128(
+                    _mm_or_si128(_mm_cmpeq_epi16(v, _mm_set1_epi16(',')), _mm_cmpeq_epi16(v, _mm_set1_epi16(';'))),
+                    _mm_cmpeq_epi16(v, _mm_set1_epi16('\\')));
+                ascii = _mm_andnot_si128(escaped, ascii);
+            }
             if (const unsigned n = run(ascii)) {
                 _mm_storel_epi64(reinterpret_cast<__m128i*>(o), _mm_packus_epi16(v, v));
                 o += n;
@@ -83,7 +92,7 @@ public:
             // The two kinds nearly every text is made of first: printable ASCII, and two-byte
             // letters (Cyrillic), above C1.
             if (char16_t(c - 0x20) < 0x5f) {
-                if (json && (c == u'"' || c == u'\\')) *o++ = '\\';
+                if ((json && (c == u'"' || c == u'\\')) || (ics && (c == u',' || c == u';' || c == u'\\'))) *o++ = '\\';
                 *o++ = char(c);
                 continue;
             }
@@ -111,6 +120,13 @@ public:
                 *o++ = hex[c & 15];
                 continue;
             }
+            if (ics && (c == u'\r' || c == u'\n')) {
+                if (c == u'\n') {
+                    *o++ = '\\';
+                    *o++ = 'n';
+                }
+                continue;
+            }
             if (c < 0x80) {
                 if (!json || (c != u'"' && c != u'\\')) {
                     *o++ = char(c);
@@ -125,8 +141,10 @@ public:
                 *o++ = char(0xe0 | (c >> 12));
                 *o++ = char(0x80 | ((c >> 6) & 0x3f));
                 *o++ = char(0x80 | (c & 0x3f));
-            } else if (QChar::isHighSurrogate(c) && p < end && QChar::isLowSurrogate(*p)) {
-                const char32_t u = QChar::surrogateToUcs4(c, *p++);
+            } else if (const char16_t* q = ics ? SkipCr(p, end) : p;
+                       QChar::isHighSurrogate(c) && q < end && QChar::isLowSurrogate(*q)) {
+                const char32_t u = QChar::surrogateToUcs4(c, *q);
+                p = q + 1;
                 *o++ = char(0xf0 | (u >> 18));
                 *o++ = char(0x80 | ((u >> 12) & 0x3f));
                 *o++ = char(0x80 | ((u >> 6) & 0x3f));
@@ -139,5 +157,11 @@ public:
     }
 
 private:
+    static const char16_t* SkipCr(const char16_t* p, const char16_t* end)
+    {
+        while (p < end && *p == u'\r') ++p;
+        return p;
+    }
+
     std::string buffer_;
 };
