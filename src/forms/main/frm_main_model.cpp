@@ -271,8 +271,8 @@ void FrmMainModel::Form_Load()
     }
     cboYear.entryOf = YearNumber;
     cboYear.entries = 3000;
-    cboYear.select(YearOf(Today()) - 1);
-    cboMonth.select(MonthOf(Today()) - 1);
+    cboYear.select(YearOf(CurDate) - 1);
+    cboMonth.select(MonthOf(CurDate) - 1);
     AutoGrid = true;
     MonthSet();
     AutoGrid = false;
