@@ -3,6 +3,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <unistd.h>
 
 #include "cli/args.h"
@@ -31,6 +32,19 @@ int main(int argc, char** argv)
         std::fputs("dirirezud-cli: вывод не записан (закрыт канал или нет места на диске)\n", stderr);
         std::_Exit(2);
     };
+    auto flushed = [&] {
+        if (std::fflush(stdout) != 0 || std::ferror(stdout)) unwritten();
+    };
+#ifdef __SANITIZE_ADDRESS__
+    const std::function<void(int)> finished;  // the leak check runs at a normal exit
+#else
+    // Everything is written and nothing was opened for writing: tearing down QtCore and the
+    // form would take longer than the work itself.
+    const std::function<void(int)> finished = [&](int status) {
+        flushed();
+        std::_Exit(status);
+    };
+#endif
     std::string out;
     const int status = RunRequest(
         *parsed.request, out,
@@ -38,13 +52,7 @@ int main(int argc, char** argv)
             if (std::fwrite(chunk.data(), 1, chunk.size(), stdout) != chunk.size()) unwritten();
             chunk.clear();
         },
-        terminal);
-    if (std::fflush(stdout) != 0 || std::ferror(stdout)) unwritten();
-#ifdef __SANITIZE_ADDRESS__
-    return status;  // the leak check runs at a normal exit
-#else
-    // Everything is written and nothing was opened for writing: tearing down QtCore and the
-    // form would take longer than the work itself.
-    std::_Exit(status);
-#endif
+        terminal, finished);
+    flushed();
+    return status;
 }

@@ -189,6 +189,8 @@ QStringList TextLines(const QString& text)
 
 std::optional<int> MonthOfName(const QString& text)
 {
+    // Every name begins with a letter: a number is no name, and needs no case folding.
+    if (text.isEmpty() || !text.front().isLetter()) return std::nullopt;
     QString t = text.toLower();
     if (t.endsWith(u'.')) t.chop(1);
     if (t.size() < 3) return std::nullopt;

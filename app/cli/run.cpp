@@ -37,7 +37,8 @@ bool After(const YearMonthDay& a, const YearMonthDay& b) { return std::tie(a.yea
 
 }  // namespace
 
-int RunRequest(const Invocation& r, std::string& out, const std::function<void(std::string&)>& drain, bool terminal)
+int RunRequest(const Invocation& r, std::string& out, const std::function<void(std::string&)>& drain, bool terminal,
+               const std::function<void(int)>& finished)
 {
     if (r.command == Command::Help || r.command == Command::Version) {
         out += (r.command == Command::Help ? Usage() : VersionText()).toStdString();
@@ -131,7 +132,8 @@ int RunRequest(const Invocation& r, std::string& out, const std::function<void(s
     if (!c.Requests().empty()) {
         // A procedure wanted a message box or a dialog: on this path that is a fault of ours.
         std::fputs("dirirezud-cli: внутренняя ошибка: процедура обратилась к экрану\n", stderr);
-        return 70;
+        status = 70;
     }
+    if (finished) finished(status);
     return status;
 }

@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <thread>
+#include <tuple>
 #include <unistd.h>
 
 namespace {
@@ -13,7 +14,34 @@ OpenFault openFault;
 WriteFault writeFault;
 int lockWaitMs = 1000;
 
-int Handle(const RecordFile& rf) { return rf.file ? rf.file->handle() : -1; }
+int Handle(const RecordFile& rf) { return rf.file ? rf.file->fd : -1; }
+
+// The file's own calls, without a buffer: a buffer would serve records that another program
+// has since rewritten. What the file holds from at, up to length bytes.
+QByteArray ReadAt(int fd, qint64 at, int length)
+{
+    QByteArray bytes(length, Qt::Uninitialized);
+    qsizetype got = 0;
+    while (got < length) {
+        const ssize_t n = ::pread(fd, bytes.data() + got, size_t(length - got), off_t(at + got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        got += n;
+    }
+    bytes.truncate(got);
+    return bytes;
+}
+
+bool WriteAt(int fd, qint64 at, const char* data, qsizetype length)
+{
+    for (qsizetype put = 0; put < length;) {
+        const ssize_t n = ::pwrite(fd, data + put, size_t(length - put), off_t(at + put));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        put += n;
+    }
+    return true;
+}
 
 // Without O_NONBLOCK, opening a FIFO waits for a writer; it is opened only to be refused.
 int OpenFd(const QString& name, int flags)
@@ -58,10 +86,12 @@ void Unlock(int fd, qint64 at, int length) { LockOnce(fd, F_UNLCK, at, length); 
 
 qint64 Offset(const RecordFile& rf, int n) { return qint64(n - 1) * rf.recordLength; }
 
-QByteArray ReadSlot(const RecordFile& rf, int n)
+QByteArray ReadSlot(const RecordFile& rf, int n) { return ReadAt(Handle(rf), Offset(rf, n), rf.recordLength); }
+
+qint64 SizeOf(int fd)
 {
-    if (!rf.file->seek(Offset(rf, n))) return {};
-    return rf.file->read(rf.recordLength);
+    struct stat st {};
+    return ::fstat(fd, &st) == 0 ? qint64(st.st_size) : 0;
 }
 
 }  // namespace
@@ -105,29 +135,21 @@ bool OpenRecordFile(RecordFile& rf, const QString& name, int recordLength, bool 
         return false;
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    rf.file = std::make_shared<QFile>(name);
-    // Unbuffered: a buffer would serve records that another program has since rewritten.
-    const QIODevice::OpenMode mode = (rf.writable ? QIODevice::ReadWrite : QIODevice::ReadOnly) | QIODevice::Unbuffered;
-    if (!rf.file->open(fd, mode, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        rf.file.reset();
-        rf.writable = false;
-        rf.failure = OpenFailure::Denied;
-        return false;
-    }
+    rf.file = std::make_shared<FileHandle>(fd);
     return true;
 }
 
+FileHandle::~FileHandle() { ::close(fd); }
+
 void CloseRecordFile(RecordFile& rf)
 {
-    if (rf.file) rf.file->close();
     rf.file.reset();
     rf.writable = false;
 }
 
-bool IsOpen(const RecordFile& rf) { return rf.file && rf.file->isOpen(); }
+bool IsOpen(const RecordFile& rf) { return bool(rf.file); }
 
-qint64 FileLength(const RecordFile& rf) { return IsOpen(rf) ? rf.file->size() : 0; }
+qint64 FileLength(const RecordFile& rf) { return IsOpen(rf) ? SizeOf(Handle(rf)) : 0; }
 
 QByteArray ReadRecord(const RecordFile& rf, int n)
 {
@@ -144,41 +166,38 @@ QByteArray ReadRecords(const RecordFile& rf, int count)
     if (!IsOpen(rf) || count < 1) return {};
     const int length = count * rf.recordLength;
     const bool locked = Lock(Handle(rf), F_RDLCK, 0, length);
-    QByteArray bytes = rf.file->seek(0) ? rf.file->read(length) : QByteArray();
+    QByteArray bytes = ReadAt(Handle(rf), 0, length);
     if (locked) Unlock(Handle(rf), 0, length);
     return bytes;
 }
 
 namespace {
 
-// Writes the slot; false when the disk took less than all of it or could not flush.
+// Writes the slot; false when the disk took less than all of it.
 bool WriteSlot(RecordFile& rf, int n, const QByteArray& slot)
 {
+    const qint64 at = Offset(rf, n);
     if (writeFault) {
         const int k = writeFault(rf.name, n);
         if (k >= 0) {
-            if (k > 0) rf.file->write(slot.left(std::min<qsizetype>(k, slot.size() - 1)));
-            rf.file->flush();
+            if (k > 0) WriteAt(Handle(rf), at, slot.constData(), std::min<qsizetype>(k, slot.size() - 1));
             return false;
         }
     }
-    if (rf.file->write(slot) != slot.size()) return false;
-    return rf.file->flush();
+    return WriteAt(Handle(rf), at, slot.constData(), slot.size());
 }
 
 // The write of a record whose lock is held.
 bool WriteLocked(RecordFile& rf, int n, const QByteArray& slot)
 {
-    const qint64 at = Offset(rf, n);
+    const int fd = Handle(rf);
     // What the slot held, to put back when the write stops part-way: a failed store leaves
     // the record as it was wherever the disk lets it.
-    const qint64 length = rf.file->size();
+    const qint64 length = SizeOf(fd);
     const QByteArray before = ReadSlot(rf, n);
-    if (!rf.file->seek(at)) return false;
     if (WriteSlot(rf, n, slot)) return true;
-    if (rf.file->seek(at)) rf.file->write(before);
-    if (rf.file->size() > length) rf.file->resize(length);
-    rf.file->flush();
+    WriteAt(fd, Offset(rf, n), before.constData(), before.size());
+    if (SizeOf(fd) > length) std::ignore = ::ftruncate(fd, off_t(length));
     return false;
 }
 

@@ -7,7 +7,14 @@
 #include <memory>
 #include <optional>
 
-class QFile;
+// One opening of a file, closed when the last record file holding it lets go.
+struct FileHandle {
+    explicit FileHandle(int fd) : fd(fd) {}
+    ~FileHandle();
+    FileHandle(const FileHandle&) = delete;
+    FileHandle& operator=(const FileHandle&) = delete;
+    const int fd;
+};
 
 // Why a file is not open.
 enum class OpenFailure {
@@ -18,7 +25,7 @@ enum class OpenFailure {
 };
 
 struct RecordFile {
-    std::shared_ptr<QFile> file;
+    std::shared_ptr<FileHandle> file;
     QString name;
     int recordLength = 0;
     bool writable = false;

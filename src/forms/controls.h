@@ -39,6 +39,10 @@ struct Label {
 
 struct ComboBox {
     QStringList items;
+    // A long list of numbers made entry by entry when read, instead of items (the 3000 years:
+    // held as strings, they were most of a start's memory).
+    QString (*entryOf)(int index) = nullptr;
+    int entries = 0;
     int listIndex = -1;  // -1: nothing selected (a typed text not yet accepted)
     QString text;
     QString toolTip;
@@ -53,8 +57,14 @@ struct ComboBox {
     {
         if (i == listIndex) return;
         listIndex = i;
-        text = items.value(i);
+        text = item(i);
         if (click) click();
+    }
+    int count() const { return entryOf ? entries : int(items.size()); }
+    QString item(int i) const
+    {
+        if (!entryOf) return items.value(i);
+        return i >= 0 && i < entries ? entryOf(i) : QString();
     }
     // Typing into the edit field: the selection is gone until the text is accepted.
     void type(const QString& t)

@@ -1,6 +1,5 @@
 #include "holidays/holiday_records.h"
 
-#include <QFile>
 #include <QtEndian>
 
 
@@ -174,7 +173,7 @@ int readings = 0;  // HolidayReading objects alive
 
 // One file's records as read while a HolidayReading lives, each parsed at its first use.
 template <typename Rec, int Records> struct Kept {
-    const QFile* file = nullptr;  // the opening they were read from; none: nothing kept
+    const FileHandle* file = nullptr;  // the opening they were read from; none: nothing kept
     QByteArray bytes;
     std::array<std::optional<Rec>, Records + 1> recs;
 

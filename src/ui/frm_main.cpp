@@ -236,24 +236,24 @@ QIcon HolidayGlyph(bool movable, qreal dpr)
 // of one height, so that its list opens without laying out every row.
 class EntriesModel : public QAbstractListModel {
 public:
-    EntriesModel(const QStringList& entries, QObject* parent) : QAbstractListModel(parent), entries(entries) {}
-    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(rows); }
+    EntriesModel(const ComboBox& box, QObject* parent) : QAbstractListModel(parent), box(box) {}
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : rows; }
     QVariant data(const QModelIndex& i, int role) const override
     {
         if (!i.isValid() || i.row() >= rows || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
-        return entries.at(i.row());
+        return box.item(i.row());
     }
     // After a procedure filled the list anew.
     void Refill()
     {
         beginResetModel();
-        rows = entries.size();
+        rows = box.count();
         endResetModel();
     }
 
 private:
-    const QStringList& entries;
-    qsizetype rows = 0;
+    const ComboBox& box;
+    int rows = 0;
 };
 
 void MirrorButton(QPushButton* w, const Button& m)
@@ -733,7 +733,7 @@ void FrmMain::BuildControls()
     // would add nothing; it would only search the 3000 rows at every key. Gone before the rows
     // come: made editable over them, the box would have its completer take in all 3000.
     cboYear->setCompleter(nullptr);
-    cboYear->setModel(new EntriesModel(model.cboYear.items, cboYear));
+    cboYear->setModel(new EntriesModel(model.cboYear, cboYear));
     if (auto* list = qobject_cast<QListView*>(cboYear->view())) list->setUniformItemSizes(true);
     cboYear->setInsertPolicy(QComboBox::NoInsert);
     cboYear->setMaxVisibleItems(20);
@@ -747,7 +747,7 @@ void FrmMain::BuildControls()
     mirrors.push_back([w = cboYear, &c = model.cboYear] {
         {
             QSignalBlocker b(w);
-            if (w->count() != c.items.size()) static_cast<EntriesModel*>(w->model())->Refill();
+            if (w->count() != c.count()) static_cast<EntriesModel*>(w->model())->Refill();
             if (c.listIndex >= 0) w->setCurrentIndex(c.listIndex);
             if (w->currentText() != c.text) w->setEditText(c.text);
         }

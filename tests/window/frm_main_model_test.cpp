@@ -34,9 +34,12 @@ TEST_F(FrmMainModelTest, StartUpInAnEmptyFolder)
     EXPECT_EQ(model.TrueYear, 2002);
     EXPECT_EQ(model.SearchPos, -1);
     EXPECT_TRUE(model.AutoGrid);
-    ASSERT_EQ(model.cboYear.items.size(), 3000);
-    EXPECT_EQ(model.cboYear.items.first(), "1");
-    EXPECT_EQ(model.cboYear.items.last(), "3000");
+    ASSERT_EQ(model.cboYear.count(), 3000);
+    EXPECT_EQ(model.cboYear.item(0), "1");
+    EXPECT_EQ(model.cboYear.item(98), "99");
+    EXPECT_EQ(model.cboYear.item(999), "1000");
+    EXPECT_EQ(model.cboYear.item(2999), "3000");
+    EXPECT_EQ(model.cboYear.item(3000), "");
     EXPECT_EQ(model.cboYear.listIndex, 2001);
     EXPECT_EQ(model.cboYear.text, "2002");
     EXPECT_EQ(model.cboMonth.listIndex, 0);

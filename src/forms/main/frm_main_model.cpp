@@ -22,20 +22,13 @@ constexpr std::array<char16_t, 4 * 3000> YearDigits()
 }
 constexpr auto kYearDigits = YearDigits();
 
-// The years 1..3000 of the year box, built once: every entry points into the table of digits
-// made by the compiler, so that no entry needs memory or number formatting of its own.
-const QStringList& YearNumbers()
+// Entry i of the year box, the year i + 1: it points into the table of digits made by the
+// compiler, so that no entry needs memory or number formatting of its own.
+QString YearNumber(int i)
 {
-    static const QStringList years = [] {
-        QStringList l(3000);
-        QString* p = l.data();
-        for (int y = 1; y <= 3000; ++y) {
-            const int n = y >= 1000 ? 4 : y >= 100 ? 3 : y >= 10 ? 2 : 1;
-            p[y - 1] = QString::fromRawData(reinterpret_cast<const QChar*>(kYearDigits.data() + 4 * y - n), n);
-        }
-        return l;
-    }();
-    return years;
+    const int y = i + 1;
+    const int n = y >= 1000 ? 4 : y >= 100 ? 3 : y >= 10 ? 2 : 1;
+    return QString::fromRawData(reinterpret_cast<const QChar*>(kYearDigits.data() + 4 * y - n), n);
 }
 
 }  // namespace
@@ -276,9 +269,10 @@ void FrmMainModel::Form_Load()
     } else if (!readOnlyFiles && !LocationStorable()) {
         unwritable << QStringLiteral("Calendar.ini");
     }
-    cboYear.items = YearNumbers();
-    cboYear.select(YearOf(Today()) - 1);
-    cboMonth.select(MonthOf(Today()) - 1);
+    cboYear.entryOf = YearNumber;
+    cboYear.entries = 3000;
+    cboYear.select(YearOf(CurDate) - 1);
+    cboMonth.select(MonthOf(CurDate) - 1);
     AutoGrid = true;
     MonthSet();
     AutoGrid = false;

@@ -32,7 +32,7 @@ void FrmMainModel::cboYear_LostFocus()
     static const TypedRule year{3000, QStringLiteral("3000"), -1};
     const int i = AcceptTyped(cboYear.text, year);
     if (cboYear.listIndex != i) cboYear.select(i);
-    else cboYear.text = cboYear.items.value(i);
+    else cboYear.text = cboYear.item(i);
 }
 
 void FrmMainModel::lblDay_Click(int index)
