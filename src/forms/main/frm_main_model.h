@@ -109,6 +109,21 @@ protected:
     // selected day itself.
     bool fourYearsMoved = false;
     DateValue unmovedCurDate = 0;
+
+    // What the day cells' tool tips and spoken descriptions are made of, kept by MonthSet
+    // until MakeCellWords makes them: they cost as much as the rest of a month, and only a
+    // hover, a screen reader and the companion's JSON read them. The holidays are as the
+    // files held them when the month was laid out, however late the words are made.
+    enum class HolidayWord : uint8_t { None, Red, Holiday };
+    struct CellWordsSource {
+        bool pending = false;
+        int32_t year = 0;
+        uint8_t month = 0, firstWeekday = 0, len = 0;
+        Style shown = Style::Gregorian;
+        int sunIndex = 0;  // the entry of SunTab of day 1
+        LocRecord place{}; // SunTab's place
+        std::array<HolidayWord, 37> holiday{};
+    } cellWords;
 };
 
 // The form with its procedures. A copy is a form of its own: its boxes run its own handlers.
@@ -172,6 +187,11 @@ public:
     // it) goes in: the characters the record can hold, as far as it has room. A paste that does
     // not fit whole says so.
     QString txtPrazdnik_Insert(const QString& rest, const QString& inserted, bool pasted);
+
+    // Makes the day cells' tool tips and descriptions (lblDay[i].toolTip, .access.description)
+    // of the month laid out last, once; every reader of them calls it first.
+    void MakeCellWords();
+    bool CellWordsPending() const { return cellWords.pending; }
 
     void MarkCell(int i);
     void UnmarkCell(int i);
