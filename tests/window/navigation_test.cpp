@@ -305,6 +305,9 @@ TEST_F(Nav, CellWordsAreThoseOfTheMonthOnShow)
 {
     WordsOf(*model);
     Show(2002, 2);
+    // The tool tips alone first, as the companion reads them; then the rest.
+    model->MakeCellTips();
+    EXPECT_TRUE(model->lblDay[4].access.description.isEmpty());
     const CellWords february = WordsOf(*model);
     // From another build of the program: 1 February 2002, a Friday and a fast day.
     EXPECT_EQ(february.tip[4], QStringLiteral(u"Солнце: восход -  7:57; заход -  16:51; постный день"));

@@ -116,7 +116,7 @@ protected:
     // files held them when the month was laid out, however late the words are made.
     enum class HolidayWord : uint8_t { None, Red, Holiday };
     struct CellWordsSource {
-        bool pending = false;
+        bool tipsPending = false, descriptionsPending = false;
         int32_t year = 0;
         uint8_t month = 0, firstWeekday = 0, len = 0;
         Style shown = Style::Gregorian;
@@ -189,9 +189,11 @@ public:
     QString txtPrazdnik_Insert(const QString& rest, const QString& inserted, bool pasted);
 
     // Makes the day cells' tool tips and descriptions (lblDay[i].toolTip, .access.description)
-    // of the month laid out last, once; every reader of them calls it first.
+    // of the month laid out last, once; every reader of them calls it first. MakeCellTips
+    // makes the tool tips alone.
     void MakeCellWords();
-    bool CellWordsPending() const { return cellWords.pending; }
+    void MakeCellTips();
+    bool CellWordsPending() const { return cellWords.tipsPending || cellWords.descriptionsPending; }
 
     void MarkCell(int i);
     void UnmarkCell(int i);
@@ -207,6 +209,7 @@ public:
     void MoveSelectedMonth(int months);  // PageUp/PageDown a month, with Ctrl a year
 
 private:
+    void MakeWords(bool tips, bool descriptions);
     // Makes SunTab that of the displayed year and the place; another month of the same year,
     // or the year shown again, keeps the entries already worked out.
     void SunYear();

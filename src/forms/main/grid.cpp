@@ -48,35 +48,44 @@ void FrmMainModel::SunYear()
     SunTab.Reset(CurYear, LocRec);
 }
 
-void FrmMainModel::MakeCellWords()
+void FrmMainModel::MakeCellTips() { MakeWords(true, false); }
+void FrmMainModel::MakeCellWords() { MakeWords(true, true); }
+
+void FrmMainModel::MakeWords(bool tips, bool descriptions)
 {
-    if (!cellWords.pending) return;
-    const CellWordsSource& w = cellWords;
+    CellWordsSource& w = cellWords;
+    tips = tips && w.tipsPending;
+    descriptions = descriptions && w.descriptionsPending;
+    if (!tips && !descriptions) return;
     // The table changes only with the month; should it hold another year or place, each
     // entry is worked out as the table would have it.
     const bool tableHolds = SunTab.Holds(w.year, w.place);
     for (int n = 1; n <= w.len; ++n) {
         const int cell = w.firstWeekday + n - 2;
         const int weekday = cell % 7 + 1;
-        const int i = w.sunIndex + n - 1;
         Label& c = lblDay[cell];
-        c.toolTip = SunTooltip(tableHolds ? SunTab[i] : SunEntry(w.year, i, w.place));
+        if (tips) {
+            const int i = w.sunIndex + n - 1;
+            c.toolTip = SunTooltip(tableHolds ? SunTab[i] : SunEntry(w.year, i, w.place));
+        }
         // For a screen reader: the date in full, and whether the user keeps it as a holiday.
-        QString said = DatePhrase(w.year, w.month, n, weekday);
+        QString said = descriptions ? DatePhrase(w.year, w.month, n, weekday) : QString();
         // Wednesdays and Fridays that are fast days, for the eye and for the ear alike.
         if (weekday == 3 || weekday == 5) {
             const DateValue day = ClickedDate(w.year, w.month, n, w.shown);
             if (churchDays.WeekLines(TrueDayNumber(FieldsOf(day), w.year)).fasting.fastDay) {
-                c.toolTip += QStringLiteral(u"; постный день");
-                said += QStringLiteral(u", постный день");
+                if (tips) c.toolTip += QStringLiteral(u"; постный день");
+                if (descriptions) said += QStringLiteral(u", постный день");
             }
         }
+        if (!descriptions) continue;
         const HolidayWord h = w.holiday[size_t(cell)];
         if (h == HolidayWord::Red) said += QStringLiteral(", красный день");
         else if (h == HolidayWord::Holiday) said += QStringLiteral(", праздник");
         c.access.description = said;
     }
-    cellWords.pending = false;
+    if (tips) w.tipsPending = false;
+    if (descriptions) w.descriptionsPending = false;
 }
 
 DateValue FrmMainModel::Shown() const { return ShownReading(Selected(), fourYearsMoved ? 4 : 0); }
@@ -122,7 +131,7 @@ void FrmMainModel::MonthSet()
 
     const int len = MonthLen[CurMonth];
     std::array<std::optional<PrazVarRec>, 13> movable;
-    cellWords = {true, CurYear, CurMonth, FirstWeekday, uint8_t(len), ShownStyle(), s, LocRec, {}};
+    cellWords = {true, true, CurYear, CurMonth, FirstWeekday, uint8_t(len), ShownStyle(), s, LocRec, {}};
     for (int n = 1; n <= len; ++n) {
         const int cell = FirstWeekday + n - 2;
         Label& c = lblDay[cell];
