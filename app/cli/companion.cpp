@@ -106,7 +106,8 @@ QString MatchedLine(const QString& texts, const QString& fragment)
 
 }  // namespace
 
-Companion::Companion(Style style, const PlaceOverride& place, Views views) : keep_(views == Views::Many)
+Companion::Companion(Style style, const PlaceOverride& place, Views views, CellTips tips)
+    : keep_(views == Views::Many), tips_(tips == CellTips::Read)
 {
     model_.readOnlyFiles = true;
     model_.Form_Load();
@@ -184,6 +185,7 @@ MonthView Companion::Month(int y, int m)
     BeginView();
     dayClicked_ = false;
     ShowMonth(y, m);
+    if (tips_) model_.MakeCellTips();
     return MonthViewOf(model_);
 }
 
@@ -198,6 +200,7 @@ DayView Companion::Day(int y, int m, int d)
     dayClicked_ = keep_;
     if (const int cell = model_.CellOfDay(d); cell >= 0) model_.lblDay_Click(cell);
     // A click leaves the grid as it was: the kept month's next days share the one read.
+    if (tips_) model_.MakeCellTips();
     DayView v = DayViewOf(model_, kept ? grid_ : nullptr);
     if (keep_) grid_ = v.grid;
     return v;

@@ -88,7 +88,10 @@ public:
     // One: the companion is asked for a single view (Month, Day, Year, Sun or Search once), read
     // off the live form, and keeps no state to come back to. Many: any views in any order.
     enum class Views { One, Many };
-    Companion(Style style, const PlaceOverride& place, Views views = Views::Many);
+    // Whether the month views carry the day cells' tool tips: only the JSON prints them, and
+    // they cost as much as the rest of a month.
+    enum class CellTips { Read, Left };
+    Companion(Style style, const PlaceOverride& place, Views views = Views::Many, CellTips tips = CellTips::Read);
     ~Companion();
     Companion(const Companion&) = delete;
     Companion& operator=(const Companion&) = delete;
@@ -127,7 +130,7 @@ private:
     FrmMainModel& model_ = host_.frmMain;
     Place place_;
     YearMonthDay today_;
-    bool keep_ = true, viewed_ = false;
+    bool keep_ = true, viewed_ = false, tips_ = true;
     std::unique_ptr<State> fresh_;
     // The last year chosen, kept so that a range lays it out only once: coming back to a kept
     // state is the same as choosing it again from the fresh start.

@@ -73,7 +73,8 @@ int RunRequest(const Invocation& r, std::string& out, const std::function<void(s
     const HolidayReading reading;
     // A range and a year's grid come back to the states of the year and the month they share.
     const bool one = !r.to && !(r.command == Command::Year && r.grid);
-    Companion c(r.style, r.place, one ? Companion::Views::One : Companion::Views::Many);
+    Companion c(r.style, r.place, one ? Companion::Views::One : Companion::Views::Many,
+                r.json ? Companion::CellTips::Read : Companion::CellTips::Left);
     const TextLook look{terminal && !r.noColor, c.Today()};
     const YearMonthDay last = r.to.value_or(r.from);
     int status = 0;

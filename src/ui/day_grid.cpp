@@ -47,7 +47,7 @@ public:
     {
         const CellLook& l = Cell()->look;
         if (t == QAccessible::Name) return l.name.isEmpty() ? l.text : l.name;
-        if (t == QAccessible::Description) return l.description.isEmpty() ? l.toolTip : l.description;
+        if (t == QAccessible::Description) return Grid()->DescriptionOf(Index());
         return {};
     }
     QRect rect() const override
@@ -179,6 +179,26 @@ int DayGrid::CellAt(QPoint p) const
     return -1;
 }
 
+void DayGrid::SetWords(int cell, const QString& toolTip, const QString& description)
+{
+    CellLook& l = cells[size_t(cell)]->look;
+    l.toolTip = toolTip;
+    l.description = description;
+}
+
+QString DayGrid::ToolTipOf(int cell)
+{
+    if (wantWords) wantWords();
+    return cells[size_t(cell)]->look.toolTip;
+}
+
+QString DayGrid::DescriptionOf(int cell)
+{
+    if (wantWords) wantWords();
+    const CellLook& l = cells[size_t(cell)]->look;
+    return l.description.isEmpty() ? l.toolTip : l.description;
+}
+
 QList<QObject*> DayGrid::SpeakingCells() const
 {
     QList<QObject*> out;
@@ -192,11 +212,12 @@ bool DayGrid::event(QEvent* e)
     if (e->type() == QEvent::ToolTip) {
         auto* h = static_cast<QHelpEvent*>(e);
         const int at = CellAt(h->pos());
-        if (at < 0 || cells[size_t(at)]->look.toolTip.isEmpty()) {
+        const QString tip = at < 0 ? QString() : ToolTipOf(at);
+        if (tip.isEmpty()) {
             e->ignore();
             return true;
         }
-        QToolTip::showText(h->globalPos(), cells[size_t(at)]->look.toolTip, this, RectOf(at));
+        QToolTip::showText(h->globalPos(), tip, this, RectOf(at));
         return true;
     }
     return QWidget::event(e);

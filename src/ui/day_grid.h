@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <vector>
 
 // What one cell shows and tells; the mirror of a label of the form.
@@ -51,6 +52,17 @@ public:
     bool CellHasFocus(int cell) const { return cell == focusCell && hasFocus(); }
     // The cells a screen reader is told of, in order.
     QList<QObject*> SpeakingCells() const;
+
+    // Run before a cell's tool tip or description is read: the window gives the cells their
+    // words only when they are asked for, through SetWords.
+    std::function<void()> wantWords;
+    // A cell's tool tip and description, which change nothing drawn and tell no screen reader:
+    // none has heard them yet.
+    void SetWords(int cell, const QString& toolTip, const QString& description);
+    // The tool tip a hover over the cell shows.
+    QString ToolTipOf(int cell);
+    // What a screen reader reads as the cell's description.
+    QString DescriptionOf(int cell);
 
 signals:
     // A left button released inside the cell it was pressed on; a press of any button.

@@ -801,7 +801,15 @@ void FrmMain::BuildControls()
         if (cell < kHeads) return;
         Handle([this, i = cell - kHeads, b] { model.lblDay_MouseDown(i, b == Qt::RightButton ? 2 : b == Qt::LeftButton ? 1 : 4); });
     });
+    // The day cells' words are made when Qt asks for them (a hover, a screen reader's
+    // question), or with the month while a screen reader listens, which hears of each change.
+    grid->wantWords = [this] {
+        if (!model.CellWordsPending()) return;
+        model.MakeCellWords();
+        for (int i = 0; i < 37; ++i) grid->SetWords(kHeads + i, model.lblDay[i].toolTip, model.lblDay[i].access.description);
+    };
     mirrors.push_back([this] {
+        if (QAccessible::isActive()) model.MakeCellWords();
         for (int i = 0; i < kHeads; ++i) grid->Set(i, Look(model.Label1[i], std::nullopt));
         // A transparent cell shows the month's shape behind it.
         for (int i = 0; i < 37; ++i) grid->Set(kHeads + i, Look(model.lblDay[i], model.shaDurMonth.fillColor));

@@ -70,7 +70,7 @@ public:
         for (int i = 0; i < 37; ++i) {
             const GridCell* c = Cell(i);
             cells << c->look.text;
-            tooltips << c->look.toolTip;
+            tooltips << GridCells(w).ToolTip(c);
             red.append(!c->look.text.isEmpty() && Red(c));
             if (c->look.text == "1") first = i + 1;
             len = std::max(len, c->look.text.toInt());

@@ -318,6 +318,7 @@ TEST_F(OrthodoxPage, TheTableOfDaysOnThePage)
         Day(r.y, r.m, r.d);
         EXPECT_EQ(model->lblPravWeek.caption, QString::fromUtf16(r.week));
         EXPECT_EQ(model->lblPravFood.caption, QString::fromUtf16(r.fasting));
+        model->MakeCellWords();
         const Label& cell = model->lblDay[model->SelCell];
         const int weekday = model->SelCell % 7 + 1;
         const bool marked = r.fastDay && (weekday == 3 || weekday == 5);

@@ -118,6 +118,7 @@ TEST_P(Sweep, EveryDayOfTheSweptYears)
             host.Run([&] {
                 w.cboYear.select(y - 1);
                 w.cboMonth.select(m - 1);
+                w.MakeCellWords();
             });
             for (int i = 0; i < 37; ++i) {
                 if (w.lblDay[i].caption.isEmpty()) continue;
@@ -126,6 +127,7 @@ TEST_P(Sweep, EveryDayOfTheSweptYears)
                     host.Run([&] {
                         w.cboYear.select(y - 1);
                         w.cboMonth.select(m - 1);
+                        w.MakeCellWords();
                     });
                 host.Run([&] { w.lblDay_Click(i); });
                 ++clicks;

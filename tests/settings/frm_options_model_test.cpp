@@ -28,8 +28,9 @@ protected:
         model->Form_Unload();
         Start(2002, 1, 15);
     }
-    std::array<QString, 37> Tooltips() const
+    std::array<QString, 37> Tooltips()
     {
+        model->MakeCellWords();
         std::array<QString, 37> t;
         for (int i = 0; i < 37; ++i) t[i] = model->lblDay[i].toolTip;
         return t;

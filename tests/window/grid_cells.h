@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QTest>
+#include <algorithm>
 
 #include "ui/day_grid.h"
 
@@ -30,6 +31,12 @@ public:
         for (GridCell* c : All())
             if (c->look.text == text) return c;
         return nullptr;
+    }
+    // The tool tip a hover over the cell shows.
+    QString ToolTip(const GridCell* c) const
+    {
+        const auto& all = grid->Cells();
+        return grid->ToolTipOf(int(std::find(all.begin(), all.end(), c) - all.begin()));
     }
     QPoint Centre(const GridCell* c) const { return c->look.rect.center() - grid->pos(); }
     void Click(const GridCell* c, Qt::MouseButton b = Qt::LeftButton) const

@@ -1,3 +1,5 @@
+#include <array>
+
 #include "astro/sun.h"
 #include "astro/sun_texts.h"
 #include "model_fixture.h"
@@ -271,6 +273,109 @@ TEST_F(Nav, EasternTextsFollowTheYearBox)
     Show(2003, 3);
     EXPECT_NE(model->lblVost[0].caption, y2002);
     EXPECT_TRUE(model->lblVost[1].caption.contains(QStringLiteral("Год начинается")));
+}
+
+// The day cells' words as a hover and a screen reader get them: made when first read.
+struct CellWords {
+    std::array<QString, 37> tip, name, description;
+};
+CellWords WordsOf(FrmMainModel& f)
+{
+    f.MakeCellWords();
+    CellWords w;
+    for (int i = 0; i < 37; ++i) {
+        w.tip[i] = f.lblDay[i].toolTip;
+        w.name[i] = f.lblDay[i].access.name;
+        w.description[i] = f.lblDay[i].access.description;
+    }
+    return w;
+}
+void ExpectSameWords(const CellWords& got, const CellWords& want, const char* where)
+{
+    for (int i = 0; i < 37; ++i) {
+        EXPECT_EQ(got.tip[i].toStdString(), want.tip[i].toStdString()) << where << " cell " << i;
+        EXPECT_EQ(got.name[i].toStdString(), want.name[i].toStdString()) << where << " cell " << i;
+        EXPECT_EQ(got.description[i].toStdString(), want.description[i].toStdString()) << where << " cell " << i;
+    }
+}
+
+// Whatever was shown or read before, and however late they are read, the words are those of
+// the month on show, as a model just started on it says them.
+TEST_F(Nav, CellWordsAreThoseOfTheMonthOnShow)
+{
+    WordsOf(*model);
+    Show(2002, 2);
+    // The tool tips alone first, as the companion reads them; then the rest.
+    model->MakeCellTips();
+    EXPECT_TRUE(model->lblDay[4].access.description.isEmpty());
+    const CellWords february = WordsOf(*model);
+    // From another build of the program: 1 February 2002, a Friday and a fast day.
+    EXPECT_EQ(february.tip[4], QStringLiteral(u"Солнце: восход -  7:57; заход -  16:51; постный день"));
+    EXPECT_EQ(february.description[4], QStringLiteral(u"1 февраля 2002 года, пятница, постный день"));
+    EXPECT_EQ(february.name[4], "1");
+    EXPECT_EQ(february.tip[5], QStringLiteral(u"Солнце: восход -  7:55; заход -  16:53"));
+    EXPECT_TRUE(february.tip[3].isEmpty() && february.description[3].isEmpty());
+
+    // Laid out twice without a reading; a copy makes its own; another style, another place.
+    Show(2002, 3);
+    Show(2002, 4);
+    FrmMainModel copy(*model);
+    Julian();
+    const CellWords julian = WordsOf(*model);
+    const CellWords april = WordsOf(copy);
+    EXPECT_NE(april.description[1], julian.description[1]);
+    LocRecord north = model->LocRec;
+    north.Shyr_Gr = 69;
+    model->LocRec = north;
+    model->MonthSet();
+    const CellWords place = WordsOf(*model);
+    EXPECT_NE(place.tip[1], julian.tip[1]);
+
+    model->Form_Unload();
+    Start(2002, 1, 15);
+    Show(2002, 2);
+    ExpectSameWords(february, WordsOf(*model), "February");
+    Show(2002, 4);
+    ExpectSameWords(april, WordsOf(*model), "April");
+    Julian();
+    ExpectSameWords(julian, WordsOf(*model), "old style");
+    model->LocRec = north;
+    model->MonthSet();
+    ExpectSameWords(place, WordsOf(*model), "another place");
+}
+
+// A holiday stored after the month was laid out leaves the words as they were made with it;
+// the month laid out again says the holidays as the files hold them now.
+TEST_F(Nav, CellWordsSayTheHolidaysTheMonthWasLaidOutWith)
+{
+    FrmMainModel atOnce(*model);
+    const CellWords laidOut = WordsOf(atOnce);
+    // Today, 15 January 2002, gets a text; 10 January a red mark; the fourth Tuesday (22nd)
+    // a movable holiday: all stored before the words are read.
+    model->menuHollday_Click();
+    model->txtPrazdnik_Change(QStringLiteral(u"Годовщина"));
+    Click(22);
+    model->lblDay_MouseDown(CellOf(10), 2);
+    ASSERT_EQ(model->lblDay[CellOf(10)].foreColor, RedText);
+    model->chkPrazVar.set(true);
+    model->txtPrazdnik_Change(QStringLiteral(u"Сбор"));
+    model->chkPrazVar.set(false);
+    ASSERT_EQ(ReadPrazConst(15).Text, QStringLiteral(u"Годовщина"));
+    ASSERT_EQ(MovableHolidayOf(ReadPrazVar(1), MakeDate(2002, 1, 22), 31), QStringLiteral(u"Сбор"));
+    ASSERT_TRUE(host->requests.empty());
+    ExpectSameWords(WordsOf(*model), laidOut, "stored after the layout");
+
+    Show(2002, 2);
+    Show(2002, 1);
+    const CellWords now = WordsOf(*model);
+    EXPECT_EQ(now.description[CellOf(15)], QStringLiteral(u"15 января 2002 года, вторник, праздник"));
+    EXPECT_EQ(now.description[CellOf(10)], QStringLiteral(u"10 января 2002 года, четверг, красный день"));
+    EXPECT_EQ(now.description[CellOf(22)], QStringLiteral(u"22 января 2002 года, вторник, праздник"));
+    EXPECT_EQ(now.description[CellOf(18)], QStringLiteral(u"18 января 2002 года, пятница, постный день"));
+    EXPECT_EQ(now.description[CellOf(16)], QStringLiteral(u"16 января 2002 года, среда"));
+    model->Form_Unload();
+    Start(2002, 1, 15);
+    ExpectSameWords(now, WordsOf(*model), "a fresh start");
 }
 
 }  // namespace

@@ -109,6 +109,21 @@ protected:
     // selected day itself.
     bool fourYearsMoved = false;
     DateValue unmovedCurDate = 0;
+
+    // What the day cells' tool tips and spoken descriptions are made of, kept by MonthSet
+    // until MakeCellWords makes them: they cost as much as the rest of a month, and only a
+    // hover, a screen reader and the companion's JSON read them. The holidays are as the
+    // files held them when the month was laid out, however late the words are made.
+    enum class HolidayWord : uint8_t { None, Red, Holiday };
+    struct CellWordsSource {
+        bool tipsPending = false, descriptionsPending = false;
+        int32_t year = 0;
+        uint8_t month = 0, firstWeekday = 0, len = 0;
+        Style shown = Style::Gregorian;
+        int sunIndex = 0;  // the entry of SunTab of day 1
+        LocRecord place{}; // SunTab's place
+        std::array<HolidayWord, 37> holiday{};
+    } cellWords;
 };
 
 // The form with its procedures. A copy is a form of its own: its boxes run its own handlers.
@@ -173,6 +188,13 @@ public:
     // not fit whole says so.
     QString txtPrazdnik_Insert(const QString& rest, const QString& inserted, bool pasted);
 
+    // Makes the day cells' tool tips and descriptions (lblDay[i].toolTip, .access.description)
+    // of the month laid out last, once; every reader of them calls it first. MakeCellTips
+    // makes the tool tips alone.
+    void MakeCellWords();
+    void MakeCellTips();
+    bool CellWordsPending() const { return cellWords.tipsPending || cellWords.descriptionsPending; }
+
     void MarkCell(int i);
     void UnmarkCell(int i);
     // Accessible names and descriptions from what the controls show (the day cells' own come
@@ -187,6 +209,7 @@ public:
     void MoveSelectedMonth(int months);  // PageUp/PageDown a month, with Ctrl a year
 
 private:
+    void MakeWords(bool tips, bool descriptions);
     // Makes SunTab that of the displayed year and the place; another month of the same year,
     // or the year shown again, keeps the entries already worked out.
     void SunYear();

@@ -48,6 +48,46 @@ void FrmMainModel::SunYear()
     SunTab.Reset(CurYear, LocRec);
 }
 
+void FrmMainModel::MakeCellTips() { MakeWords(true, false); }
+void FrmMainModel::MakeCellWords() { MakeWords(true, true); }
+
+void FrmMainModel::MakeWords(bool tips, bool descriptions)
+{
+    CellWordsSource& w = cellWords;
+    tips = tips && w.tipsPending;
+    descriptions = descriptions && w.descriptionsPending;
+    if (!tips && !descriptions) return;
+    // The table changes only with the month; should it hold another year or place, each
+    // entry is worked out as the table would have it.
+    const bool tableHolds = SunTab.Holds(w.year, w.place);
+    for (int n = 1; n <= w.len; ++n) {
+        const int cell = w.firstWeekday + n - 2;
+        const int weekday = cell % 7 + 1;
+        Label& c = lblDay[cell];
+        if (tips) {
+            const int i = w.sunIndex + n - 1;
+            c.toolTip = SunTooltip(tableHolds ? SunTab[i] : SunEntry(w.year, i, w.place));
+        }
+        // For a screen reader: the date in full, and whether the user keeps it as a holiday.
+        QString said = descriptions ? DatePhrase(w.year, w.month, n, weekday) : QString();
+        // Wednesdays and Fridays that are fast days, for the eye and for the ear alike.
+        if (weekday == 3 || weekday == 5) {
+            const DateValue day = ClickedDate(w.year, w.month, n, w.shown);
+            if (churchDays.WeekLines(TrueDayNumber(FieldsOf(day), w.year)).fasting.fastDay) {
+                if (tips) c.toolTip += QStringLiteral(u"; постный день");
+                if (descriptions) said += QStringLiteral(u", постный день");
+            }
+        }
+        if (!descriptions) continue;
+        const HolidayWord h = w.holiday[size_t(cell)];
+        if (h == HolidayWord::Red) said += QStringLiteral(", красный день");
+        else if (h == HolidayWord::Holiday) said += QStringLiteral(", праздник");
+        c.access.description = said;
+    }
+    if (tips) w.tipsPending = false;
+    if (descriptions) w.descriptionsPending = false;
+}
+
 DateValue FrmMainModel::Shown() const { return ShownReading(Selected(), fourYearsMoved ? 4 : 0); }
 
 void FrmMainModel::MonthSet()
@@ -91,11 +131,12 @@ void FrmMainModel::MonthSet()
 
     const int len = MonthLen[CurMonth];
     std::array<std::optional<PrazVarRec>, 13> movable;
+    cellWords = {true, true, CurYear, CurMonth, FirstWeekday, uint8_t(len), ShownStyle(), s, LocRec, {}};
     for (int n = 1; n <= len; ++n) {
         const int cell = FirstWeekday + n - 2;
         Label& c = lblDay[cell];
         c.caption = QString::number(n);
-        c.toolTip = SunTooltip(SunTab[s + n - 1]);
+        c.access.name = c.caption;
         // Red days: the holiday file is kept by Gregorian date, so each cell reads the record
         // of the Gregorian date of its own day, in either style.
         const DateValue day = ClickedDate(CurYear, CurMonth, n, ShownStyle());
@@ -103,22 +144,21 @@ void FrmMainModel::MonthSet()
         const bool sunday = (FirstWeekday + n - 1) % 7 == 0;
         c.foreColor = (sunday || rec.RedDay) ? RedText : SystemButtonText;
 
-        // For a screen reader: the date in full, and whether the user keeps it as a holiday.
-        // The years 1..99 are stored 1900 or 2000 years on; movable holidays need the true weekday.
-        QString said = DatePhrase(CurYear, CurMonth, n, cell % 7 + 1);
-        const YearMonthDay ymd = FieldsOf(day);
-        std::optional<PrazVarRec>& var = movable[ymd.month];
-        if (!var) var = ReadPrazVar(ymd.month);
-        const DateValue trueDay = DateValue(TrueDayNumber(ymd, CurYear));
-        // Wednesdays and Fridays that are fast days, for the eye and for the ear alike.
-        const int weekday = cell % 7 + 1;
-        if ((weekday == 3 || weekday == 5) && churchDays.WeekLines(int64_t(trueDay)).fasting.fastDay) {
-            c.toolTip += QStringLiteral(u"; постный день");
-            said += QStringLiteral(u", постный день");
+        // Whether the user keeps the day as a holiday, said with its date (MakeCellWords), is
+        // read now. The years 1..99 are stored 1900 or 2000 years on; movable holidays need the
+        // true weekday.
+        HolidayWord& word = cellWords.holiday[size_t(cell)];
+        if (rec.RedDay) {
+            word = HolidayWord::Red;
+        } else if (!rec.Text.trimmed().isEmpty()) {
+            word = HolidayWord::Holiday;
+        } else {
+            const YearMonthDay ymd = FieldsOf(day);
+            std::optional<PrazVarRec>& var = movable[ymd.month];
+            if (!var) var = ReadPrazVar(ymd.month);
+            const DateValue trueDay = DateValue(TrueDayNumber(ymd, CurYear));
+            if (!MovableHolidayOf(*var, trueDay, MonthLen[MonthOf(trueDay)]).isEmpty()) word = HolidayWord::Holiday;
         }
-        if (rec.RedDay) said += QStringLiteral(", красный день");
-        else if (!rec.Text.trimmed().isEmpty() || !MovableHolidayOf(*var, trueDay, MonthLen[MonthOf(trueDay)]).isEmpty()) said += QStringLiteral(", праздник");
-        c.access = {c.caption, said};
     }
 
     const MonthMoons moons = MonthMoonDays(CurYear, CurMonth, ShownStyle(), len);
