@@ -5,15 +5,55 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
 
 namespace {
 
-// A number as QByteArray::number writes it, zeros before it up to width.
+// The two digits of 0..99, pair by pair.
+constexpr std::array<char, 200> DigitPairs()
+{
+    std::array<char, 200> t{};
+    for (int i = 0; i < 100; ++i) {
+        t[size_t(2 * i)] = char('0' + i / 10);
+        t[size_t(2 * i + 1)] = char('0' + i % 10);
+    }
+    return t;
+}
+constexpr auto kDigitPairs = DigitPairs();
+
+// The digits below are put together in the bytes of an integer, first digit lowest.
+constexpr bool kLittleEndian = std::endian::native == std::endian::little;
+
+// 0..9999 as four digits, zeros before it.
+inline uint32_t FourDigits(unsigned v)
+{
+    uint16_t hi, lo;
+    std::memcpy(&hi, kDigitPairs.data() + 2 * (v / 100), 2);
+    std::memcpy(&lo, kDigitPairs.data() + 2 * (v % 100), 2);
+    return uint32_t(hi) | uint32_t(lo) << 16;
+}
+
+// Writes the last n (1..4) of v's four digits at o: the bytes of one store, the rest beyond
+// what is kept.
+inline char* LastDigits(char* o, unsigned v, unsigned n)
+{
+    const uint32_t digits = FourDigits(v) >> (8 * (4 - n));
+    std::memcpy(o, &digits, 4);
+    return o + n;
+}
+
+// A number as QByteArray::number writes it, zeros before it up to width. Nearly every number
+// written is a date's or a clock's, below 10000: those take the digit pairs.
 void Number(JsonBytes& out, long long v, int width = 0)
 {
+    if (kLittleEndian && v >= 0 && v < 10000 && width <= 4) {
+        const unsigned u = unsigned(v), digits = u >= 1000 ? 4 : u >= 100 ? 3 : u >= 10 ? 2 : 1;
+        out.Took(LastDigits(out.Room(4), u, std::max(digits, unsigned(std::max(width, 1)))));
+        return;
+    }
     char* const o = out.Room(24 + size_t(std::max(width, 0)));
     const size_t n = size_t(std::to_chars(o, o + 24, v).ptr - o);
     if (n >= size_t(width)) {
@@ -29,12 +69,25 @@ void Number(JsonBytes& out, long long v, int width = 0)
 // "2002-01-15": four digits of the astronomical year (1 BC is 0000).
 void PutIsoDate(JsonBytes& out, const YearMonthDay& d)
 {
-    if (d.year < 0) out.Add('-');
-    Number(out, std::abs(d.year), 4);
-    out.Add('-');
-    Number(out, d.month, 2);
-    out.Add('-');
-    Number(out, d.day, 2);
+    const unsigned year = unsigned(std::abs(d.year));
+    if (!kLittleEndian || year > 9999 || unsigned(d.month) > 99 || unsigned(d.day) > 99) {
+        if (d.year < 0) out.Add('-');
+        Number(out, std::abs(d.year), 4);
+        out.Add('-');
+        Number(out, d.month, 2);
+        out.Add('-');
+        Number(out, d.day, 2);
+        return;
+    }
+    char* o = out.Room(12);
+    if (d.year < 0) *o++ = '-';
+    const uint32_t y = FourDigits(year);
+    std::memcpy(o, &y, 4);
+    o[4] = '-';
+    std::memcpy(o + 5, kDigitPairs.data() + 2 * d.month, 2);
+    o[7] = '-';
+    std::memcpy(o + 8, kDigitPairs.data() + 2 * d.day, 2);
+    out.Took(o + 10);
 }
 
 void PutBool(JsonBytes& out, bool v)
