@@ -1,6 +1,7 @@
 #include "core/number_text.h"
 
 #include <array>
+#include <cstring>
 
 namespace {
 
@@ -68,4 +69,14 @@ int NumberOfText(const QString& text)
         v = v * 10 + (c.unicode() - u'0');
     }
     return v;
+}
+
+void WriteOver(QString& text, QStringView s)
+{
+    if (!text.isDetached()) {
+        text = s.toString();
+        return;
+    }
+    text.resize(s.size());
+    if (!s.isEmpty()) std::memcpy(static_cast<void*>(text.data()), s.utf16(), size_t(s.size()) * sizeof(char16_t));
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Numbers written into a text being built, without a string of their own for each: the month
-// grid writes two of them for every day it shows.
+// grid writes two of them for every day it shows. And texts written over in their own memory.
 #include <QString>
 
 // n in decimal, a minus sign before it if negative, written at the end of digits: the index of
@@ -19,3 +19,8 @@ QString NumberText(int n);
 bool IsNumberText(QStringView text, int n);
 // A text's number as QString::toInt reads it; plain digits, as every caption's are, read here.
 int NumberOfText(const QString& text);
+
+// text becomes s, written in text's own memory where text holds it alone (a caption redrawn for
+// every day shown keeps its memory from day to day), else in memory of its own. s must not lie
+// in text.
+void WriteOver(QString& text, QStringView s);

@@ -41,4 +41,31 @@ TEST(NumberText, NumbersAndCaptionsAsQtWritesAndReadsThem)
     }
 }
 
+// A caption written over in place must never change a copy that shares it (the companion's view
+// of the day before, the window's label), nor the program's data a raw text points into.
+TEST(NumberText, WriteOverLeavesSharersAndRawDataAlone)
+{
+    static const char16_t raw[] = u"Заход  15 : 58";
+    QString fromRaw = QString::fromRawData(reinterpret_cast<const QChar*>(raw), 14);
+    WriteOver(fromRaw, u"Восход  8 : 29");
+    EXPECT_EQ(fromRaw, QStringLiteral(u"Восход  8 : 29"));
+    EXPECT_EQ(QStringView(raw), QStringView(u"Заход  15 : 58"));
+
+    QString text = QStringLiteral(u"Восход  8 : 29").toUpper();  // a text of its own
+    const QString shared = text;
+    WriteOver(text, u"Заход  15 : 58");
+    EXPECT_EQ(text, QStringLiteral(u"Заход  15 : 58"));
+    EXPECT_EQ(shared, QStringLiteral(u"ВОСХОД  8 : 29"));
+
+    QString own = shared.toLower();
+    for (const QStringView next : {QStringView(u"Долг. дня   7 : 29"), QStringView(u"x"), QStringView(),
+                                   QStringView(u"Долгота дня, длиннее прежнего текста 17 : 05")}) {
+        WriteOver(own, next);
+        EXPECT_EQ(own, next.toString());
+    }
+    QString null;
+    WriteOver(null, u"1");
+    EXPECT_EQ(null, QStringLiteral("1"));
+}
+
 }  // namespace

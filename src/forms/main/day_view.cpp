@@ -100,10 +100,8 @@ void FrmMainModel::ShowSunLines()
 {
     // The true day's entry, also while the four-year device has moved CurDate.
     const DateValue day = fourYearsMoved ? unmovedCurDate : CurDate;
-    const SunLines lines = SunLinesOf(SunEntryOf(TrueDate(Selected(), day), CurYear, SunTab, LocRec));
-    lblSunRise.caption = lines.rise;
-    lblSunSet.caption = lines.set;
-    lblDol.caption = lines.length;
+    WriteSunLines(SunEntryOf(TrueDate(Selected(), day), CurYear, SunTab, LocRec), lblSunRise.caption, lblSunSet.caption,
+                  lblDol.caption);
 }
 
 void FrmMainModel::ShowVostTexts()
