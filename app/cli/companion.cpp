@@ -87,7 +87,7 @@ DayView DayViewOf(const FrmMainModel& f, std::shared_ptr<const MonthView> grid)
     v.fixedHoliday = fixed.Text;
     v.redMark = fixed.RedDay;
     const int month = MonthOf(f.CurDate);
-    v.movableHoliday = MovableHolidayOf(ReadPrazVar(month), trueDate, f.MonthLen[month]);
+    v.movableHoliday = MovableHolidayIn(month, trueDate, f.MonthLen[month]);
     v.eastern = {f.lblVost[0].caption, f.lblVost[1].caption};
     v.grid = grid ? std::move(grid) : std::make_shared<const MonthView>(MonthViewOf(f));
     return v;
