@@ -74,7 +74,12 @@ DayView DayViewOf(const FrmMainModel& f, std::shared_ptr<const MonthView> grid)
     // Where the feasts end and the saints begin, from the parts of the same day, as long as
     // they make up the text the label shows.
     const ChurchDayParts church = f.churchDays.Parts(f.CurDate, f.CurYear, f.ShownStyle());
-    if (church.feasts + church.saints == v.feastsSaints) v.feastsLength = church.feasts.size();
+    const QStringView caption = v.feastsSaints;
+    if (caption.size() == church.feasts.size() + church.saints.size() && caption.startsWith(church.feasts)
+        && caption.endsWith(church.saints)) {
+        v.feastsLength = church.feasts.size();
+        v.saints = church.saints;
+    }
     v.week = f.lblPravWeek.caption;
     v.fasting = f.lblPravFood.caption;
     const ChurchWeekLines lines = f.churchDays.WeekLines(DayNumber(v.gregorian.year, v.gregorian.month, v.gregorian.day));

@@ -225,7 +225,8 @@ public:
     // A text as a string, encoded in two parts, before split and from it: each part's bytes are
     // then those it has alone, and LinesOf takes its lines from them instead of encoding them
     // again. Not where split parts a surrogate pair or lies outside the text.
-    std::array<Written, 2> PutParts(const Name& k, QStringView text, qsizetype split)
+    // tail: the bytes of the second part where they were written before.
+    std::array<Written, 2> PutParts(const Name& k, QStringView text, qsizetype split, const std::string* tail = nullptr)
     {
         JsonBytes& o = Key(k);
         std::array<Written, 2> parts;
@@ -239,7 +240,12 @@ public:
             const size_t from = size_t(p - o.data());
             p = Utf8Out::Encode<Utf8Out::kJson>(p, text.left(split));
             const size_t at = size_t(p - o.data());
-            p = Utf8Out::Encode<Utf8Out::kJson>(p, text.mid(split));
+            if (tail) {
+                std::memcpy(p, tail->data(), tail->size());
+                p += tail->size();
+            } else {
+                p = Utf8Out::Encode<Utf8Out::kJson>(p, text.mid(split));
+            }
             parts = {Written{from, at, true}, Written{at, size_t(p - o.data()), true}};
         }
         *p++ = '"';
@@ -400,6 +406,21 @@ void JsonBytes::Grow(size_t n)
     cap_ = data_.get() + capacity;
 }
 
+const std::string* SharedTexts::Find(const QString& s) const
+{
+    const auto e = entries_.find(s.constData());
+    return e != entries_.end() && e->second.text.size() == s.size() ? &e->second.bytes : nullptr;
+}
+
+void SharedTexts::Keep(const QString& s, const char* bytes, size_t n)
+{
+    // Raw data has no memory of its own that a copy could hold.
+    if (s.capacity() == 0) return;
+    // Bounded: the texts of a year's dates, and room for those made for one day only.
+    if (entries_.size() >= 512) entries_.clear();
+    entries_[s.constData()] = Entry{s, std::string(bytes, n)};
+}
+
 void JsonWriter::Append(std::string& out, const MonthView& v)
 {
     {
@@ -450,7 +471,12 @@ void JsonWriter::Append(std::string& out, const DayView& v)
             Obj c = o.Child("church");
             const QStringView feasts = QStringView(v.feastsSaints).left(v.feastsLength);
             const QStringView saints = QStringView(v.feastsSaints).mid(v.feastsLength);
-            const auto feastsSaints = c.PutParts("feasts_saints", v.feastsSaints, v.feastsLength);
+            // The saints' bytes as written on the same date of a year before.
+            const bool parted = !v.saints.isEmpty() && v.feastsLength + v.saints.size() == v.feastsSaints.size();
+            const std::string* kept = parted ? saints_.Find(v.saints) : nullptr;
+            const auto feastsSaints = c.PutParts("feasts_saints", v.feastsSaints, v.feastsLength, kept);
+            if (parted && !kept && feastsSaints[1].exact)
+                saints_.Keep(v.saints, bytes_.data() + feastsSaints[1].begin, feastsSaints[1].end - feastsSaints[1].begin);
             const auto fasts = c.PutParts("fasts", v.fasts, v.fasts.size());
             c.LinesOf("feast_lines", feastsSaints[0], feasts);
             c.LinesOf("saint_lines", feastsSaints[1], saints);
