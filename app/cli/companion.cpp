@@ -82,7 +82,7 @@ DayView DayViewOf(const FrmMainModel& f, std::shared_ptr<const MonthView> grid)
     }
     v.week = f.lblPravWeek.caption;
     v.fasting = f.lblPravFood.caption;
-    const ChurchWeekLines lines = f.churchDays.WeekLines(DayNumber(v.gregorian.year, v.gregorian.month, v.gregorian.day));
+    const ChurchWeekLines& lines = f.churchDays.WeekLines(DayNumber(v.gregorian.year, v.gregorian.month, v.gregorian.day));
     v.tone = lines.week.tone;
     v.fastDay = lines.fasting.fastDay;
     v.food = lines.fasting.food;

@@ -80,7 +80,7 @@ void FrmMainModel::ShowChurchTexts()
     // (a change of place): the same day always shows the same texts.
     const DateValue day = fourYearsMoved ? unmovedCurDate : CurDate;
     const ChurchDayTexts t = churchDays.Texts(day, CurYear, ShownStyle());
-    const ChurchWeekLines w = churchDays.WeekLinesOfDay(day, CurYear);
+    const ChurchWeekLines& w = churchDays.WeekLinesOfDay(day, CurYear);
     // A line of its own above the feasts and one below the fasts; none where the day has none.
     auto fitLine = [&](Label& l, const QString& text, bool italic) {
         l.caption = MarkSearch(text, txtSearch.text);
