@@ -386,8 +386,16 @@ int GregorianMonthLen(DateValue d)
 
 QString MovableHolidayOf(const PrazVarRec& rec, DateValue d, int monthLen)
 {
-    for (const PrazVarItem& item : rec.Item)
-        if (VarItemMatchesIn(item, d, monthLen)) return item.Text;
+    // As VarItemMatchesIn for each slot, the day read once: most slots are free and end at once.
+    int weekday = 0, day = 0;
+    for (const PrazVarItem& item : rec.Item) {
+        if (!item.When) continue;
+        if (!weekday) {
+            weekday = WeekdayOf(d);
+            day = DayOf(d);
+        }
+        if (item.When->weekday == weekday && item.When->Names(day, weekday, monthLen)) return item.Text;
+    }
     return {};
 }
 
