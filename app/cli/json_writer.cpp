@@ -45,15 +45,9 @@ inline char* LastDigits(char* o, unsigned v, unsigned n)
     return o + n;
 }
 
-// A number as QByteArray::number writes it, zeros before it up to width. Nearly every number
-// written is a date's or a clock's, below 10000: those take the digit pairs.
-void Number(JsonBytes& out, long long v, int width = 0)
+// A number as QByteArray::number writes it, zeros before it up to width.
+[[gnu::noinline]] void AnyNumber(JsonBytes& out, long long v, int width)
 {
-    if (kLittleEndian && v >= 0 && v < 10000 && width <= 4) {
-        const unsigned u = unsigned(v), digits = u >= 1000 ? 4 : u >= 100 ? 3 : u >= 10 ? 2 : 1;
-        out.Took(LastDigits(out.Room(4), u, std::max(digits, unsigned(std::max(width, 1)))));
-        return;
-    }
     char* const o = out.Room(24 + size_t(std::max(width, 0)));
     const size_t n = size_t(std::to_chars(o, o + 24, v).ptr - o);
     if (n >= size_t(width)) {
@@ -64,6 +58,18 @@ void Number(JsonBytes& out, long long v, int width = 0)
     std::memmove(o + zeros, o, n);
     std::memset(o, '0', zeros);
     out.Took(o + width);
+}
+
+// The same. Nearly every number written is a date's or a clock's, below 10000: those take the
+// digit pairs, inline, and the rest the general writer.
+inline void Number(JsonBytes& out, long long v, int width = 0)
+{
+    if (kLittleEndian && v >= 0 && v < 10000 && width <= 4) {
+        const unsigned u = unsigned(v), digits = u >= 1000 ? 4 : u >= 100 ? 3 : u >= 10 ? 2 : 1;
+        out.Took(LastDigits(out.Room(4), u, std::max(digits, unsigned(std::max(width, 1)))));
+        return;
+    }
+    AnyNumber(out, v, width);
 }
 
 // "2002-01-15": four digits of the astronomical year (1 BC is 0000).
