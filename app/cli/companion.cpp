@@ -74,10 +74,15 @@ DayView DayViewOf(const FrmMainModel& f, std::shared_ptr<const MonthView> grid)
     // Where the feasts end and the saints begin, from the parts of the same day, as long as
     // they make up the text the label shows.
     const ChurchDayParts church = f.churchDays.Parts(f.CurDate, f.CurYear, f.ShownStyle());
-    if (church.feasts + church.saints == v.feastsSaints) v.feastsLength = church.feasts.size();
+    const QStringView caption = v.feastsSaints;
+    if (caption.size() == church.feasts.size() + church.saints.size() && caption.startsWith(church.feasts)
+        && caption.endsWith(church.saints)) {
+        v.feastsLength = church.feasts.size();
+        v.saints = church.saints;
+    }
     v.week = f.lblPravWeek.caption;
     v.fasting = f.lblPravFood.caption;
-    const ChurchWeekLines lines = f.churchDays.WeekLines(DayNumber(v.gregorian.year, v.gregorian.month, v.gregorian.day));
+    const ChurchWeekLines& lines = f.churchDays.WeekLines(DayNumber(v.gregorian.year, v.gregorian.month, v.gregorian.day));
     v.tone = lines.week.tone;
     v.fastDay = lines.fasting.fastDay;
     v.food = lines.fasting.food;
@@ -87,7 +92,7 @@ DayView DayViewOf(const FrmMainModel& f, std::shared_ptr<const MonthView> grid)
     v.fixedHoliday = fixed.Text;
     v.redMark = fixed.RedDay;
     const int month = MonthOf(f.CurDate);
-    v.movableHoliday = MovableHolidayOf(ReadPrazVar(month), trueDate, f.MonthLen[month]);
+    v.movableHoliday = MovableHolidayIn(month, trueDate, f.MonthLen[month]);
     v.eastern = {f.lblVost[0].caption, f.lblVost[1].caption};
     v.grid = grid ? std::move(grid) : std::make_shared<const MonthView>(MonthViewOf(f));
     return v;

@@ -40,6 +40,9 @@ struct DayView {
     QString sunRise, sunSet, dayLength;
     QString feastsSaints, fasts;
     qsizetype feastsLength = 0;  // feastsSaints opens with the feasts, then the saints
+    // The saints as the church texts give them, where feastsSaints ends with them: the memory of
+    // a day's saints is the menology row's, shared by that date in every year.
+    QString saints;
     QString week, fasting;       // the lines above the feasts and below the fasts
     int tone = 0;                // 1..8, 0 for none
     bool fastDay = false;

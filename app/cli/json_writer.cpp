@@ -5,14 +5,48 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
 
 namespace {
 
+// The two digits of 0..99, pair by pair.
+constexpr std::array<char, 200> DigitPairs()
+{
+    std::array<char, 200> t{};
+    for (int i = 0; i < 100; ++i) {
+        t[size_t(2 * i)] = char('0' + i / 10);
+        t[size_t(2 * i + 1)] = char('0' + i % 10);
+    }
+    return t;
+}
+constexpr auto kDigitPairs = DigitPairs();
+
+// The digits below are put together in the bytes of an integer, first digit lowest.
+constexpr bool kLittleEndian = std::endian::native == std::endian::little;
+
+// 0..9999 as four digits, zeros before it.
+inline uint32_t FourDigits(unsigned v)
+{
+    uint16_t hi, lo;
+    std::memcpy(&hi, kDigitPairs.data() + 2 * (v / 100), 2);
+    std::memcpy(&lo, kDigitPairs.data() + 2 * (v % 100), 2);
+    return uint32_t(hi) | uint32_t(lo) << 16;
+}
+
+// Writes the last n (1..4) of v's four digits at o: the bytes of one store, the rest beyond
+// what is kept.
+inline char* LastDigits(char* o, unsigned v, unsigned n)
+{
+    const uint32_t digits = FourDigits(v) >> (8 * (4 - n));
+    std::memcpy(o, &digits, 4);
+    return o + n;
+}
+
 // A number as QByteArray::number writes it, zeros before it up to width.
-void Number(JsonBytes& out, long long v, int width = 0)
+[[gnu::noinline]] void AnyNumber(JsonBytes& out, long long v, int width)
 {
     char* const o = out.Room(24 + size_t(std::max(width, 0)));
     const size_t n = size_t(std::to_chars(o, o + 24, v).ptr - o);
@@ -26,15 +60,40 @@ void Number(JsonBytes& out, long long v, int width = 0)
     out.Took(o + width);
 }
 
+// The same. Nearly every number written is a date's or a clock's, below 10000: those take the
+// digit pairs, inline, and the rest the general writer.
+inline void Number(JsonBytes& out, long long v, int width = 0)
+{
+    if (kLittleEndian && v >= 0 && v < 10000 && width <= 4) {
+        const unsigned u = unsigned(v), digits = u >= 1000 ? 4 : u >= 100 ? 3 : u >= 10 ? 2 : 1;
+        out.Took(LastDigits(out.Room(4), u, std::max(digits, unsigned(std::max(width, 1)))));
+        return;
+    }
+    AnyNumber(out, v, width);
+}
+
 // "2002-01-15": four digits of the astronomical year (1 BC is 0000).
 void PutIsoDate(JsonBytes& out, const YearMonthDay& d)
 {
-    if (d.year < 0) out.Add('-');
-    Number(out, std::abs(d.year), 4);
-    out.Add('-');
-    Number(out, d.month, 2);
-    out.Add('-');
-    Number(out, d.day, 2);
+    const unsigned year = unsigned(std::abs(d.year));
+    if (!kLittleEndian || year > 9999 || unsigned(d.month) > 99 || unsigned(d.day) > 99) {
+        if (d.year < 0) out.Add('-');
+        Number(out, std::abs(d.year), 4);
+        out.Add('-');
+        Number(out, d.month, 2);
+        out.Add('-');
+        Number(out, d.day, 2);
+        return;
+    }
+    char* o = out.Room(12);
+    if (d.year < 0) *o++ = '-';
+    const uint32_t y = FourDigits(year);
+    std::memcpy(o, &y, 4);
+    o[4] = '-';
+    std::memcpy(o + 5, kDigitPairs.data() + 2 * d.month, 2);
+    o[7] = '-';
+    std::memcpy(o + 8, kDigitPairs.data() + 2 * d.day, 2);
+    out.Took(o + 10);
 }
 
 void PutBool(JsonBytes& out, bool v)
@@ -172,7 +231,8 @@ public:
     // A text as a string, encoded in two parts, before split and from it: each part's bytes are
     // then those it has alone, and LinesOf takes its lines from them instead of encoding them
     // again. Not where split parts a surrogate pair or lies outside the text.
-    std::array<Written, 2> PutParts(const Name& k, QStringView text, qsizetype split)
+    // tail: the bytes of the second part where they were written before.
+    std::array<Written, 2> PutParts(const Name& k, QStringView text, qsizetype split, const std::string* tail = nullptr)
     {
         JsonBytes& o = Key(k);
         std::array<Written, 2> parts;
@@ -186,7 +246,12 @@ public:
             const size_t from = size_t(p - o.data());
             p = Utf8Out::Encode<Utf8Out::kJson>(p, text.left(split));
             const size_t at = size_t(p - o.data());
-            p = Utf8Out::Encode<Utf8Out::kJson>(p, text.mid(split));
+            if (tail) {
+                std::memcpy(p, tail->data(), tail->size());
+                p += tail->size();
+            } else {
+                p = Utf8Out::Encode<Utf8Out::kJson>(p, text.mid(split));
+            }
             parts = {Written{from, at, true}, Written{at, size_t(p - o.data()), true}};
         }
         *p++ = '"';
@@ -347,6 +412,21 @@ void JsonBytes::Grow(size_t n)
     cap_ = data_.get() + capacity;
 }
 
+const std::string* SharedTexts::Find(const QString& s) const
+{
+    const auto e = entries_.find(s.constData());
+    return e != entries_.end() && e->second.text.size() == s.size() ? &e->second.bytes : nullptr;
+}
+
+void SharedTexts::Keep(const QString& s, const char* bytes, size_t n)
+{
+    // Raw data has no memory of its own that a copy could hold.
+    if (s.capacity() == 0) return;
+    // Bounded: the texts of a year's dates, and room for those made for one day only.
+    if (entries_.size() >= 512) entries_.clear();
+    entries_[s.constData()] = Entry{s, std::string(bytes, n)};
+}
+
 void JsonWriter::Append(std::string& out, const MonthView& v)
 {
     {
@@ -397,7 +477,12 @@ void JsonWriter::Append(std::string& out, const DayView& v)
             Obj c = o.Child("church");
             const QStringView feasts = QStringView(v.feastsSaints).left(v.feastsLength);
             const QStringView saints = QStringView(v.feastsSaints).mid(v.feastsLength);
-            const auto feastsSaints = c.PutParts("feasts_saints", v.feastsSaints, v.feastsLength);
+            // The saints' bytes as written on the same date of a year before.
+            const bool parted = !v.saints.isEmpty() && v.feastsLength + v.saints.size() == v.feastsSaints.size();
+            const std::string* kept = parted ? saints_.Find(v.saints) : nullptr;
+            const auto feastsSaints = c.PutParts("feasts_saints", v.feastsSaints, v.feastsLength, kept);
+            if (parted && !kept && feastsSaints[1].exact)
+                saints_.Keep(v.saints, bytes_.data() + feastsSaints[1].begin, feastsSaints[1].end - feastsSaints[1].begin);
             const auto fasts = c.PutParts("fasts", v.fasts, v.fasts.size());
             c.LinesOf("feast_lines", feastsSaints[0], feasts);
             c.LinesOf("saint_lines", feastsSaints[1], saints);

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "cli/companion.h"
 #include "core/utf8_out.h"
@@ -38,6 +39,24 @@ private:
     char *end_ = nullptr, *cap_ = nullptr;
 };
 
+// The JSON bytes of texts that many days share in one memory (a day's saints are its menology
+// row, the same memory for that date in every year), found by where the text lies: the copy kept
+// beside them holds that memory, so that no other text comes to lie there while they are kept.
+class SharedTexts {
+public:
+    // The bytes of s, without the quotes, where they are kept.
+    const std::string* Find(const QString& s) const;
+    // Keeps the bytes of s where s lies in memory of its own; a text of raw data is not kept.
+    void Keep(const QString& s, const char* bytes, size_t n);
+
+private:
+    struct Entry {
+        QString text;
+        std::string bytes;
+    };
+    std::unordered_map<const QChar*, Entry> entries_;
+};
+
 // Dates are written "2002-01-15": four digits of the astronomical year (1 BC is 0000); a
 // sun-table time as a clock time of day, "8:28:44", or "polar day" / "polar night".
 // One writer serves one run: the days of a range share what it has written of their year and
@@ -61,6 +80,8 @@ private:
         std::array<QString, 2> eastern;
         JsonBytes json;
     } year_;
+    // The saints of the days written.
+    SharedTexts saints_;
     // The object of the month a day was last written with.
     std::shared_ptr<const MonthView> grid_;
     JsonBytes gridJson_;

@@ -3,6 +3,8 @@
 #include "cli/scan.h"
 #include "core/time_zone.h"
 
+#include <iterator>
+
 namespace {
 
 
@@ -17,7 +19,7 @@ int GenitiveIndex(QStringView word)
 std::optional<ClockTime> LineClock(QStringView t)
 {
     const qsizetype end = scan::End(t);
-    if (end < 6 || !scan::Digit(t[end - 1]) || !scan::Digit(t[end - 2]) || t.mid(end - 5, 3) != QStringView(u" : "))
+    if (end < 6 || !scan::Digit(t[end - 1]) || !scan::Digit(t[end - 2]) || !scan::At(t, end - 5, u" : "))
         return std::nullopt;
     const qsizetype hoursEnd = end - 5, hours = scan::DigitsBefore(t, hoursEnd);
     if (hours == hoursEnd) return std::nullopt;
@@ -55,11 +57,14 @@ std::optional<QStringView> UpToStop(QStringView t, QStringView lead)
 SunReading SunOfLines(const QString& rise, const QString& set, const QString& length)
 {
     SunReading r;
-    const QStringView word = QStringView(rise).trimmed();
-    if (word == QStringView(u"Полярный")) r.polar = QStringLiteral("day");
-    if (word == QStringView(u"Полярная")) r.polar = QStringLiteral("night");
-    if (!r.polar.isEmpty()) return r;
+    // A line that ends in a clock time is no polar line: only another is looked at for one.
     r.rise = LineClock(rise);
+    if (!r.rise) {
+        const QStringView word = QStringView(rise).trimmed();
+        if (word == QStringView(u"Полярный")) r.polar = QStringLiteral("day");
+        if (word == QStringView(u"Полярная")) r.polar = QStringLiteral("night");
+        if (!r.polar.isEmpty()) return r;
+    }
     r.set = LineClock(set);
     r.length = LineClock(length);
     return r;
@@ -68,18 +73,21 @@ SunReading SunOfLines(const QString& rise, const QString& set, const QString& le
 SunReading SunOfTooltip(const QString& cellTooltip)
 {
     // A fast Wednesday or Friday has its mark after the sun.
-    const QStringView fastMark = u"; постный день";
+    static constexpr char16_t fastMark[] = u"; постный день";
     QStringView t = cellTooltip;
-    if (t.endsWith(fastMark)) t.chop(fastMark.size());
+    if (scan::EndsWith(t, fastMark)) t.chop(std::size(fastMark) - 1);
     SunReading r;
-    if (t == QStringView(u"Полярный день")) r.polar = QStringLiteral("day");
-    if (t == QStringView(u"Полярная ночь")) r.polar = QStringLiteral("night");
-    const QStringView riseLead = u"восход -", setLead = u"; заход -";
-    for (qsizetype i = t.indexOf(riseLead); i >= 0; i = t.indexOf(riseLead, i + 1)) {
-        qsizetype pos = i + riseLead.size();
+    if (scan::Is(t, u"Полярный день")) r.polar = QStringLiteral("day");
+    if (scan::Is(t, u"Полярная ночь")) r.polar = QStringLiteral("night");
+    static constexpr char16_t riseLead[] = u"восход -", setLead[] = u"; заход -";
+    // The grid's tool tips open with the lead after "Солнце: ", which holds none of it.
+    const qsizetype grid = std::size(u"Солнце: ") - 1;
+    const qsizetype first = scan::At(t, 0, u"Солнце: ") && scan::At(t, grid, riseLead) ? grid : t.indexOf(riseLead);
+    for (qsizetype i = first; i >= 0; i = t.indexOf(riseLead, i + 1)) {
+        qsizetype pos = i + qsizetype(std::size(riseLead)) - 1;
         const std::optional<ClockTime> rise = SpacedClock(t, pos);
-        if (!rise || !t.mid(pos).startsWith(setLead)) continue;
-        pos += setLead.size();
+        if (!rise || !scan::At(t, pos, setLead)) continue;
+        pos += qsizetype(std::size(setLead)) - 1;
         const std::optional<ClockTime> set = SpacedClock(t, pos);
         if (!set || !scan::AtEnd(t, pos)) continue;
         r.rise = rise;
@@ -91,12 +99,12 @@ SunReading SunOfTooltip(const QString& cellTooltip)
 
 std::optional<int> MoonQuarter(const QString& caption)
 {
-    if (caption == QStringLiteral(u"Новолуние") || caption == QStringLiteral(u"Полнолуние")) return 0;
+    const QStringView t(caption);
+    if (scan::Is(t, u"Новолуние") || scan::Is(t, u"Полнолуние")) return 0;
     // The numeral, then the word after the first blank. The numerals mix the Cyrillic І with
     // the Latin I and V.
-    const QStringView t(caption);
     const qsizetype blank = t.indexOf(u' ');
-    if (blank < 0 || t.mid(blank + 1) != QStringView(u"четверть")) return std::nullopt;
+    if (blank < 0 || !scan::Is(t.mid(blank + 1), u"четверть")) return std::nullopt;
     const QStringView numeral = t.left(blank);
     const char16_t* const numerals[] = {u"I", u"II", u"III", u"IV"};
     for (int q = 0; q < 4; ++q) {

@@ -4,6 +4,7 @@
 // the companion has always read by: a digit is 0-9 only (not the digits of other scripts),
 // a blank is one of the ASCII blanks, and a text may end in one line feed after what is read.
 #include <QStringView>
+#include <cstring>
 
 namespace scan {
 
@@ -42,6 +43,16 @@ inline int ToInt(QStringView digits)
     }
     return int(v);
 }
+
+// Whether the literal w stands in t at pos; whether it is the whole of t. A caption read a
+// thousand times a second is matched unit by unit here rather than through a general search.
+template <size_t N> inline bool At(QStringView t, qsizetype pos, const char16_t (&w)[N])
+{
+    constexpr qsizetype n = qsizetype(N) - 1;
+    return pos >= 0 && pos <= t.size() - n && std::memcmp(t.utf16() + pos, w, size_t(n) * sizeof(char16_t)) == 0;
+}
+template <size_t N> inline bool Is(QStringView t, const char16_t (&w)[N]) { return t.size() == qsizetype(N) - 1 && At(t, 0, w); }
+template <size_t N> inline bool EndsWith(QStringView t, const char16_t (&w)[N]) { return At(t, t.size() - (qsizetype(N) - 1), w); }
 
 inline bool OnlyDigits(QStringView t) { return !t.isEmpty() && DigitsFrom(t, 0) == t.size(); }
 

@@ -36,6 +36,7 @@ public:
         if (v >= 0 && v <= 9) Put(u"0", 1);
         return Number(v);
     }
+    QStringView View() const { return QStringView(text_, std::min(size_, kRoom)); }
     QString Text() const { return QString(reinterpret_cast<const QChar*>(text_), std::min(size_, kRoom)); }
 
 private:
@@ -74,8 +75,25 @@ QString SunTooltip(const SunPair& e)
 
 SunLines SunLinesOf(const SunPair& e)
 {
-    if (e.day == SunDay::PolarNight) return {QStringLiteral(u" Полярная"), QStringLiteral(u"     ночь"), QString()};
-    if (e.day == SunDay::PolarDay) return {QStringLiteral(u" Полярный"), QStringLiteral(u"     день"), QString()};
+    SunLines lines;
+    WriteSunLines(e, lines.rise, lines.set, lines.length);
+    return lines;
+}
+
+void WriteSunLines(const SunPair& e, QString& riseLine, QString& setLine, QString& lengthLine)
+{
+    if (e.day == SunDay::PolarNight) {
+        riseLine = QStringLiteral(u" Полярная");
+        setLine = QStringLiteral(u"     ночь");
+        lengthLine = QString();
+        return;
+    }
+    if (e.day == SunDay::PolarDay) {
+        riseLine = QStringLiteral(u" Полярный");
+        setLine = QStringLiteral(u"     день");
+        lengthLine = QString();
+        return;
+    }
     const DateValue riseAt = DayFraction(e.rise), setAt = DayFraction(e.set), length = setAt - riseAt;
     Line rise, set, len;
     rise << u"Восход ";
@@ -96,5 +114,7 @@ SunLines SunLinesOf(const SunPair& e)
     time(rise, riseAt);
     time(set, setAt);
     time(len, length);
-    return {rise.Text(), set.Text(), len.Text()};
+    WriteOver(riseLine, rise.View());
+    WriteOver(setLine, set.View());
+    WriteOver(lengthLine, len.View());
 }

@@ -12,3 +12,5 @@ struct SunLines {
     QString rise, set, length;
 };
 SunLines SunLinesOf(const SunPair& e);
+// The same written over three texts, in their own memory where each holds it alone.
+void WriteSunLines(const SunPair& e, QString& rise, QString& set, QString& length);

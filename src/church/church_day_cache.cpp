@@ -13,22 +13,17 @@ ChurchDayTexts ChurchDayCache::Texts(DateValue g, int32_t year, Style shown)
     return {p.feasts + p.saints, p.fasts};
 }
 
-ChurchWeekLines ChurchDayCache::WeekLines(int64_t dayNumber)
+const ChurchWeekLines& ChurchDayCache::WeekLines(int64_t dayNumber)
 {
-    if (dayNumber < first_ || dayNumber >= first_ + kSpan) {
-        // Centred on the day, so that every day of its month falls inside.
-        first_ = dayNumber - kSpan / 2;
-        known_.reset();
-    }
-    const size_t i = size_t(dayNumber - first_);
-    if (!known_[i]) {
+    const size_t i = size_t(dayNumber & (kSpan - 1));
+    if (dayOf_[i] != dayNumber) {
         days_[i] = ChurchWeekLinesOf(dayNumber);
-        known_[i] = true;
+        dayOf_[i] = dayNumber;
     }
     return days_[i];
 }
 
-ChurchWeekLines ChurchDayCache::WeekLinesOfDay(double day, int32_t displayedYear)
+const ChurchWeekLines& ChurchDayCache::WeekLinesOfDay(double day, int32_t displayedYear)
 {
     return WeekLines(TrueDayNumberOf(day, displayedYear));
 }

@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 #include <utility>
+#include <vector>
 #include <cmath>
 
 #include "church/church_tables.h"
@@ -41,6 +42,26 @@ const QString& FixedFeastText(int month, int day)
     return table[month * 32 + day];
 }
 
+// The text of each row, put together once: a row's text is asked for on every day it covers.
+struct RowTexts {
+    std::vector<QString> movableFeasts, autumnSaturdays, fixedFasts, movableFasts;
+};
+
+const RowTexts& TextsOfRows()
+{
+    static const RowTexts texts = [] {
+        RowTexts t;
+        for (const MovableFeastRow& r : Tables().movableFeasts) t.movableFeasts.push_back(Lines(r.lines));
+        for (const AutumnSaturdayRow& r : Tables().autumnSaturdays) t.autumnSaturdays.push_back(Lines(r.lines));
+        for (const FixedFastRow& r : Tables().fixedFasts) t.fixedFasts.push_back(Lines(r.lines));
+        for (const MovableFastRow& r : Tables().movableFasts) t.movableFasts.push_back(r.lines.join(kCr));
+        return t;
+    }();
+    return texts;
+}
+
+template <typename Row> size_t IndexOf(const std::vector<Row>& rows, const Row* r) { return size_t(r - rows.data()); }
+
 // The day of the month of the Saturday on or before a Julian month and day of the year, by
 // the weekday of the true day (the years 30..99 are stored 1900 years on, where the weekdays
 // differ).
@@ -50,17 +71,23 @@ int SaturdayOnOrBefore(int year, int month, int day)
     return day - (w + 1) % 7;
 }
 
+// The tables' rows are in order, without overlaps (the parser sees to it): a search ends at the
+// first row past the day.
 const MovableFeastRow* MovableFeastAt(int64_t fromPascha)
 {
-    for (const MovableFeastRow& m : Tables().movableFeasts)
-        if (fromPascha >= m.from && fromPascha <= m.to) return &m;
+    for (const MovableFeastRow& m : Tables().movableFeasts) {
+        if (fromPascha < m.from) break;
+        if (fromPascha <= m.to) return &m;
+    }
     return nullptr;
 }
 
 const FixedFastRow* FixedFastOn(int month, int day)
 {
-    for (const FixedFastRow& f : Tables().fixedFasts)
+    for (const FixedFastRow& f : Tables().fixedFasts) {
+        if (f.month > month) break;
         if (f.month == month && day >= f.from && day <= f.to) return &f;
+    }
     return nullptr;
 }
 
@@ -68,8 +95,9 @@ const FixedFastRow* FixedFastOn(int month, int day)
 const MovableFastRow* MovableFastAt(int64_t fromPascha, DateValue pascha, int year, int yearsMoved)
 {
     for (const MovableFastRow& m : Tables().movableFasts) {
+        if (fromPascha < m.from) break;
         const int64_t to = m.toMonth ? Whole(MakeDate(year + yearsMoved, m.toMonth, m.toDay)) - Whole(pascha) : m.to;
-        if (fromPascha >= m.from && fromPascha <= to) return &m;
+        if (fromPascha <= to) return &m;
     }
     return nullptr;
 }
@@ -81,30 +109,47 @@ const QString* LentenAt(int64_t fromPascha)
     return nullptr;
 }
 
+// Whether the day of month m, d can be an autumn row's Saturday: that falls up to six days
+// before the row's day, or thirteen where the Kazan icon moves it a week earlier, and in the
+// month before where that runs past the first.
+bool MayBeSaturdayOf(const AutumnSaturdayRow& a, int m, int d)
+{
+    if (m == a.month) return d <= a.day && d >= a.day - 13;
+    return a.day <= 13 && m == (a.month + 10) % 12 + 1;
+}
+
 }  // namespace
 
 QString FeastOf(DateValue day, DateValue pascha, int year, int yearsMoved)
 {
-    const QString fixed = FixedFeastText(MonthOf(day), DayOf(day));
-    if (const MovableFeastRow* m = MovableFeastAt(Whole(day) - Whole(pascha)))
-        return m->place == FeastPlace::After ? fixed + Lines(m->lines) : Lines(m->lines) + fixed;
-    for (const AutumnSaturdayRow& a : Tables().autumnSaturdays) {
+    const int month = MonthOf(day), dayOfMonth = DayOf(day);
+    const QString& fixed = FixedFeastText(month, dayOfMonth);
+    const ChurchTables& tables = Tables();
+    if (const MovableFeastRow* m = MovableFeastAt(Whole(day) - Whole(pascha))) {
+        const QString& lines = TextsOfRows().movableFeasts[IndexOf(tables.movableFeasts, m)];
+        return m->place == FeastPlace::After ? fixed + lines : lines + fixed;
+    }
+    for (const AutumnSaturdayRow& a : tables.autumnSaturdays) {
+        if (!MayBeSaturdayOf(a, month, dayOfMonth)) continue;
         int saturday = SaturdayOnOrBefore(year, a.month, a.day);
         // A memorial Saturday never falls on the feast of the Kazan icon: it goes a week earlier.
         if (a.month == 10 && saturday == 22) saturday -= 7;
         // Read in the frame of the day, moved like it.
-        if (Whole(MakeDate(year + yearsMoved, a.month, saturday)) == Whole(day))
-            return a.place == FeastPlace::After ? fixed + Lines(a.lines) : Lines(a.lines) + fixed;
+        if (Whole(MakeDate(year + yearsMoved, a.month, saturday)) == Whole(day)) {
+            const QString& lines = TextsOfRows().autumnSaturdays[IndexOf(tables.autumnSaturdays, &a)];
+            return a.place == FeastPlace::After ? fixed + lines : lines + fixed;
+        }
     }
     return fixed;
 }
 
 QString FastOf(DateValue day, DateValue pascha, int year, int yearsMoved)
 {
+    const ChurchTables& tables = Tables();
     const FixedFastRow* fixed = FixedFastOn(MonthOf(day), DayOf(day));
-    const QString result = fixed ? Lines(fixed->lines) : QString();
+    const QString result = fixed ? TextsOfRows().fixedFasts[IndexOf(tables.fixedFasts, fixed)] : QString();
     if (const MovableFastRow* m = MovableFastAt(Whole(day) - Whole(pascha), pascha, year, yearsMoved))
-        return result + m->lines.join(kCr);
+        return result + TextsOfRows().movableFasts[IndexOf(tables.movableFasts, m)];
     return result;
 }
 

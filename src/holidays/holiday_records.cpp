@@ -186,7 +186,12 @@ template <typename Rec, int Records> struct Kept {
     }
     template <typename Parse> Rec Read(const RecordFile& rf, int n, Parse parse)
     {
-        if (readings == 0 || n < 1 || n > Records || !IsOpen(rf)) return parse(ReadRecord(rf, n));
+        return With(rf, n, parse, [](const Rec& r) { return r; });
+    }
+    // use(the record): on the kept one where it is kept, else on one read now.
+    template <typename Parse, typename Use> auto With(const RecordFile& rf, int n, Parse parse, Use use)
+    {
+        if (readings == 0 || n < 1 || n > Records || !IsOpen(rf)) return use(parse(ReadRecord(rf, n)));
         if (file != rf.file.get()) {
             Forget();
             bytes = ReadRecords(rf, Records);
@@ -194,7 +199,7 @@ template <typename Rec, int Records> struct Kept {
         }
         std::optional<Rec>& r = recs[n];
         if (!r) r = parse(bytes.mid(qsizetype(n - 1) * rf.recordLength, rf.recordLength));
-        return *r;
+        return use(*r);
     }
     // After a store, whether it was written or not: the file says what it holds now.
     void Stored() { Forget(); }
@@ -373,13 +378,27 @@ WeekdayOfMonth WeekdayOfMonthOf(DateValue d, int n)
 
 int GregorianMonthLen(DateValue d)
 {
-    const int y = YearOf(d), m = MonthOf(d);
-    return int(m == 12 ? DayNumber(y + 1, 1, 1) - DayNumber(y, 12, 1) : DayNumber(y, m + 1, 1) - DayNumber(y, m, 1));
+    static constexpr int kDays[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const YearMonthDay f = FieldsOf(d);
+    return f.month == 2 && IsGregorianLeapYear(f.year) ? 29 : kDays[f.month];
 }
 
 QString MovableHolidayOf(const PrazVarRec& rec, DateValue d, int monthLen)
 {
-    for (const PrazVarItem& item : rec.Item)
-        if (VarItemMatchesIn(item, d, monthLen)) return item.Text;
+    // As VarItemMatchesIn for each slot, the day read once: most slots are free and end at once.
+    int weekday = 0, day = 0;
+    for (const PrazVarItem& item : rec.Item) {
+        if (!item.When) continue;
+        if (!weekday) {
+            weekday = WeekdayOf(d);
+            day = DayOf(d);
+        }
+        if (item.When->weekday == weekday && item.When->Names(day, weekday, monthLen)) return item.Text;
+    }
     return {};
+}
+
+QString MovableHolidayIn(int m, DateValue d, int monthLen)
+{
+    return keptVar.With(HolidayFiles::Var, m, ParseVar, [&](const PrazVarRec& rec) { return MovableHolidayOf(rec, d, monthLen); });
 }

@@ -135,3 +135,6 @@ WeekdayOfMonth WeekdayOfMonthOf(DateValue d, int monthLen);
 int GregorianMonthLen(DateValue d);
 // The text of the first matching slot of the month's record, or empty.
 QString MovableHolidayOf(const PrazVarRec& rec, DateValue d, int monthLen);
+// The same for month m's record as ReadPrazVar reads it, without a copy of the record where it
+// is kept: the day view and the companion ask for it every day.
+QString MovableHolidayIn(int m, DateValue d, int monthLen);

@@ -61,6 +61,41 @@ TEST(JsonWriter, TheLinesOfTheChurchTextsAreTheirNonEmptyLines)
     }
 }
 
+// One writer over many days keeps the bytes of saints it wrote by where the text lies: a day
+// whose saints share that memory takes them, any other text (the same size elsewhere, raw data
+// changed in place, the same memory read shorter) is written for itself.
+TEST(JsonWriter, KeptSaintsServeOnlyTheSameText)
+{
+    char16_t raw[] = u"Мч. Гордия\rПрп. Ионы";
+    const QString rawSaints = QString::fromRawData(reinterpret_cast<const QChar*>(raw), std::size(raw) - 1);
+    const QString saints = u"Прор. Малахии\rМч. Гордия"_qs;
+    const QString sameSize = u"Прор. Малахии\rМч. Горди\\"_qs;
+    struct Day {
+        QString feasts, saints;
+        QStringList saintLines;
+    };
+    const std::vector<Day> days = {{u"ОБРЕЗАНИЕ\r"_qs, saints, {u"Прор. Малахии"_qs, u"Мч. Гордия"_qs}},
+                                   {QString(), saints, {u"Прор. Малахии"_qs, u"Мч. Гордия"_qs}},
+                                   {u"x"_qs, sameSize, {u"Прор. Малахии"_qs, u"Мч. Горди\\"_qs}},
+                                   {u"x"_qs, QString::fromRawData(saints.constData(), 13), {u"Прор. Малахии"_qs}},
+                                   {QString(), rawSaints, {u"Мч. Гордия"_qs, u"Прп. Ионы"_qs}},
+                                   {QString(), rawSaints, {u"Мч. Жордия"_qs, u"Прп. Ионы"_qs}}};
+    JsonWriter writer;
+    for (size_t i = 0; i < days.size(); ++i) {
+        if (i == 5) raw[4] = u'Ж';  // the same raw memory, changed
+        DayView v;
+        v.grid = std::make_shared<const MonthView>();
+        v.feastsSaints = days[i].feasts + days[i].saints;
+        v.feastsLength = days[i].feasts.size();
+        v.saints = days[i].saints;
+        std::string out;
+        writer.Append(out, v);
+        const QJsonObject church = QJsonDocument::fromJson(QByteArray::fromStdString(out)).object()["church"].toObject();
+        EXPECT_EQ(church["feasts_saints"].toString(), days[i].feasts + days[i].saintLines.join(u'\r')) << i;
+        EXPECT_EQ(Strings(church["saint_lines"]), days[i].saintLines) << i;
+    }
+}
+
 // A unit of each kind the writer tells apart, each put at every place among runs of Latin and
 // Cyrillic letters of every length up to past two of the writer's eight-unit steps: a run cut
 // at the wrong unit, or a unit taken for the wrong kind, shows as a text that reads back wrong.

@@ -38,6 +38,9 @@ TEST(Readings, SunLinesAndTooltips)
         {u"Солнце: восход -  8:28;  заход - 15:58", "none", "none"},
         {u"Солнце: восход -  8:2; заход - 15:58", "none", "none"},
         {u"восход - 1:00 восход -  8:28; заход - 15:58", "none", "8:28/15:58"},
+        // The grid's opening with a lead that reads as no time, and a later one that does.
+        {u"Солнце: восход - x; восход -  8:28; заход - 15:58", "none", "8:28/15:58"},
+        {u"Солнце: восход -  8:28; заход - 15:58; постный день", "none", "8:28/15:58"},
     };
     for (const auto& c : cases) {
         const QString text = QString::fromUtf16(c.text);
@@ -50,6 +53,7 @@ TEST(Readings, SunLinesAndTooltips)
     }
     EXPECT_EQ(SunOfLines(QStringLiteral(u" Полярный"), QStringLiteral(u"     день"), {}).polar, QStringLiteral("day"));
     EXPECT_EQ(SunOfTooltip(QStringLiteral(u"Полярная ночь")).polar, QStringLiteral("night"));
+    EXPECT_EQ(SunOfTooltip(QStringLiteral(u"Полярный день; постный день")).polar, QStringLiteral("day"));
 }
 
 TEST(Readings, PaschaAndEasternYear)

@@ -58,6 +58,11 @@ TEST(ChurchDayCache, WeekLinesOfEachDayAsked)
         EXPECT_TRUE(same(cache.WeekLines(n), ChurchWeekLinesOf(n))) << n;
         const int64_t far = n + (n % 2 ? 33 : -365);
         EXPECT_TRUE(same(cache.WeekLines(far), ChurchWeekLinesOf(far))) << far;
+        // Days whose numbers differ by a multiple of the cache's span, before year 1900 too.
+        for (const int64_t other : {n + 64, n - 64 * 1000, n + 64 * 7}) {
+            EXPECT_TRUE(same(cache.WeekLines(other), ChurchWeekLinesOf(other))) << other;
+            EXPECT_TRUE(same(cache.WeekLines(n), ChurchWeekLinesOf(n))) << n;
+        }
     }
     EXPECT_FALSE(same(ChurchWeekLinesOf(pascha), ChurchWeekLinesOf(wednesday)));
     // A day of the years 1..99 as the day view holds it, 1900 years on, is the same day as its
@@ -67,6 +72,32 @@ TEST(ChurchDayCache, WeekLinesOfEachDayAsked)
     EXPECT_TRUE(same(byDay, ChurchWeekLinesOfDay(held, 50)));
     EXPECT_TRUE(same(cache.WeekLines(DayNumber(50, 3, 29)), byDay));
     EXPECT_FALSE(same(cache.WeekLines(DayNumber(1950, 3, 29)), byDay));
+}
+
+// A copy of a cache's owner (a form kept to come back to) takes no answers from another cache
+// that it cannot give for the days it is asked.
+TEST(ChurchDayCache, CopiesAndAssignmentsAnswerAsAfresh)
+{
+    auto same = [](const ChurchWeekLines& a, const ChurchWeekLines& b) {
+        return WeekLine(a.week) == WeekLine(b.week) && a.fasting.text == b.fasting.text && a.fasting.food == b.fasting.food;
+    };
+    const int64_t lent = DayNumber(2026, 3, 4), summer = DayNumber(2026, 7, 1);
+    ChurchDayCache a, b;
+    for (int i = 0; i < 40; ++i) {
+        a.WeekLines(lent + i);
+        b.WeekLines(summer + i);
+    }
+    a.Parts(MakeDate(2026, 3, 4), 2026, Style::Gregorian);
+    ChurchDayCache copy(a);
+    b = a;
+    for (ChurchDayCache* c : {&copy, &b, &a}) {
+        for (int i = 0; i < 40; ++i) {
+            EXPECT_TRUE(same(c->WeekLines(lent + i), ChurchWeekLinesOf(lent + i))) << i;
+            EXPECT_TRUE(same(c->WeekLines(summer + i), ChurchWeekLinesOf(summer + i))) << i;
+        }
+        EXPECT_EQ(c->Parts(MakeDate(2026, 7, 1), 2026, Style::Gregorian).saints,
+                  ChurchPartsOfDay(MakeDate(2026, 7, 1), 2026, Style::Gregorian).saints);
+    }
 }
 
 }  // namespace

@@ -165,6 +165,43 @@ TEST_F(OrthodoxPage, LabelSizingAndScrollBar)
     EXPECT_EQ(model->Vscroll1.max, (TextHeight() - 1141) / 225 + 1);
 }
 
+// The estimates over a whole year of captions, against the rule counted here from the captions
+// split at their carriage returns: lines of every length fall on each side of the wide mark,
+// and the returns at every place a line can put them.
+TEST_F(OrthodoxPage, LabelEstimatesOfEveryDayOfAYear)
+{
+    const int width = model->fraPrav.g.width - 70;
+    struct Lines {
+        int lines = 0, wide = 0;
+        qsizetype longest = 0;
+    };
+    auto count = [&](const QString& caption) {
+        Lines c;
+        const QStringList parts = caption.split(u'\r');
+        for (qsizetype i = 0; i < parts.size(); ++i) {
+            c.longest = std::max(c.longest, parts[i].size());
+            if ((i == 0 ? parts[i].size() - 1 : parts[i].size()) * 87 > width) ++c.wide;
+        }
+        c.lines = std::max(1, int(parts.size()) - (caption.endsWith(u'\r') ? 1 : 0));
+        return c;
+    };
+    auto sv = [&](const QString& caption) {
+        const Lines c = count(caption);
+        return caption.isEmpty() ? 0 : c.lines * 225 + (c.longest * 87 > width ? 225 : 0);
+    };
+    for (int m = 1; m <= 12; ++m) {
+        Show(2002, m);
+        for (int d = 1; d <= model->MonthLen[m]; ++d) {
+            Click(d);
+            const Lines cal = count(model->lblPravCal.caption);
+            ASSERT_EQ(model->lblPravCal.g.height, (cal.lines + cal.wide) * 225) << m << "-" << d;
+            ASSERT_EQ(model->lblPravSv.g.height, sv(model->lblPravSv.caption)) << m << "-" << d;
+            ASSERT_EQ(model->lblPravWeek.g.height, sv(model->lblPravWeek.caption)) << m << "-" << d;
+            ASSERT_EQ(model->lblPravFood.g.height, sv(model->lblPravFood.caption)) << m << "-" << d;
+        }
+    }
+}
+
 TEST_F(OrthodoxPage, ScrollingMovesBothLabelsByLines)
 {
     Day(2002, 9, 26);

@@ -12,6 +12,7 @@ namespace {
 
 QByteArray Hex(const char* h) { return QByteArray::fromHex(h); }
 
+// And the length of its own Gregorian month, which names the last weekday of a movable holiday.
 TEST(HolidayRecords, EveryDayHasTheSlotOfItsMonthAndDayInALeapYear)
 {
     for (long long y = 1; y <= 3000; ++y) {
@@ -22,6 +23,7 @@ TEST(HolidayRecords, EveryDayHasTheSlotOfItsMonthAndDayInALeapYear)
                 if (d > oracle::MonthLength(false, y, m)) continue;
                 const DateValue day = DateValue(oracle::DayCount(false, y, m, d) - 2415019) + 0.5;
                 ASSERT_EQ(DayOfLeapYear(day), slot) << y << "-" << m << "-" << d;
+                ASSERT_EQ(GregorianMonthLen(day), oracle::MonthLength(false, y, m)) << y << "-" << m << "-" << d;
             }
         }
     }
@@ -285,6 +287,7 @@ TEST_F(HolidayFilesTest, AReadingReadsEachFileOnceAndSeesItsOwnStores)
     ASSERT_TRUE(OpenRecordFile(otherVar, QStringLiteral("Varprz.dat"), kVarRecLen));
     PrazVarRec may = EmptyVarRec(5);
     may.Item[0] = {WeekdayOfMonth::Last(1), QStringLiteral("другое окно")};
+    const DateValue lastMonday = MakeDate(2002, 5, 27);
     {
         const HolidayReading reading;
         EXPECT_EQ(ReadPrazConst(61).Text, QStringLiteral("до чтения"));
@@ -294,6 +297,7 @@ TEST_F(HolidayFilesTest, AReadingReadsEachFileOnceAndSeesItsOwnStores)
         EXPECT_EQ(ReadPrazConst(61).Text, QStringLiteral("до чтения"));
         EXPECT_TRUE(ReadPrazConst(61).RedDay);
         EXPECT_EQ(ReadPrazVar(5).Item[0].Text, QString());
+        EXPECT_EQ(MovableHolidayIn(5, lastMonday, 31), QString());
         {
             const HolidayReading inner;  // an event inside an event keeps the outer reading
             EXPECT_EQ(ReadPrazConst(61).Text, QStringLiteral("до чтения"));
@@ -309,7 +313,12 @@ TEST_F(HolidayFilesTest, AReadingReadsEachFileOnceAndSeesItsOwnStores)
                   StoreOutcome::Stored);
         EXPECT_EQ(ReadPrazVar(5).Item[0].Text, QStringLiteral("другое окно"));
         EXPECT_EQ(ReadPrazVar(5).Item[1].Text, QStringLiteral("своё"));
+        EXPECT_EQ(MovableHolidayIn(5, lastMonday, 31), QStringLiteral("другое окно"));
+        EXPECT_EQ(MovableHolidayIn(5, MakeDate(2002, 5, 6), 31), QStringLiteral("своё"));
     }
+    may.Item[0].Text = QStringLiteral("после чтения");
+    ASSERT_TRUE(WriteRecord(otherVar, 5, *SerializeVar(may)));
+    EXPECT_EQ(MovableHolidayIn(5, lastMonday, 31), QStringLiteral("после чтения"));  // outside a reading: the file
     ASSERT_TRUE(WriteRecord(other, 61, *SerializeConst({61, false, QStringLiteral("после чтения")})));
     EXPECT_EQ(ReadPrazConst(61).Text, QStringLiteral("после чтения"));  // outside a reading: the file
     ASSERT_TRUE(WriteRecord(other, 61, *SerializeConst({61, false, QStringLiteral("к следующему")})));

@@ -5,6 +5,7 @@
 #include "astro/sun.h"
 #include "astro/sun_texts.h"
 #include "church/pascha.h"
+#include "core/number_text.h"
 #include "core/style_shift.h"
 #include "eastern/vost.h"
 #include "holidays/holiday_records.h"
@@ -30,7 +31,7 @@ void FrmMainModel::DaySet(bool SetCombos, bool ShowDate)
             AutoGrid = true;
         }
         lblShowWeekDay.caption = DayNames[WeekdayOf(TrueDate(Selected()))];
-        lblShowDay.caption = QString::number(DayOf(Shown()));
+        lblShowDay.caption = NumberText(DayOf(Shown()));
         if (CenturyFlag) {
             CurDate = FourYearsOn(CurDate);
             fourYearsMoved = true;
@@ -39,7 +40,7 @@ void FrmMainModel::DaySet(bool SetCombos, bool ShowDate)
             daySetMovesBoxes = false;
             // The grid already marks the day read this way (MonthSet goes through ShownDay),
             // so the mark needs no moving here.
-            lblShowDay.caption = QString::number(DayOf(Shown()));
+            lblShowDay.caption = NumberText(DayOf(Shown()));
         }
         lblShowMonth.caption = cboMonth.text;
         lblShowYear.caption = cboYear.text;
@@ -99,10 +100,8 @@ void FrmMainModel::ShowSunLines()
 {
     // The true day's entry, also while the four-year device has moved CurDate.
     const DateValue day = fourYearsMoved ? unmovedCurDate : CurDate;
-    const SunLines lines = SunLinesOf(SunEntryOf(TrueDate(Selected(), day), CurYear, SunTab, LocRec));
-    lblSunRise.caption = lines.rise;
-    lblSunSet.caption = lines.set;
-    lblDol.caption = lines.length;
+    WriteSunLines(SunEntryOf(TrueDate(Selected(), day), CurYear, SunTab, LocRec), lblSunRise.caption, lblSunSet.caption,
+                  lblDol.caption);
 }
 
 void FrmMainModel::ShowVostTexts()

@@ -7,6 +7,7 @@
 #include "astro/sun_texts.h"
 #include "church/church_week.h"
 #include "church/pascha.h"
+#include "core/number_text.h"
 #include "core/style_shift.h"
 #include "eastern/vost.h"
 #include "holidays/holiday_records.h"
@@ -33,13 +34,12 @@ void FrmMainModel::UnmarkCell(int i)
 
 int FrmMainModel::CellOfDay(int n) const
 {
-    const QString caption = QString::number(n);
     // The grid writes each day once, day n in the cell after the month's first n - 1: that cell
     // is looked at first.
     const int expected = FirstWeekday + n - 2;
-    if (expected >= 0 && expected < 37 && lblDay[expected].caption == caption) return expected;
+    if (expected >= 0 && expected < 37 && IsNumberText(lblDay[expected].caption, n)) return expected;
     for (int i = 0; i < 37; ++i)
-        if (lblDay[i].caption == caption) return i;
+        if (IsNumberText(lblDay[i].caption, n)) return i;
     return -1;
 }
 
@@ -166,8 +166,8 @@ void FrmMainModel::MonthSet()
     FullMoon = moons.fullMoon;
     for (int i = 0; i < 2; ++i) {
         const int nm = int(std::floor(NewMoon[i])), fm = int(std::floor(FullMoon[i]));
-        lblNewMoon[i].caption = nm > len ? QString() : QString::number(nm);
-        lblFullMoon[i].caption = fm > len ? QString() : QString::number(fm);
+        lblNewMoon[i].caption = nm > len ? QString() : NumberText(nm);
+        lblFullMoon[i].caption = fm > len ? QString() : NumberText(fm);
     }
 
     const PaschaTexts p = PaschaSet(CurYear, ShownStyle());

@@ -44,9 +44,7 @@ int MatchingSlot(const PrazVarRec& rec, DateValue d, int monthLen)
 // length of the day's own month, not of the month the grid happens to show.
 void FrmMainModel::ShowHolidayText()
 {
-    const PrazVarRec var = ReadPrazVar(MonthOf(CurDate));
-    const int slot = MatchingSlot(var, TrueDate(Selected()), GregorianMonthLen(CurDate));
-    const QString movable = slot >= 0 ? var.Item[slot].Text : QString();
+    const QString movable = MovableHolidayIn(MonthOf(CurDate), TrueDate(Selected()), GregorianMonthLen(CurDate));
     const PrazConstRec fixed = ReadPrazConst(DayOfLeapYear(CurDate));
     if (chkPrazConst.value) txtPrazdnik.text = fixed.Text;
     else if (!chkPrazVar.value) txtPrazdnik.text = movable + fixed.Text;

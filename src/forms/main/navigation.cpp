@@ -5,6 +5,7 @@
 #include "astro/sun.h"
 #include "astro/sun_texts.h"
 #include "church/pascha.h"
+#include "core/number_text.h"
 #include "core/style_shift.h"
 #include "eastern/vost.h"
 #include "holidays/holiday_records.h"
@@ -50,7 +51,7 @@ void FrmMainModel::lblDay_Click(int index)
     if (index < 0 || lblDay[index].caption.isEmpty() || index == SelCell) return;
     if (SelCell != 37) UnmarkCell(SelCell);
     SelCell = uint8_t(index);
-    const int y = cboYear.listIndex + 1, m = cboMonth.listIndex + 1, n = lblDay[index].caption.toInt();
+    const int y = cboYear.listIndex + 1, m = cboMonth.listIndex + 1, n = NumberOfText(lblDay[index].caption);
     CurDate = ClickedDate(y, m, n, ShownStyle());
     TrueYear = int16_t(y);
     MarkCell(SelCell);

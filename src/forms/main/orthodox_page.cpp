@@ -1,5 +1,8 @@
 // The Orthodox page of the main window: the church texts of the day and the Orthodox tab.
 #include <algorithm>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "church/church_texts.h"
 #include "church/church_week.h"
@@ -20,20 +23,38 @@ struct CaptionLines {
     int wideCounted = 0;        // lines wider than the width, the first counted one short
 };
 
+// The first carriage return at or after from, or size: eight units at a time where SSE2 has them,
+// as a caption's lines are some forty units long.
+qsizetype NextCr(const char16_t* text, qsizetype from, qsizetype size)
+{
+#if defined(__SSE2__)
+    const __m128i cr = _mm_set1_epi16(u'\r');
+    for (; from + 8 <= size; from += 8) {
+        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + from));
+        if (const unsigned found = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(units, cr))))
+            return from + __builtin_ctz(found) / 2;
+    }
+#endif
+    while (from < size && text[from] != u'\r') ++from;
+    return from;
+}
+
 CaptionLines LinesOf(const QString& caption, int width)
 {
     CaptionLines c;
     qsizetype returns = 0;
+    const char16_t* const text = QStringView(caption).utf16();
+    const qsizetype size = caption.size();
     for (qsizetype from = 0;;) {
-        const qsizetype cr = caption.indexOf(u'\r', from);
-        const qsizetype length = (cr < 0 ? caption.size() : cr) - from;
+        const qsizetype cr = NextCr(text, from, size);
+        const qsizetype length = cr - from;
         c.longest = std::max(c.longest, length);
         if ((from == 0 ? length - 1 : length) * kCharTwips > width) ++c.wideCounted;
-        if (cr < 0) break;
+        if (cr == size) break;
         ++returns;
         from = cr + 1;
     }
-    if (caption.endsWith(u'\r')) --returns;
+    if (size > 0 && text[size - 1] == u'\r') --returns;
     c.lines = int(std::max<qsizetype>(returns + 1, 1));
     return c;
 }
@@ -59,7 +80,7 @@ void FrmMainModel::ShowChurchTexts()
     // (a change of place): the same day always shows the same texts.
     const DateValue day = fourYearsMoved ? unmovedCurDate : CurDate;
     const ChurchDayTexts t = churchDays.Texts(day, CurYear, ShownStyle());
-    const ChurchWeekLines w = churchDays.WeekLinesOfDay(day, CurYear);
+    const ChurchWeekLines& w = churchDays.WeekLinesOfDay(day, CurYear);
     // A line of its own above the feasts and one below the fasts; none where the day has none.
     auto fitLine = [&](Label& l, const QString& text, bool italic) {
         l.caption = MarkSearch(text, txtSearch.text);
