@@ -3,7 +3,9 @@
 #include <QList>
 #include <algorithm>
 #include <array>
+#include <bitset>
 #include <optional>
+#include <type_traits>
 #include <utility>
 #include <vector>
 #include <cmath>
@@ -32,35 +34,29 @@ const ChurchTables& Tables() { return LoadedChurchTables(); }
 
 int64_t Whole(DateValue d) { return int64_t(std::floor(d)); }
 
+// A day's fixed feasts, put together when the day is first asked for: a start shows one day.
 const QString& FixedFeastText(int month, int day)
 {
-    static const std::array<QString, 13 * 32> table = [] {
-        std::array<QString, 13 * 32> t;
-        for (const FixedFeastRow& f : Tables().fixedFeasts) t[f.month * 32 + f.day] = Lines(f.lines);
-        return t;
-    }();
-    return table[month * 32 + day];
+    static std::array<QString, 13 * 32> texts;
+    static std::bitset<13 * 32> made;
+    const size_t i = size_t(month * 32 + day);
+    if (!made[i]) {
+        made[i] = true;
+        for (const FixedFeastRow& f : Tables().fixedFeasts)
+            if (f.month == month && f.day == day) texts[i] = Lines(f.lines);
+    }
+    return texts[i];
 }
 
-// The text of each row, put together once: a row's text is asked for on every day it covers.
-struct RowTexts {
-    std::vector<QString> movableFeasts, autumnSaturdays, fixedFasts, movableFasts;
-};
-
-const RowTexts& TextsOfRows()
+// The text of a row, put together at its first use: a row's text is asked for on every day it
+// covers. Each kind of row is one table, so the kind keys the texts.
+template <typename Row> const QString& TextOf(const std::vector<Row>& rows, const Row* r)
 {
-    static const RowTexts texts = [] {
-        RowTexts t;
-        for (const MovableFeastRow& r : Tables().movableFeasts) t.movableFeasts.push_back(Lines(r.lines));
-        for (const AutumnSaturdayRow& r : Tables().autumnSaturdays) t.autumnSaturdays.push_back(Lines(r.lines));
-        for (const FixedFastRow& r : Tables().fixedFasts) t.fixedFasts.push_back(Lines(r.lines));
-        for (const MovableFastRow& r : Tables().movableFasts) t.movableFasts.push_back(r.lines.join(kCr));
-        return t;
-    }();
-    return texts;
+    static std::vector<std::optional<QString>> texts(rows.size());
+    std::optional<QString>& t = texts[size_t(r - rows.data())];
+    if (!t) t = std::is_same_v<Row, MovableFastRow> ? r->lines.join(kCr) : Lines(r->lines);
+    return *t;
 }
-
-template <typename Row> size_t IndexOf(const std::vector<Row>& rows, const Row* r) { return size_t(r - rows.data()); }
 
 // The day of the month of the Saturday on or before a Julian month and day of the year, by
 // the weekday of the true day (the years 30..99 are stored 1900 years on, where the weekdays
@@ -126,7 +122,7 @@ QString FeastOf(DateValue day, DateValue pascha, int year, int yearsMoved)
     const QString& fixed = FixedFeastText(month, dayOfMonth);
     const ChurchTables& tables = Tables();
     if (const MovableFeastRow* m = MovableFeastAt(Whole(day) - Whole(pascha))) {
-        const QString& lines = TextsOfRows().movableFeasts[IndexOf(tables.movableFeasts, m)];
+        const QString& lines = TextOf(tables.movableFeasts, m);
         return m->place == FeastPlace::After ? fixed + lines : lines + fixed;
     }
     for (const AutumnSaturdayRow& a : tables.autumnSaturdays) {
@@ -136,7 +132,7 @@ QString FeastOf(DateValue day, DateValue pascha, int year, int yearsMoved)
         if (a.month == 10 && saturday == 22) saturday -= 7;
         // Read in the frame of the day, moved like it.
         if (Whole(MakeDate(year + yearsMoved, a.month, saturday)) == Whole(day)) {
-            const QString& lines = TextsOfRows().autumnSaturdays[IndexOf(tables.autumnSaturdays, &a)];
+            const QString& lines = TextOf(tables.autumnSaturdays, &a);
             return a.place == FeastPlace::After ? fixed + lines : lines + fixed;
         }
     }
@@ -147,9 +143,9 @@ QString FastOf(DateValue day, DateValue pascha, int year, int yearsMoved)
 {
     const ChurchTables& tables = Tables();
     const FixedFastRow* fixed = FixedFastOn(MonthOf(day), DayOf(day));
-    const QString result = fixed ? TextsOfRows().fixedFasts[IndexOf(tables.fixedFasts, fixed)] : QString();
+    const QString result = fixed ? TextOf(tables.fixedFasts, fixed) : QString();
     if (const MovableFastRow* m = MovableFastAt(Whole(day) - Whole(pascha), pascha, year, yearsMoved))
-        return result + TextsOfRows().movableFasts[IndexOf(tables.movableFasts, m)];
+        return result + TextOf(tables.movableFasts, m);
     return result;
 }
 
