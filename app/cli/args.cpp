@@ -448,14 +448,6 @@ Invocation Parse(const QStringList& args)
 
 }  // namespace
 
-bool IsLeapYear(Style calendar, int y) { return calendar == Style::Julian ? y % 4 == 0 : IsGregorianLeapYear(y); }
-
-int MonthLength(Style calendar, int y, int m)
-{
-    static const int len[] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return m == 2 && IsLeapYear(calendar, y) ? 29 : len[m];
-}
-
 Parsed ParseArguments(const QStringList& args)
 {
     try {

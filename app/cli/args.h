@@ -35,5 +35,3 @@ Parsed ParseArguments(const QStringList& args);  // without the program's name
 QString Usage();
 QString VersionText();
 
-bool IsLeapYear(Style calendar, int y);
-int MonthLength(Style calendar, int y, int m);

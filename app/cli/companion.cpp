@@ -2,7 +2,7 @@
 
 
 #include "church/church_texts.h"
-#include "cli/scan.h"
+#include "core/number_text.h"
 #include "core/style_shift.h"
 #include "holidays/holiday_records.h"
 #include "search/day_search.h"
@@ -42,8 +42,8 @@ MonthView MonthViewOf(const FrmMainModel& f)
 // The selected day as the date panel reads it.
 YearMonthDay PanelDate(const FrmMainModel& f)
 {
-    return {scan::CaptionNumber(f.lblShowYear.caption), int(f.cboMonth.items.indexOf(f.lblShowMonth.caption)) + 1,
-            scan::CaptionNumber(f.lblShowDay.caption)};
+    return {NumberOfText(f.lblShowYear.caption), int(f.cboMonth.items.indexOf(f.lblShowMonth.caption)) + 1,
+            NumberOfText(f.lblShowDay.caption)};
 }
 
 // grid: the month's grid when it is known to be the form's, else read from the form.

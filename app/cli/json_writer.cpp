@@ -1,7 +1,7 @@
 #include "cli/json_writer.h"
 
 #include "cli/readings.h"
-#include "cli/scan.h"
+#include "core/number_text.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -383,7 +383,7 @@ void MonthMembers(Obj& o, JsonBytes& out, const MonthView& v)
         first = false;
         Obj x(out);
         const QString& cell = v.cells[i];
-        x.Date("date", YearMonthDay{v.year, v.month, scan::CaptionNumber(cell)});
+        x.Date("date", YearMonthDay{v.year, v.month, NumberOfText(cell)});
         x.Put("weekday", i % 7 + 1);  // the grid's rows run Monday to Sunday
         x.Put("red", v.red[i]);
         x.Put("fast_day", v.fast[i]);

@@ -54,11 +54,6 @@ template <size_t N> inline bool At(QStringView t, qsizetype pos, const char16_t 
 template <size_t N> inline bool Is(QStringView t, const char16_t (&w)[N]) { return t.size() == qsizetype(N) - 1 && At(t, 0, w); }
 template <size_t N> inline bool EndsWith(QStringView t, const char16_t (&w)[N]) { return At(t, t.size() - (qsizetype(N) - 1), w); }
 
-inline bool OnlyDigits(QStringView t) { return !t.isEmpty() && DigitsFrom(t, 0) == t.size(); }
-
-// A caption's number as QString::toInt reads it; the grid's and the panel's are plain digits.
-inline int CaptionNumber(const QString& caption) { return OnlyDigits(caption) ? ToInt(caption) : caption.toInt(); }
-
 // The whole text is least..most digits (and perhaps the final line feed).
 inline bool Number(QStringView t, qsizetype least = 1, qsizetype most = -1)
 {

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "core/style.h"
+
 using DateValue = double;
 
 // Whether the Gregorian year has a 29 February.
@@ -14,6 +16,13 @@ constexpr bool IsGregorianLeapYear(int64_t y) { return y % 4 == 0 && (y % 100 !=
 // A century year that the Julian calendar counts as leap and the Gregorian does not (1900,
 // 2100): the years where the two styles' Februaries differ.
 constexpr bool IsGregorianCommonCentury(int64_t y) { return y % 100 == 0 && y % 400 != 0; }
+// Whether the year has a 29 February in the calendar named, and a month's days there.
+constexpr bool IsLeapYear(Style calendar, int64_t y) { return calendar == Style::Julian ? y % 4 == 0 : IsGregorianLeapYear(y); }
+constexpr int MonthLength(Style calendar, int64_t y, int m)
+{
+    constexpr int kDays[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return m == 2 && IsLeapYear(calendar, y) ? 29 : kDays[m];
+}
 
 // Days from 30 December 1899 to the given proleptic Gregorian date; no year rule applied.
 inline int64_t DayNumber(int64_t year, int month, int day);

@@ -5,17 +5,17 @@
 
 namespace {
 
-// "00" to "99", pair by pair.
-constexpr std::array<char16_t, 200> DigitPairs()
+// The digits of 0..3000 (the calendar's years, and every day, month and minute), each four
+// places wide with its unused places in front.
+constexpr int kTabled = 3000;
+constexpr std::array<char16_t, 4 * (kTabled + 1)> TabledDigits()
 {
-    std::array<char16_t, 200> t{};
-    for (int i = 0; i < 100; ++i) {
-        t[size_t(2 * i)] = char16_t(u'0' + i / 10);
-        t[size_t(2 * i + 1)] = char16_t(u'0' + i % 10);
-    }
+    std::array<char16_t, 4 * (kTabled + 1)> t{};
+    for (int n = 0; n <= kTabled; ++n)
+        for (int i = 3, v = n; i >= 0; --i, v /= 10) t[size_t(4 * n + i)] = char16_t(u'0' + v % 10);
     return t;
 }
-constexpr auto kDigitPairs = DigitPairs();
+constexpr auto kTabledDigits = TabledDigits();
 
 }  // namespace
 
@@ -46,10 +46,9 @@ void AppendTwoDigits(QString& text, int n)
 
 QString NumberText(int n)
 {
-    if (n < 0 || n > 99) return QString::number(n);
-    const char16_t* const pair = kDigitPairs.data() + 2 * n;
-    return n < 10 ? QString::fromRawData(reinterpret_cast<const QChar*>(pair + 1), 1)
-                  : QString::fromRawData(reinterpret_cast<const QChar*>(pair), 2);
+    if (n < 0 || n > kTabled) return QString::number(n);
+    const int digits = n >= 1000 ? 4 : n >= 100 ? 3 : n >= 10 ? 2 : 1;
+    return QString::fromRawData(reinterpret_cast<const QChar*>(kTabledDigits.data() + 4 * n + 4 - digits), digits);
 }
 
 bool IsNumberText(QStringView text, int n)

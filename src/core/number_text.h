@@ -11,9 +11,10 @@ void AppendNumber(QString& text, int n);
 // n with a leading zero when it is a single digit 0..9, as minutes are written.
 void AppendTwoDigits(QString& text, int n);
 
-// n in decimal: the text QString::number(n) gives. 0..99 (a day, a month, a minute) is a text
-// of the program's own data, which takes no memory of its own and is dropped for nothing: a
-// day's captions are made anew for every day shown.
+// n in decimal: the text QString::number(n) gives. 0..3000 (a day, a month, a minute, a year of
+// the calendar) is a text of the program's own data, which takes no memory of its own and is
+// dropped for nothing: a day's captions are made anew for every day shown, and the year box
+// lists 3000.
 QString NumberText(int n);
 // Whether text is n in decimal, as QString::number(n) writes it.
 bool IsNumberText(QStringView text, int n);

@@ -2,22 +2,19 @@
 
 #include <QCryptographicHash>
 #include <algorithm>
-#include <bit>
 #include <charconv>
 #include <cstring>
 #include <cmath>
 #include <string>
 #include <tuple>
 #include <vector>
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
 
 #include "astro/moon.h"
 #include "church/church_texts.h"
 #include "church/church_week.h"
 #include "core/calendar_state.h"
 #include "core/month_names.h"
+#include "core/unit_search.h"
 #include "core/style_shift.h"
 #include "core/utf8_out.h"
 #include "holidays/holiday_records.h"
@@ -176,22 +173,8 @@ bool Great(QStringView l)
 // the first space past U+00A0 (U+1680), Cyrillic among them.
 constexpr bool Unspaced(char16_t c) { return (c > 0x20 && c < 0x7F) || (c >= 0xA1 && c < 0x1680); }
 
-// Where the line from d[from] ends: at the first CR or LF, or at n. Eight units are looked at
-// a time where the processor can.
-qsizetype LineEnd(const char16_t* d, qsizetype from, qsizetype n)
-{
-    qsizetype to = from;
-#ifdef __SSE2__
-    const __m128i cr = _mm_set1_epi16('\r'), lf = _mm_set1_epi16('\n');
-    for (; to + 8 <= n; to += 8) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + to));
-        if (const int m = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi16(v, cr), _mm_cmpeq_epi16(v, lf))))
-            return to + std::countr_zero(unsigned(m)) / 2;
-    }
-#endif
-    while (to < n && d[to] != u'\r' && d[to] != u'\n') ++to;
-    return to;
-}
+// Where the line from d[from] ends: at the first CR or LF, or at n.
+qsizetype LineEnd(const char16_t* d, qsizetype from, qsizetype n) { return FindEitherUnit(d, from, n, u'\r', u'\n'); }
 
 // The lines of a text as the day view parts them, kept from day to day in one buffer; where
 // asked, each also escaped in UTF-8 once, however many events it goes into.

@@ -378,23 +378,15 @@ WeekdayOfMonth WeekdayOfMonthOf(DateValue d, int n)
 
 int GregorianMonthLen(DateValue d)
 {
-    static constexpr int kDays[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     const YearMonthDay f = FieldsOf(d);
-    return f.month == 2 && IsGregorianLeapYear(f.year) ? 29 : kDays[f.month];
+    return MonthLength(Style::Gregorian, f.year, f.month);
 }
 
 QString MovableHolidayOf(const PrazVarRec& rec, DateValue d, int monthLen)
 {
-    // As VarItemMatchesIn for each slot, the day read once: most slots are free and end at once.
-    int weekday = 0, day = 0;
-    for (const PrazVarItem& item : rec.Item) {
-        if (!item.When) continue;
-        if (!weekday) {
-            weekday = WeekdayOf(d);
-            day = DayOf(d);
-        }
-        if (item.When->weekday == weekday && item.When->Names(day, weekday, monthLen)) return item.Text;
-    }
+    // Most slots are free: they are passed over without a call.
+    for (const PrazVarItem& item : rec.Item)
+        if (item.When && VarItemMatchesIn(item, d, monthLen)) return item.Text;
     return {};
 }
 

@@ -1,9 +1,9 @@
 #include "forms/main/frm_main_model.h"
 
 #include <QDir>
-#include <array>
 
 #include "core/location_file.h"
+#include "core/number_text.h"
 #include "core/month_names.h"
 #include "holidays/holiday_records.h"
 #include "forms/form_host.h"
@@ -12,24 +12,8 @@ namespace {
 
 Geometry G(int left, int top, int width, int height) { return {left, top, width, height}; }
 
-// The digits of the years 1..3000, each four places wide with its unused places in front.
-constexpr std::array<char16_t, 4 * 3000> YearDigits()
-{
-    std::array<char16_t, 4 * 3000> t{};
-    for (int y = 1; y <= 3000; ++y)
-        for (int i = 3, v = y; i >= 0; --i, v /= 10) t[size_t(4 * (y - 1) + i)] = char16_t(u'0' + v % 10);
-    return t;
-}
-constexpr auto kYearDigits = YearDigits();
-
-// Entry i of the year box, the year i + 1: it points into the table of digits made by the
-// compiler, so that no entry needs memory or number formatting of its own.
-QString YearNumber(int i)
-{
-    const int y = i + 1;
-    const int n = y >= 1000 ? 4 : y >= 100 ? 3 : y >= 10 ? 2 : 1;
-    return QString::fromRawData(reinterpret_cast<const QChar*>(kYearDigits.data() + 4 * y - n), n);
-}
+// Entry i of the year box, the year i + 1.
+QString YearNumber(int i) { return NumberText(i + 1); }
 
 }  // namespace
 

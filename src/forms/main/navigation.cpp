@@ -140,19 +140,6 @@ void FrmMainModel::lblStyle_Click()
 }
 
 
-namespace {
-
-// Days of month m of year y in the style shown, as the grid lays it out.
-int ShownMonthLength(int y, int m, Style shown)
-{
-    static constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (m != 2) return days[m - 1];
-    if (y % 4 != 0) return 28;
-    return shown == Style::Gregorian && IsGregorianCommonCentury(y) ? 28 : 29;
-}
-
-}  // namespace
-
 void FrmMainModel::SelectShownDay(int y, int m, int n)
 {
     if (y < 1) {
@@ -170,7 +157,7 @@ void FrmMainModel::SelectShownDay(int y, int m, int n)
         AutoGrid = true;
         MonthSet();
     }
-    const int cell = CellOfDay(std::min(n, ShownMonthLength(y, m, ShownStyle())));
+    const int cell = CellOfDay(std::min(n, MonthLength(ShownStyle(), y, m)));
     if (cell >= 0) lblDay_Click(cell);
 }
 
@@ -188,10 +175,10 @@ void FrmMainModel::MoveSelectedDay(int days)
             m = 12;
             --y;
         }
-        n += ShownMonthLength(std::max(y, 1), m, ShownStyle());
+        n += MonthLength(ShownStyle(), std::max(y, 1), m);
     }
-    while (n > ShownMonthLength(y, m, ShownStyle()) && y <= 3000) {
-        n -= ShownMonthLength(y, m, ShownStyle());
+    while (n > MonthLength(ShownStyle(), y, m) && y <= 3000) {
+        n -= MonthLength(ShownStyle(), y, m);
         if (++m > 12) {
             m = 1;
             ++y;

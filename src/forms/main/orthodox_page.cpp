@@ -1,12 +1,10 @@
 // The Orthodox page of the main window: the church texts of the day and the Orthodox tab.
 #include <algorithm>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "church/church_texts.h"
 #include "church/church_week.h"
 #include "core/style_shift.h"
+#include "core/unit_search.h"
 #include "forms/main/frm_main_model.h"
 
 namespace {
@@ -23,22 +21,6 @@ struct CaptionLines {
     int wideCounted = 0;        // lines wider than the width, the first counted one short
 };
 
-// The first carriage return at or after from, or size: eight units at a time where SSE2 has them,
-// as a caption's lines are some forty units long.
-qsizetype NextCr(const char16_t* text, qsizetype from, qsizetype size)
-{
-#if defined(__SSE2__)
-    const __m128i cr = _mm_set1_epi16(u'\r');
-    for (; from + 8 <= size; from += 8) {
-        const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + from));
-        if (const unsigned found = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(units, cr))))
-            return from + __builtin_ctz(found) / 2;
-    }
-#endif
-    while (from < size && text[from] != u'\r') ++from;
-    return from;
-}
-
 CaptionLines LinesOf(const QString& caption, int width)
 {
     CaptionLines c;
@@ -46,7 +28,7 @@ CaptionLines LinesOf(const QString& caption, int width)
     const char16_t* const text = QStringView(caption).utf16();
     const qsizetype size = caption.size();
     for (qsizetype from = 0;;) {
-        const qsizetype cr = NextCr(text, from, size);
+        const qsizetype cr = FindEitherUnit(text, from, size, u'\r', u'\r');
         const qsizetype length = cr - from;
         c.longest = std::max(c.longest, length);
         if ((from == 0 ? length - 1 : length) * kCharTwips > width) ++c.wideCounted;
