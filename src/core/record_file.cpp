@@ -18,17 +18,22 @@ int Handle(const RecordFile& rf) { return rf.file ? rf.file->fd : -1; }
 
 // The file's own calls, without a buffer: a buffer would serve records that another program
 // has since rewritten. What the file holds from at, up to length bytes.
-QByteArray ReadAt(int fd, qint64 at, int length)
+qsizetype ReadInto(int fd, qint64 at, int length, char* into)
 {
-    QByteArray bytes(length, Qt::Uninitialized);
     qsizetype got = 0;
     while (got < length) {
-        const ssize_t n = ::pread(fd, bytes.data() + got, size_t(length - got), off_t(at + got));
+        const ssize_t n = ::pread(fd, into + got, size_t(length - got), off_t(at + got));
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) break;
         got += n;
     }
-    bytes.truncate(got);
+    return got;
+}
+
+QByteArray ReadAt(int fd, qint64 at, int length)
+{
+    QByteArray bytes(length, Qt::Uninitialized);
+    bytes.truncate(ReadInto(fd, at, length, bytes.data()));
     return bytes;
 }
 
@@ -161,14 +166,15 @@ QByteArray ReadRecord(const RecordFile& rf, int n)
     return bytes;
 }
 
-QByteArray ReadRecords(const RecordFile& rf, int count)
+qsizetype ReadRecordsInto(const RecordFile& rf, int first, int count, char* into)
 {
-    if (!IsOpen(rf) || count < 1) return {};
+    if (!IsOpen(rf) || first < 1 || count < 1) return 0;
+    const qint64 at = Offset(rf, first);
     const int length = count * rf.recordLength;
-    const bool locked = Lock(Handle(rf), F_RDLCK, 0, length);
-    QByteArray bytes = ReadAt(Handle(rf), 0, length);
-    if (locked) Unlock(Handle(rf), 0, length);
-    return bytes;
+    const bool locked = Lock(Handle(rf), F_RDLCK, at, length);
+    const qsizetype got = ReadInto(Handle(rf), at, length, into);
+    if (locked) Unlock(Handle(rf), at, length);
+    return got;
 }
 
 namespace {

@@ -43,9 +43,10 @@ qint64 FileLength(const RecordFile& rf);
 // Record n (from 1): the bytes of its slot that the file holds, at most recordLength.
 // Never a record half rewritten by another program's store.
 QByteArray ReadRecord(const RecordFile& rf, int n);
-// Records 1..count as the file holds them (it may hold fewer), in one read that waits out a
-// store in flight as ReadRecord does: no record of it half rewritten.
-QByteArray ReadRecords(const RecordFile& rf, int count);
+// Records first..first+count-1 as the file holds them (it may hold fewer) into `into`, room for
+// count records, in one read that waits out a store in flight as ReadRecord does: no record of
+// it half rewritten. Returns the bytes read.
+qsizetype ReadRecordsInto(const RecordFile& rf, int first, int count, char* into);
 // Writes the slot of record n; slot must be exactly recordLength bytes.
 bool WriteRecord(RecordFile& rf, int n, const QByteArray& slot);
 

@@ -1,6 +1,8 @@
 #include "holidays/holiday_records.h"
 
 #include <QtEndian>
+#include <algorithm>
+#include <memory>
 
 
 namespace {
@@ -171,18 +173,26 @@ namespace {
 
 int readings = 0;  // HolidayReading objects alive
 
-// One file's records as read while a HolidayReading lives, each parsed at its first use.
-template <typename Rec, int Records> struct Kept {
+// One file's records as read while a HolidayReading lives, each block of them read at its
+// first use (a month touches a page of the days' file, not all of it) and each record parsed
+// at its first use.
+template <typename Rec, int Records, int PerBlock> struct Kept {
+    static constexpr int kBlocks = (Records + PerBlock - 1) / PerBlock;
     const FileHandle* file = nullptr;  // the opening they were read from; none: nothing kept
-    QByteArray bytes;
+    std::unique_ptr<char[]> bytes;     // room for every record; only the blocks read are filled
+    int recordLength = 0;
+    std::array<qsizetype, kBlocks> got{};  // bytes of each block read; -1: not read yet
     std::array<std::optional<Rec>, Records + 1> recs;
 
     void Forget()
     {
         if (!file) return;  // nothing was read: the records need not even be touched
         file = nullptr;
-        bytes.clear();
-        for (auto& r : recs) r.reset();
+        bytes.reset();
+        for (int b = 0; b < kBlocks; ++b) {
+            if (got[b] < 0) continue;  // nothing of it parsed, nor its page of records touched
+            for (int n = b * PerBlock + 1; n <= std::min(Records, (b + 1) * PerBlock); ++n) recs[n].reset();
+        }
     }
     template <typename Parse> Rec Read(const RecordFile& rf, int n, Parse parse)
     {
@@ -194,19 +204,30 @@ template <typename Rec, int Records> struct Kept {
         if (readings == 0 || n < 1 || n > Records || !IsOpen(rf)) return use(parse(ReadRecord(rf, n)));
         if (file != rf.file.get()) {
             Forget();
-            bytes = ReadRecords(rf, Records);
+            recordLength = rf.recordLength;
+            bytes.reset(new char[size_t(Records) * size_t(recordLength)]);
+            got.fill(-1);
             file = rf.file.get();
         }
         std::optional<Rec>& r = recs[n];
-        if (!r) r = parse(bytes.mid(qsizetype(n - 1) * rf.recordLength, rf.recordLength));
+        if (!r) {
+            const int b = (n - 1) / PerBlock, first = b * PerBlock + 1;
+            char* const block = bytes.get() + qsizetype(first - 1) * recordLength;
+            if (got[b] < 0) got[b] = ReadRecordsInto(rf, first, std::min(PerBlock, Records - first + 1), block);
+            // What the file held of the slot, as a record read alone would give it.
+            const qsizetype at = qsizetype(n - first) * recordLength;
+            const qsizetype length = std::clamp<qsizetype>(got[b] - at, 0, recordLength);
+            r = parse(QByteArray::fromRawData(block + at, length));
+        }
         return use(*r);
     }
     // After a store, whether it was written or not: the file says what it holds now.
     void Stored() { Forget(); }
 };
 
-Kept<PrazConstRec, kConstRecords> keptConst;
-Kept<PrazVarRec, kVarRecords> keptVar;
+// A block of the days' file is a page; a movable holiday's record is read alone.
+Kept<PrazConstRec, kConstRecords, 4096 / kConstRecLen> keptConst;
+Kept<PrazVarRec, kVarRecords, 1> keptVar;
 
 void ForgetKept()
 {

@@ -330,25 +330,39 @@ TEST_F(HolidayFilesTest, AReadingReadsEachFileOnceAndSeesItsOwnStores)
     CloseRecordFile(otherVar);
 }
 
-// A file shorter than its records, or none at all, reads in a reading as it does outside one.
+// A file shorter than its records, or none at all, reads in a reading as it does outside one,
+// in whatever order its records are asked for: the end falling in the first page of records,
+// in a later one, or on the edge of one.
 TEST_F(HolidayFilesTest, AReadingOfAShortOrMissingFileReadsAsWithout)
 {
-    QByteArray head = *SerializeConst({1, true, QStringLiteral("Новый год")});
-    head += SerializeConst({2, false, QStringLiteral("второе")})->left(40);
-    ASSERT_TRUE(WriteWholeFile("Constprz.dat", head));
-    ASSERT_TRUE(OpenHolidayFiles(true));
-    std::vector<PrazConstRec> outside;
-    for (int n = 0; n <= 367; ++n) outside.push_back(ReadPrazConst(n));
-    const PrazVarRec var = ReadPrazVar(3);
-    const HolidayReading reading;
-    for (int n = 0; n <= 367; ++n) {
-        const PrazConstRec r = ReadPrazConst(n);
-        ASSERT_EQ(r.DayNo, outside[n].DayNo) << n;
-        ASSERT_EQ(r.RedDay, outside[n].RedDay) << n;
-        ASSERT_EQ(r.Text, outside[n].Text) << n;
+    struct Case {
+        int whole;  // records written whole
+        int part;   // bytes of the next one
+    };
+    for (const Case c : {Case{1, 40}, Case{40, 5}, Case{64, 0}, Case{32, 127}}) {
+        SCOPED_TRACE(c.whole);
+        QByteArray bytes;
+        for (int n = 1; n <= c.whole + 1; ++n)
+            bytes += SerializeConst({int16_t(n), n % 3 == 0, QStringLiteral("день %1").arg(n)})->left(n <= c.whole ? kConstRecLen : c.part);
+        ASSERT_TRUE(WriteWholeFile("Constprz.dat", bytes));
+        ASSERT_TRUE(OpenHolidayFiles(true));
+        std::vector<PrazConstRec> outside;
+        for (int n = 0; n <= 367; ++n) outside.push_back(ReadPrazConst(n));
+        const PrazVarRec var = ReadPrazVar(3);
+        for (const bool backwards : {false, true}) {
+            const HolidayReading reading;
+            for (int i = 0; i <= 367; ++i) {
+                const int n = backwards ? 367 - i : i;
+                const PrazConstRec r = ReadPrazConst(n);
+                ASSERT_EQ(r.DayNo, outside[n].DayNo) << n;
+                ASSERT_EQ(r.RedDay, outside[n].RedDay) << n;
+                ASSERT_EQ(r.Text, outside[n].Text) << n;
+            }
+            EXPECT_EQ(ReadPrazConst(c.whole).Text, QStringLiteral("день %1").arg(c.whole));
+            EXPECT_EQ(ReadPrazVar(3).Month, var.Month);
+        }
+        CloseHolidayFiles();
     }
-    EXPECT_EQ(ReadPrazConst(1).Text, QStringLiteral("Новый год"));
-    EXPECT_EQ(ReadPrazVar(3).Month, var.Month);
 }
 
 TEST_F(HolidayFilesTest, FailedWritesAreReported)
