@@ -56,7 +56,7 @@ bool LoadLocation(LocRecord& place, bool readOnly)
 {
     RecordFile rf;
     if (!OpenRecordFile(rf, "Calendar.ini", kLocRecLen, readOnly)) {
-        place = FirstStartPlace(QTimeZone::systemTimeZoneId(), QDateTime::currentDateTimeUtc());
+        place = FirstStartPlace(SystemZoneId(), QDateTime::currentDateTimeUtc());
         return readOnly && rf.failure == OpenFailure::Missing;
     }
     const auto rec = ParseLocRec(ReadRecord(rf, 1));
@@ -64,7 +64,7 @@ bool LoadLocation(LocRecord& place, bool readOnly)
     if (rec) {
         place = *rec;
     } else {
-        place = FirstStartPlace(QTimeZone::systemTimeZoneId(), QDateTime::currentDateTimeUtc());
+        place = FirstStartPlace(SystemZoneId(), QDateTime::currentDateTimeUtc());
         // Looked at again under the lock: another program may have stored a place meanwhile.
         if (!readOnly) {
             const UpdateResult r = UpdateRecord(rf, 1, [&place](const QByteArray& now) -> std::optional<QByteArray> {

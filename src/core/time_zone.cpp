@@ -11,6 +11,10 @@
 #include <unicode/timezone.h>
 #include <unicode/tznames.h>
 #include <unicode/unistr.h>
+#include <cerrno>
+#include <climits>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "core/location_file.h"
 
@@ -24,6 +28,78 @@ bool ZoneIdWellFormed(const QByteArray& id)
     return std::all_of(id.begin(), id.end(), [&](char c) {
         return letter(c) || (c >= '0' && c <= '9') || c == '/' || c == '_' || c == '-' || c == '+';
     });
+}
+
+namespace {
+
+// An absolute path without "." and ".." and doubled slashes.
+QByteArray CleanAbsolutePath(const QByteArray& path)
+{
+    QList<QByteArray> parts;
+    for (const QByteArray& part : path.split('/')) {
+        if (part.isEmpty() || part == ".") continue;
+        if (part == "..") {
+            if (!parts.isEmpty()) parts.removeLast();
+            continue;
+        }
+        parts << part;
+    }
+    return '/' + parts.join('/');
+}
+
+// What the link at path points to, made absolute and clean; empty when path is no link.
+QByteArray LinkTarget(const QByteArray& path)
+{
+    char buf[PATH_MAX];
+    const ssize_t n = ::readlink(path.constData(), buf, sizeof buf);
+    if (n <= 0 || size_t(n) >= sizeof buf) return {};
+    QByteArray target(buf, n);
+    if (!target.startsWith('/')) target = path.left(path.lastIndexOf('/') + 1) + target;
+    return CleanAbsolutePath(target);
+}
+
+QByteArray TrimmedContent(const QByteArray& path)
+{
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) return {};
+    QByteArray text;
+    char buf[4096];
+    for (ssize_t n; (n = ::read(fd, buf, sizeof buf)) != 0;) {
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            break;
+        }
+        text.append(buf, n);
+    }
+    ::close(fd);
+    return text.trimmed();
+}
+
+}  // namespace
+
+QByteArray SystemZoneId(const SystemZoneFiles& files)
+{
+    QByteArray tz = qgetenv("TZ");
+    // ":/etc/localtime" is the C library's word for the default zone, found below.
+    if (tz == ":/etc/localtime")
+        tz.clear();
+    else if (tz.startsWith(':'))
+        tz.remove(0, 1);
+    if (!tz.isEmpty()) return tz;
+    // A chain of links stops at its first path under a zoneinfo folder: that path names the
+    // zone, even where it is itself a link to another zone's file.
+    QByteArray path = files.localtime;
+    for (int links = 0; links < 40; ++links) {
+        path = LinkTarget(path);
+        if (path.isEmpty()) break;
+        const qsizetype at = path.indexOf("/zoneinfo/");
+        if (at >= 0) return path.mid(at + 10);
+    }
+    for (const QByteArray& file : {files.tz, files.timezone}) {
+        const QByteArray named = TrimmedContent(file);
+        if (!named.isEmpty()) return named;
+    }
+    return QTimeZone::systemTimeZoneId();
 }
 
 std::optional<QTimeZone> ZoneOf(const LocRecord& rec)
@@ -162,6 +238,9 @@ icu::UnicodeString CanonicalZone(const QByteArray& id)
 
 LocRecord FirstStartPlace(const QByteArray& systemZoneId, const QDateTime& now)
 {
+    // A zone of no place ("Etc/UTC", "Etc/GMT+3") has no line in the table, nor is it another
+    // name of a city's zone: the table need not be read.
+    if (systemZoneId.startsWith("Etc/")) return LocRecord{};
     QFile f(ZoneTabPath);
     if (!f.open(QIODevice::ReadOnly)) return FirstStartPlace(systemZoneId, {}, now);
     const QByteArray text = f.readAll();

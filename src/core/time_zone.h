@@ -44,6 +44,15 @@ const ZoneCity* FindZoneCity(const std::vector<ZoneCity>& cities, const QByteArr
 // the year from `now`, so that a reader without the database still sees a sensible place.
 LocRecord PlaceOfCity(const ZoneCity& city, const QTimeZone& zone, const QDateTime& now);
 
+// Where the desktop names its zone; tests point them elsewhere.
+struct SystemZoneFiles {
+    QByteArray localtime = "/etc/localtime", tz = "/etc/TZ", timezone = "/etc/timezone";
+};
+// The desktop's zone as QTimeZone::systemTimeZoneId() names it, found as it finds it: $TZ, then
+// the zone file that localtime links to, then the text of /etc/TZ, then of /etc/timezone; Qt
+// itself is asked only when none of them names one. Qt would read and parse the zone first.
+QByteArray SystemZoneId(const SystemZoneFiles& files = {});
+
 // The place a first start writes: the desktop zone's city when the table has it (also under
 // a newer name of the zone), else the defaults.
 LocRecord FirstStartPlace(const QByteArray& systemZoneId, const std::vector<ZoneCity>& cities,

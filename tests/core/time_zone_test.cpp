@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+
 #include "core/location_file.h"
 #include "core/time_zone.h"
 #include "test_support.h"
@@ -137,6 +140,59 @@ TEST(TimeZone, TheDesktopsZoneAtAFirstStart)
         ASSERT_EQ(bytes.size(), 128);
         EXPECT_EQ(bytes.mid(kZoneIdOffset, id.size() + 1), id + '\0') << tz;
     }
+    if (old.isNull()) qunsetenv("TZ");
+    else qputenv("TZ", old);
+}
+
+// The desktop's zone is named as Qt names it: Qt itself is the judge, for every way $TZ can be
+// set and for this machine's own files.
+TEST(TimeZone, TheDesktopsZoneIsNamedAsQtNamesIt)
+{
+    const QByteArray old = qgetenv("TZ");
+    for (const char* tz : std::initializer_list<const char*>{"Europe/Moscow", ":Europe/Berlin", ":/etc/localtime", "", "MSK-3", "UTC", nullptr}) {
+        if (tz) qputenv("TZ", tz);
+        else qunsetenv("TZ");
+        EXPECT_EQ(SystemZoneId(), QTimeZone::systemTimeZoneId()) << (tz ? tz : "(unset)");
+    }
+    if (old.isNull()) qunsetenv("TZ");
+    else qputenv("TZ", old);
+}
+
+// Without $TZ: the first path under a zoneinfo folder along localtime's links (relative ones
+// too, and a zone file that is itself a link), else the text of the two files, in that order.
+TEST(TimeZone, TheDesktopsZoneFromItsFiles)
+{
+    ScopedTempCwd cwd;
+    const QByteArray old = qgetenv("TZ");
+    qunsetenv("TZ");
+    const QByteArray root = QDir::currentPath().toUtf8();
+    ASSERT_TRUE(QDir().mkpath(QStringLiteral("share/zoneinfo/Europe")));
+    ASSERT_TRUE(QDir().mkpath(QStringLiteral("etc")));
+    ASSERT_TRUE(WriteWholeFile(QStringLiteral("share/zoneinfo/Europe/Moscow"), "TZif2"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("Moscow"), QStringLiteral("share/zoneinfo/Europe/Kirov")));
+    ASSERT_TRUE(QFile::link(root + "/share/zoneinfo/Europe/Moscow", QStringLiteral("etc/direct")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("../share/./zoneinfo//Europe/Kirov"), QStringLiteral("etc/relative")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("relative"), QStringLiteral("etc/chain")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("loop"), QStringLiteral("etc/loop")));
+    ASSERT_TRUE(WriteWholeFile(QStringLiteral("etc/plain"), "TZif2"));
+    ASSERT_TRUE(WriteWholeFile(QStringLiteral("etc/TZ"), "  Asia/Tokyo\n"));
+    ASSERT_TRUE(WriteWholeFile(QStringLiteral("etc/timezone"), "Europe/Samara\n"));
+    ASSERT_TRUE(WriteWholeFile(QStringLiteral("etc/blank"), " \n"));
+    const auto in = [&](const char* name) { return root + "/etc/" + name; };
+    struct Case {
+        const char *localtime, *tz, *timezone;
+        QByteArray id;
+    };
+    for (const Case& c : {Case{"direct", "TZ", "timezone", "Europe/Moscow"},
+                          Case{"relative", "TZ", "timezone", "Europe/Kirov"},
+                          Case{"chain", "TZ", "timezone", "Europe/Kirov"},
+                          Case{"plain", "TZ", "timezone", "Asia/Tokyo"},
+                          Case{"loop", "missing", "timezone", "Europe/Samara"},
+                          Case{"missing", "blank", "timezone", "Europe/Samara"}}) {
+        EXPECT_EQ(SystemZoneId({in(c.localtime), in(c.tz), in(c.timezone)}), c.id) << c.localtime << " " << c.tz;
+    }
+    qputenv("TZ", ":Europe/Berlin");
+    EXPECT_EQ(SystemZoneId({in("direct"), in("TZ"), in("timezone")}), "Europe/Berlin");
     if (old.isNull()) qunsetenv("TZ");
     else qputenv("TZ", old);
 }
