@@ -52,6 +52,7 @@ public:
     }
     QRect rect() const override
     {
+        if (state().invisible) return {};  // as a hidden label has no place
         DayGrid* g = Grid();
         const QRect r = g->RectOf(Index());
         return QRect(g->mapToGlobal(r.topLeft()), r.size());
@@ -104,7 +105,7 @@ GridCell::GridCell(QObject* parent, const char* name, int index, const QFont& fo
     : QObject(parent), font(font), align(align)
 {
     setObjectName(QString::fromLatin1(name));
-    setProperty("index", index);
+    if (index >= 0) setProperty("index", index);
 }
 
 DayGrid::DayGrid(QWidget* parent) : QWidget(parent)

@@ -793,12 +793,12 @@ void FrmMain::BuildControls()
         c->keepsPlace = true;
     }
     connect(grid, &DayGrid::clicked, this, [this](int cell) {
-        if (cell < kHeads) return;
+        if (cell < kHeads || cell >= kHeads + 37) return;
         Handle([this, i = cell - kHeads] { model.lblDay_Click(i); });
         FocusGridAfterClick();
     });
     connect(grid, &DayGrid::pressed, this, [this](int cell, Qt::MouseButton b) {
-        if (cell < kHeads) return;
+        if (cell < kHeads || cell >= kHeads + 37) return;
         Handle([this, i = cell - kHeads, b] { model.lblDay_MouseDown(i, b == Qt::RightButton ? 2 : b == Qt::LeftButton ? 1 : 4); });
     });
     // The day cells' words are made when Qt asks for them (a hover, a screen reader's
@@ -808,24 +808,30 @@ void FrmMain::BuildControls()
         model.MakeCellWords();
         for (int i = 0; i < 37; ++i) grid->SetWords(kHeads + i, model.lblDay[i].toolTip, model.lblDay[i].access.description);
     };
-    mirrors.push_back([this] {
+    // The date panel beside the grid and the style under it, drawn by the grid as its cells.
+    const QFont panel = Font(faces, "Arial", 8.25);
+    std::vector<std::pair<int, const Label*>> panelCells;
+    for (const auto& [name, label, font] : {std::tuple{"lblShowDay", &model.lblShowDay, Font(faces, "Times New Roman", 15.75, true)},
+                                           {"lblShowMonth", &model.lblShowMonth, panel},
+                                           {"lblShowWeekDay", &model.lblShowWeekDay, panel},
+                                           {"lblShowYear", &model.lblShowYear, panel},
+                                           {"lblStyle", &model.lblStyle, panel}}) {
+        panelCells.emplace_back(int(grid->Cells().size()), label);
+        grid->AddCell(name, -1, font, Qt::AlignCenter);
+    }
+    const int styleCell = panelCells.back().first;
+    grid->Cells()[size_t(styleCell)]->pointing = true;
+    connect(grid, &DayGrid::clicked, this, [this, styleCell](int cell) {
+        if (cell == styleCell) Handle([this] { model.lblStyle_Click(); });
+    });
+    mirrors.push_back([this, panelCells] {
         if (QAccessible::isActive()) model.MakeCellWords();
         for (int i = 0; i < kHeads; ++i) grid->Set(i, Look(model.Label1[i], std::nullopt));
         // A transparent cell shows the month's shape behind it.
         for (int i = 0; i < 37; ++i) grid->Set(kHeads + i, Look(model.lblDay[i], model.shaDurMonth.fillColor));
+        for (const auto& [cell, label] : panelCells) grid->Set(cell, Look(*label, std::nullopt));
         grid->Place();
     });
-
-    ClickLabel* lblShowDay = MakeLabel(central, "lblShowDay", model.lblShowDay);
-    lblShowDay->setFont(Font(faces, "Times New Roman", 15.75, true));
-    ClickLabel* lblShowMonth = MakeLabel(central, "lblShowMonth", model.lblShowMonth);
-    ClickLabel* lblShowWeekDay = MakeLabel(central, "lblShowWeekDay", model.lblShowWeekDay);
-    ClickLabel* lblShowYear = MakeLabel(central, "lblShowYear", model.lblShowYear);
-    for (QLabel* l : {lblShowDay, lblShowMonth, lblShowWeekDay, lblShowYear}) l->setAlignment(Qt::AlignCenter);
-    ClickLabel* lblStyle = MakeLabel(central, "lblStyle", model.lblStyle);
-    lblStyle->setAlignment(Qt::AlignCenter);
-    lblStyle->setCursor(Qt::PointingHandCursor);
-    connect(lblStyle, &ClickLabel::clicked, this, [this] { Handle([this] { model.lblStyle_Click(); }); });
 
     // imgMoon(0); the others are the pictures it takes.
     auto* imgMoon = new MoonWidget(central);
@@ -840,10 +846,14 @@ void FrmMain::BuildControls()
         w->setToolTip(p.toolTip);
         w->setVisible(p.visible);
     });
+    // A label of its own: drawn by a grid reaching under the moon, it would take the moon's
+    // hover there.
     MakeLabel(central, "lblMoon", model.lblMoon)->setAlignment(Qt::AlignCenter);
-    MakeLabel(central, "Label3", model.Label3);
-    for (auto [name, l] : {std::pair{"lblSunRise", &model.lblSunRise}, {"lblSunSet", &model.lblSunSet}, {"lblDol", &model.lblDol}})
-        MakeLabel(central, name, *l)->setFont(Font(faces, "Arial", 7));
+    const QFont sun = Font(faces, "Arial", 7);
+    MakeLabelGrid("grdSun", {{"Label3", &model.Label3, panel},
+                             {"lblSunRise", &model.lblSunRise, sun},
+                             {"lblSunSet", &model.lblSunSet, sun},
+                             {"lblDol", &model.lblDol, sun}});
 
     ClickLabel* lblPrav = MakeLabel(central, "lblPrav", model.lblPrav);
     lblPrav->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -994,15 +1004,31 @@ void FrmMain::BuildControls()
 
     MakeShape(central, "Shape3", model.Shape3);
     MakeShape(central, "Shape1", model.Shape1);
-    MakeLabel(central, "LabelMoonDay", model.LabelMoonDay);
-    MakeLabel(central, "LabelPascha", model.LabelPascha);
-    for (int i = 0; i < 2; ++i) {
-        MakeShape(central, "Shape2", model.Shape2[i], i);
-        MakeLabel(central, "lblNewMoon", model.lblNewMoon[i], i);
-        MakeLabel(central, "lblFullMoon", model.lblFullMoon[i], i);
+    for (int i = 0; i < 2; ++i) MakeShape(central, "Shape2", model.Shape2[i], i);
+    // The moon's days and Pascha's dates: no label lies on a shape drawn after it.
+    MakeLabelGrid("grdMoonDays", {{"LabelMoonDay", &model.LabelMoonDay, panel},
+                                  {"LabelPascha", &model.LabelPascha, panel},
+                                  {"lblNewMoon", &model.lblNewMoon[0], panel, 0},
+                                  {"lblFullMoon", &model.lblFullMoon[0], panel, 0},
+                                  {"lblNewMoon", &model.lblNewMoon[1], panel, 1},
+                                  {"lblFullMoon", &model.lblFullMoon[1], panel, 1},
+                                  {"lblPaskhaPrav", &model.lblPaskhaPrav, panel},
+                                  {"lblPaskhaCat", &model.lblPaskhaCat, panel}});
+}
+
+void FrmMain::MakeLabelGrid(const char* name, std::initializer_list<PaintedLabel> labels)
+{
+    auto* g = new DayGrid(central);
+    g->setObjectName(QString::fromLatin1(name));
+    std::vector<const Label*> shown;
+    for (const PaintedLabel& l : labels) {
+        g->AddCell(l.name, l.index, l.font, Qt::AlignLeft | Qt::AlignVCenter);
+        shown.push_back(l.label);
     }
-    MakeLabel(central, "lblPaskhaPrav", model.lblPaskhaPrav);
-    MakeLabel(central, "lblPaskhaCat", model.lblPaskhaCat);
+    mirrors.push_back([g, shown] {
+        for (size_t i = 0; i < shown.size(); ++i) g->Set(int(i), Look(*shown[i], std::nullopt));
+        g->Place();
+    });
 }
 
 // What belongs to the window as a whole; every control mirrors itself as BuildControls

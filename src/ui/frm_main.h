@@ -1,9 +1,11 @@
 #pragma once
 // The main window: builds its widgets once, hands every user event to the model's handler,
 // then mirrors the model back into the widgets. No behaviour of its own.
+#include <QFont>
 #include <QMainWindow>
 #include <QString>
 #include <array>
+#include <initializer_list>
 #include <deque>
 #include <map>
 #include <memory>
@@ -69,6 +71,17 @@ private:
     QPushButton* MakeButton(QWidget* parent, const char* name, const Button& m, std::function<void()> click);
     QPushButton* MakeToggle(const char* name, CheckBox FrmMainModel::*field);
     QFrame* MakeFrame(QWidget* parent, const char* name, const Frame& m);
+    // Labels that only show and tell, drawn as the cells of one grid instead of a widget each
+    // (each widget cost more than its drawing): named and numbered as the labels were, told to a
+    // screen reader in their place. A grid lies above what was made before it, so it is made
+    // where nothing earlier lies under its cells' bounds.
+    struct PaintedLabel {
+        const char* name;
+        const Label* label;
+        QFont font;
+        int index = -1;
+    };
+    void MakeLabelGrid(const char* name, std::initializer_list<PaintedLabel> labels);
 
     DesignFaces faces;
     // Each control's mirror, in the order the controls were made.

@@ -59,7 +59,13 @@ public:
         return false;
     }
     QString Style() const { return w.findChild<QAction*>("menuGrig")->isChecked() ? "gregorian" : "julian"; }
-    QJsonArray Pair(const char* name) { return Strings({Get(name, 0)->text(), Get(name, 1)->text()}); }
+    // A label of its own or one a grid draws.
+    QString Text(const char* name, int index = -1)
+    {
+        if (QLabel* l = Get(name, index)) return l->text();
+        return PaintedText(w, name, index);
+    }
+    QJsonArray Pair(const char* name) { return Strings({Text(name, 0), Text(name, 1)}); }
 
     // What the companion's month object holds, read off the widgets.
     QJsonObject Grid()
@@ -85,38 +91,38 @@ public:
                 {"tooltips", Strings(tooltips)},
                 {"new_moon", Pair("lblNewMoon")},
                 {"full_moon", Pair("lblFullMoon")},
-                {"pascha_orthodox", Get("lblPaskhaPrav")->text()},
-                {"pascha_catholic", Get("lblPaskhaCat")->text()}};
+                {"pascha_orthodox", PaintedText(w, "lblPaskhaPrav")},
+                {"pascha_catholic", PaintedText(w, "lblPaskhaCat")}};
     }
     QJsonObject Year()
     {
         return {{"style", Style()},
                 {"year", Get<QComboBox>("cboYear")->currentText().toInt()},
                 {"eastern", Pair("lblVost")},
-                {"pascha_orthodox", Get("lblPaskhaPrav")->text()},
-                {"pascha_catholic", Get("lblPaskhaCat")->text()}};
+                {"pascha_orthodox", PaintedText(w, "lblPaskhaPrav")},
+                {"pascha_catholic", PaintedText(w, "lblPaskhaCat")}};
     }
     QJsonObject Day()
     {
         int sel = 37;
         for (int i = 0; i < 37; ++i)
             if (Cell(i)->look.frame) sel = i;
-        const int month = Get<QComboBox>("cboMonth")->findText(Get("lblShowMonth")->text()) + 1;
+        const int month = Get<QComboBox>("cboMonth")->findText(PaintedText(w, "lblShowMonth")) + 1;
         // The window shows no Gregorian date in the Julian style: the day it keeps is the check.
         const DateValue g = TrueDate(w.model.Selected());
         return {{"style", Style()},
-                {"date", Iso(Get("lblShowYear")->text().toInt(), month, Get("lblShowDay")->text().toInt())},
+                {"date", Iso(PaintedText(w, "lblShowYear").toInt(), month, PaintedText(w, "lblShowDay").toInt())},
                 {"gregorian", Iso(YearOf(g), MonthOf(g), DayOf(g))},
                 {"sel_cell", sel},
-                {"panel", QJsonObject{{"day", Get("lblShowDay")->text()},
-                                      {"month", Get("lblShowMonth")->text()},
-                                      {"weekday", Get("lblShowWeekDay")->text()},
-                                      {"year", Get("lblShowYear")->text()},
-                                      {"red", Red(Get("lblShowDay"))}}},
+                {"panel", QJsonObject{{"day", PaintedText(w, "lblShowDay")},
+                                      {"month", PaintedText(w, "lblShowMonth")},
+                                      {"weekday", PaintedText(w, "lblShowWeekDay")},
+                                      {"year", PaintedText(w, "lblShowYear")},
+                                      {"red", Red(PaintedLabel(w, "lblShowDay"))}}},
                 {"moon", QJsonObject{{"age", Get<MoonWidget>("imgMoon")->age}, {"caption", Get("lblMoon")->text()}}},
-                {"sun", QJsonObject{{"rise", Get("lblSunRise")->text()},
-                                    {"set", Get("lblSunSet")->text()},
-                                    {"length", Get("lblDol")->text()}}},
+                {"sun", QJsonObject{{"rise", PaintedText(w, "lblSunRise")},
+                                    {"set", PaintedText(w, "lblSunSet")},
+                                    {"length", PaintedText(w, "lblDol")}}},
                 {"church", QJsonObject{{"feasts_saints", Get("lblPravCal")->text()}, {"fasts", Get("lblPravSv")->text()}}},
                 {"holiday", Get<QPlainTextEdit>("txtPrazdnik")->toPlainText()},
                 {"eastern", Pair("lblVost")},

@@ -10,6 +10,7 @@
 #include "test_support.h"
 #include "ui/app_setup.h"
 #include "ui/frm_main.h"
+#include "window/grid_cells.h"
 #include "window_test_support.h"
 
 class SearchWindowTest : public QObject {
@@ -30,7 +31,7 @@ private slots:
         auto* field = w.findChild<QLineEdit*>("txtSearch");
         auto* button = w.findChild<QPushButton*>("cmdSearch");
         auto* month = w.findChild<QComboBox*>("cboMonth");
-        auto* day = w.findChild<QLabel*>("lblShowDay");
+        const GridCell* day = PaintedLabel(w, "lblShowDay");
         field->setFocus();
         QTRY_VERIFY(field->hasFocus());
 
@@ -46,12 +47,12 @@ private slots:
         QCOMPARE(w.model.txtSearch.text, QString("ЖЕНСКИЙ"));
         QTest::keyClick(field, Qt::Key_Return);
         QCOMPARE(month->currentText(), QString("Март"));
-        QCOMPARE(day->text(), QString("8"));
+        QCOMPARE(day->look.text, QString("8"));
         QCOMPARE(w.model.SearchPos, int16_t(31 + 28 + 7));
         // The only hit: the next press comes round to it again.
         QTest::keyClick(field, Qt::Key_Return);
         QCOMPARE(w.model.SearchPos, int16_t(31 + 28 + 7));
-        QCOMPARE(day->text(), QString("8"));
+        QCOMPARE(day->look.text, QString("8"));
     }
 
 private:

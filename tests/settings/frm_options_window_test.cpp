@@ -13,6 +13,7 @@
 #include "test_support.h"
 #include "ui/app_setup.h"
 #include "ui/frm_main.h"
+#include "window/grid_cells.h"
 #include "window_test_support.h"
 
 class FrmOptionsWindowTest : public QObject {
@@ -28,8 +29,8 @@ private slots:
         w.show();
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
-        auto* rise = w.findChild<QLabel*>("lblSunRise");
-        const QString before = rise->text();
+        const GridCell* rise = PaintedLabel(w, "lblSunRise");
+        const QString before = rise->look.text;
 
         QTest::keyClick(&w, Qt::Key_F11);
         QTRY_VERIFY(w.Form(FormId::Options));
@@ -74,8 +75,8 @@ private slots:
         QTest::mouseClick(dlg->findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
         QTRY_VERIFY(!w.Form(FormId::Options));
         QTRY_VERIFY(w.isEnabled());
-        QVERIFY(rise->text() != before);
-        QCOMPARE(rise->text(), w.model.lblSunRise.caption);
+        QVERIFY(rise->look.text != before);
+        QCOMPARE(rise->look.text, w.model.lblSunRise.caption);
         QCOMPARE(w.model.LocRec.Shyr_Gr, int16_t(40));
         QCOMPARE(LongitudeOf(w.model.LocRec).west, true);
     }

@@ -185,7 +185,7 @@ private slots:
             QCOMPARE(a->text(QAccessible::Description), QString::fromUtf8(c.description));
         }
         auto said = [this](const char* name, QAccessible::Text t) {
-            return QAccessible::queryAccessibleInterface(w->findChild<QWidget*>(name))->text(t);
+            return QAccessible::queryAccessibleInterface(w->findChild<QObject*>(name))->text(t);
         };
         QCOMPARE(said("lblShowDay", QAccessible::Description), QString("15 января 2002 года, вторник"));
         QCOMPARE(said("imgMoon", QAccessible::Name), QString("Луна"));
@@ -280,7 +280,7 @@ private:
     }
     QString Shown() const
     {
-        auto text = [this](const char* name) { return w->findChild<QLabel*>(name)->text(); };
+        auto text = [this](const char* name) { return PaintedText(*w, name); };
         return text("lblShowDay") + " " + text("lblShowMonth") + " " + text("lblShowYear");
     }
     std::unique_ptr<ScopedTempCwd> cwd;

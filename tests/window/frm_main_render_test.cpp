@@ -239,9 +239,8 @@ private slots:
                 out[key] = {img.copy(QRectF(QPointF(inside.topLeft()) * dpr, QSizeF(inside.size()) * dpr).toRect()),
                             l->autoFillBackground() ? l->palette().color(QPalette::Window) : QColor()};
             }
-            const GridCells cells(w);
-            for (const char* name : {"Label1", "lblDay"})
-                for (GridCell* c : cells.All(name)) {
+            for (DayGrid* g : w.centralWidget()->findChildren<DayGrid*>())
+                for (GridCell* c : g->Cells()) {
                     if (!c->look.visible || c->look.text.isEmpty()) continue;
                     const QRect inside = CellCaptionRect(c).toAlignedRect().adjusted(-1, -1, 1, 1).intersected(CellContents(c));
                     out[c->objectName() + c->property("index").toString()] = {

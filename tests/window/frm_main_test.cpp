@@ -116,11 +116,11 @@ private slots:
         w.show();
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
-        auto* pascha = w.findChild<QLabel*>("LabelPascha");
-        QCOMPARE(pascha->y(), 337);
+        const GridCell* pascha = PaintedLabel(w, "LabelPascha");
+        QCOMPARE(pascha->look.rect.y(), 337);
         QTest::keyClick(&w, Qt::Key_F9);
         QCOMPARE(w.centralWidget()->height(), 492);
-        QCOMPARE(pascha->y(), 432);
+        QCOMPARE(pascha->look.rect.y(), 432);
         QVERIFY(w.findChild<QAction*>("menuVost")->isChecked());
         QTest::keyClick(&w, Qt::Key_F9);
         QCOMPARE(w.centralWidget()->height(), 397);
@@ -159,8 +159,8 @@ private slots:
         GridCell* cell = cells.Showing("24");
         QVERIFY(cell);
         cells.Click(cell);
-        QCOMPARE(w.findChild<QLabel*>("lblShowDay")->text(), QString("24"));
-        QCOMPARE(w.findChild<QLabel*>("lblShowWeekDay")->text(), QString("Четверг"));
+        QCOMPARE(PaintedText(w, "lblShowDay"), QString("24"));
+        QCOMPARE(PaintedText(w, "lblShowWeekDay"), QString("Четверг"));
         QVERIFY(cell->look.frame);
     }
 
@@ -170,17 +170,17 @@ private slots:
         w.show();
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
-        auto* style = w.findChild<QLabel*>("lblStyle");
+        const GridCell* style = PaintedLabel(w, "lblStyle");
         QTest::keyClick(&w, Qt::Key_F5);
-        QCOMPARE(style->text(), QString("Старый стиль"));
-        QCOMPARE(w.findChild<QLabel*>("lblShowDay")->text(), QString("2"));
+        QCOMPARE(style->look.text, QString("Старый стиль"));
+        QCOMPARE(PaintedText(w, "lblShowDay"), QString("2"));
         QVERIFY(w.findChild<QAction*>("menuJuly")->isChecked());
         QVERIFY(!w.findChild<QAction*>("menuGrig")->isChecked());
         QTest::keyClick(&w, Qt::Key_F6);
-        QCOMPARE(style->text(), QString("Новый стиль"));
-        QCOMPARE(w.findChild<QLabel*>("lblShowDay")->text(), QString("15"));
-        QTest::mouseClick(style, Qt::LeftButton);
-        QCOMPARE(style->text(), QString("Старый стиль"));
+        QCOMPARE(style->look.text, QString("Новый стиль"));
+        QCOMPARE(PaintedText(w, "lblShowDay"), QString("15"));
+        ClickPainted(style);
+        QCOMPARE(style->look.text, QString("Старый стиль"));
     }
 
     void typedYearIsLaidOutWhenTheBoxLosesFocus()

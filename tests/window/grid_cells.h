@@ -9,7 +9,7 @@
 
 class GridCells {
 public:
-    explicit GridCells(const QWidget& window) : grid(window.findChild<DayGrid*>()) {}
+    explicit GridCells(const QWidget& window) : grid(window.findChild<DayGrid*>(QStringLiteral("grdDays"))) {}
     DayGrid* const grid;
 
     QList<GridCell*> All(const char* name = "lblDay") const
@@ -52,6 +52,26 @@ public:
         return grid->Cells()[size_t(grid->FocusCell())];
     }
 };
+
+// A label of the window that a grid draws as its cell, found by its name and number, or nullptr.
+inline GridCell* PaintedLabel(const QWidget& window, const char* name, int index = -1)
+{
+    for (DayGrid* g : window.findChildren<DayGrid*>())
+        for (GridCell* c : g->Cells())
+            if (c->objectName() == QLatin1String(name) && (index < 0 || c->property("index").toInt() == index)) return c;
+    return nullptr;
+}
+// A click in the middle of such a label.
+inline void ClickPainted(const GridCell* c, Qt::MouseButton b = Qt::LeftButton)
+{
+    auto* g = static_cast<QWidget*>(c->parent());
+    QTest::mouseClick(g, b, {}, c->look.rect.center() - g->pos());
+}
+inline QString PaintedText(const QWidget& window, const char* name, int index = -1)
+{
+    const GridCell* c = PaintedLabel(window, name, index);
+    return c ? c->look.text : QStringLiteral("(no such label)");
+}
 
 // The name of what has the keyboard: a grid's cell by its own name.
 inline QString FocusName()
