@@ -267,19 +267,6 @@ void MirrorButton(QPushButton* w, const Button& m)
     w->setDefault(m.isDefault);
 }
 
-void MirrorShape(ShapeWidget* w, const Shape& m)
-{
-    // Only a change of what it draws repaints a shape, and with it every label over it.
-    const Shape& was = w->shape;
-    const bool redraw = was.fillColor != m.fillColor || was.borderColor != m.borderColor ||
-                        was.filled != m.filled || was.round != m.round;
-    w->shape = m;
-    MirrorAccess(w, m.access);
-    w->setGeometry(Px(m.g));
-    w->setVisible(m.visible);
-    if (redraw) w->update();
-}
-
 }  // namespace
 
 FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent), model(host.frmMain)
@@ -638,14 +625,9 @@ ClickLabel* FrmMain::MakeLabel(QWidget* parent, const char* name, const Label& m
     return l;
 }
 
-ShapeWidget* FrmMain::MakeShape(QWidget* parent, const char* name, const Shape& m, int index)
+void FrmMain::MakeShape(const Shape& m)
 {
-    auto* s = new ShapeWidget(parent);
-    Name(s, name, index);
-    s->setAttribute(Qt::WA_TransparentForMouseEvents);
-    SetDecoration(s);
-    mirrors.push_back([s, &m] { MirrorShape(s, m); });
-    return s;
+    mirrors.push_back([b = backdrop, at = backdrop->AddShape(), &m] { b->Set(at, m); });
 }
 
 QPushButton* FrmMain::MakeButton(QWidget* parent, const char* name, const Button& m, std::function<void()> click)
@@ -704,26 +686,19 @@ QFrame* FrmMain::MakeFrame(QWidget* parent, const char* name, const Frame& m)
 // records in the order the controls were made, the order they lie in from back to front.
 void FrmMain::BuildControls()
 {
-    central = new QWidget(this);
+    central = backdrop = new Backdrop(this);
     central->setObjectName("frmMainClient");
     central->installEventFilter(this);
     setCentralWidget(central);
 
     // Decoration first, so that it stays behind the controls.
-    MakeShape(central, "shaDurMonth", model.shaDurMonth);
-    MakeShape(central, "Shape4", model.Shape4);
-    MakeShape(central, "Shape6", model.Shape6);
-    MakeShape(central, "Shape5", model.Shape5);
-    MakeShape(central, "Shape7", model.Shape7);
-    for (int i = 0; i < 3; ++i) MakeShape(central, "shaCal", model.shaCal[i], i);
-    auto* line = new LineWidget(central);
-    line->setObjectName("Line1");
-    line->setAccessibleName(QStringLiteral("Разделитель"));
-    SetDecoration(line);
-    mirrors.push_back([line, &l = model.Line1] {
-        line->line = l;
-        line->setGeometry(TwipsToPixels(l.x1), TwipsToPixels(l.y1), TwipsToPixels(l.x2 - l.x1), 1);
-    });
+    MakeShape(model.shaDurMonth);
+    MakeShape(model.Shape4);
+    MakeShape(model.Shape6);
+    MakeShape(model.Shape5);
+    MakeShape(model.Shape7);
+    for (int i = 0; i < 3; ++i) MakeShape(model.shaCal[i]);
+    mirrors.push_back([b = backdrop, at = backdrop->AddLine(), &l = model.Line1] { b->Set(at, l); });
     ListOnlyWhatSpeaks(central);
 
     cboYear = new QComboBox(central);
@@ -1002,10 +977,11 @@ void FrmMain::BuildControls()
         if (i == 0) v->setFont(Font(faces, "MS Sans Serif", 9.75));
     }
 
-    MakeShape(central, "Shape3", model.Shape3);
-    MakeShape(central, "Shape1", model.Shape1);
-    for (int i = 0; i < 2; ++i) MakeShape(central, "Shape2", model.Shape2[i], i);
-    // The moon's days and Pascha's dates: no label lies on a shape drawn after it.
+    // These lie on no earlier control, so that they may be drawn below them all.
+    MakeShape(model.Shape3);
+    MakeShape(model.Shape1);
+    for (int i = 0; i < 2; ++i) MakeShape(model.Shape2[i]);
+    // The moon's days and Pascha's dates: no control made before them lies under them.
     MakeLabelGrid("grdMoonDays", {{"LabelMoonDay", &model.LabelMoonDay, panel},
                                   {"LabelPascha", &model.LabelPascha, panel},
                                   {"lblNewMoon", &model.lblNewMoon[0], panel, 0},

@@ -23,7 +23,7 @@ class QPushButton;
 class QScrollBar;
 class ClickLabel;
 class DayGrid;
-class ShapeWidget;
+class Backdrop;
 
 class FrmMain : public QMainWindow {
     Q_OBJECT
@@ -67,7 +67,8 @@ private:
     // The makers of the controls of one kind: each names the widget, connects it and records
     // its mirror.
     ClickLabel* MakeLabel(QWidget* parent, const char* name, const Label& m, int index = -1, const Rgb* behind = nullptr);
-    ShapeWidget* MakeShape(QWidget* parent, const char* name, const Shape& m, int index = -1);
+    // A shape drawn on the client area, below every control.
+    void MakeShape(const Shape& m);
     QPushButton* MakeButton(QWidget* parent, const char* name, const Button& m, std::function<void()> click);
     QPushButton* MakeToggle(const char* name, CheckBox FrmMainModel::*field);
     QFrame* MakeFrame(QWidget* parent, const char* name, const Frame& m);
@@ -88,6 +89,7 @@ private:
     std::vector<std::function<void()>> mirrors;
     // The controls that the keyboard and the event filter reach.
     QWidget* central = nullptr;
+    Backdrop* backdrop = nullptr;
     QComboBox* cboYear = nullptr;
     QPushButton *chkPrazConst = nullptr, *chkPrazVar = nullptr;
     // The weekday heads (cells 0-6) and the 37 days (cells 7-43), painted as one.

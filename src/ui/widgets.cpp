@@ -8,6 +8,7 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
@@ -204,17 +205,6 @@ void ClickLabel::paintEvent(QPaintEvent* e)
     p.drawRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5));
 }
 
-void ShapeWidget::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing, shape.round);
-    p.setPen(QPen(ToQColor(shape.borderColor, palette()), 1));
-    p.setBrush(shape.filled ? QBrush(ToQColor(shape.fillColor, palette())) : Qt::NoBrush);
-    const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    if (shape.round) p.drawEllipse(r);
-    else p.drawRect(r);
-}
-
 void MoonWidget::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
@@ -245,11 +235,69 @@ void MoonWidget::paintEvent(QPaintEvent*)
     p.drawPath(lit);
 }
 
-void LineWidget::paintEvent(QPaintEvent*)
+int Backdrop::AddShape()
+{
+    pieces.emplace_back();
+    return int(pieces.size()) - 1;
+}
+
+int Backdrop::AddLine()
+{
+    pieces.emplace_back().isLine = true;
+    return int(pieces.size()) - 1;
+}
+
+void Backdrop::Place(Piece& p, const QRect& r, bool shown, bool redraw)
+{
+    if (p.r == r && p.shown == shown && !(shown && redraw)) return;
+    if (p.shown) update(p.r);
+    if (shown) update(r);
+    p.r = r;
+    p.shown = shown;
+}
+
+void Backdrop::Set(int piece, const Shape& s)
+{
+    Piece& p = pieces[size_t(piece)];
+    const Shape& was = p.shape;
+    const bool redraw = was.fillColor != s.fillColor || was.borderColor != s.borderColor || was.filled != s.filled ||
+                        was.round != s.round;
+    p.shape = s;
+    Place(p, Px(s.g), s.visible, redraw);
+}
+
+void Backdrop::Set(int piece, const Line& l)
+{
+    Piece& p = pieces[size_t(piece)];
+    const bool redraw = p.line.color != l.color;
+    p.line = l;
+    Place(p, QRect(TwipsToPixels(l.x1), TwipsToPixels(l.y1), TwipsToPixels(l.x2 - l.x1), 1), true, redraw);
+}
+
+void Backdrop::paintEvent(QPaintEvent* e)
 {
     QPainter p(this);
-    p.setPen(QPen(ToQColor(line.color, palette()), 1));
-    p.drawLine(0, 0, width(), 0);
+    for (const Piece& piece : pieces) {
+        if (!piece.shown || !piece.r.intersects(e->rect())) continue;
+        // Each at the pixels a widget of its own covered, clipped as that widget was.
+        p.save();
+        p.setClipRect(piece.r);
+        p.translate(piece.r.topLeft());
+        const QRect rect(QPoint(), piece.r.size());
+        if (piece.isLine) {
+            p.setPen(QPen(ToQColor(piece.line.color, palette()), 1));
+            p.drawLine(0, 0, rect.width(), 0);
+        } else {
+            const Shape& shape = piece.shape;
+            p.setRenderHint(QPainter::Antialiasing, shape.round);
+            p.setPen(QPen(ToQColor(shape.borderColor, palette()), 1));
+            p.setBrush(shape.filled ? QBrush(ToQColor(shape.fillColor, palette())) : Qt::NoBrush);
+            const QRectF r = QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5);
+            if (shape.round) p.drawEllipse(r);
+            else p.drawRect(r);
+        }
+        p.restore();
+    }
 }
 
 ApplicationEventWatcher::ApplicationEventWatcher(QEvent::Type type, std::function<void()> f, QObject* parent)

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 #include "forms/controls.h"
 
@@ -55,12 +56,29 @@ void SetDecoration(QWidget* w);
 // place.
 void ListOnlyWhatSpeaks(QWidget* container);
 
-class ShapeWidget : public QWidget {
+// The form's shapes and lines, drawn on the widget they lie on in the order they were added,
+// below all its children: none of them takes events or speaks, and a widget each was a good
+// part of the window's start.
+class Backdrop : public QWidget {
 public:
     using QWidget::QWidget;
-    Shape shape;
+    int AddShape();
+    int AddLine();
+    // Repaints only what moved, showed, hid or changed its colours.
+    void Set(int piece, const Shape& s);
+    void Set(int piece, const Line& l);
 protected:
-    void paintEvent(QPaintEvent*) override;
+    void paintEvent(QPaintEvent* e) override;
+private:
+    struct Piece {
+        bool isLine = false;
+        bool shown = false;
+        QRect r;
+        Shape shape;
+        Line line;
+    };
+    void Place(Piece& p, const QRect& r, bool shown, bool redraw);
+    std::vector<Piece> pieces;
 };
 
 // The moon by its age in days: 1 new moon, 15 full moon, 28 the last thin crescent.
@@ -68,14 +86,6 @@ class MoonWidget : public QWidget {
 public:
     using QWidget::QWidget;
     int age = 0;
-protected:
-    void paintEvent(QPaintEvent*) override;
-};
-
-class LineWidget : public QWidget {
-public:
-    using QWidget::QWidget;
-    Line line;
 protected:
     void paintEvent(QPaintEvent*) override;
 };

@@ -382,23 +382,29 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         // Drawn at a device pixel ratio of 2, whatever the screen: a picture scaled up from
         // 1x would repeat every pixel in 2 x 2 blocks along its curved edges.
-        for (const char* name : {"imgMoon", "Shape5", "Shape2"}) {
-            QWidget* shown = w.findChild<QWidget*>(name);
-            QVERIFY2(shown, name);
-            QImage img(shown->size() * 2, QImage::Format_ARGB32_Premultiplied);
+        // The moon is a widget; the sun and the new moon's disc are drawn by the client area.
+        QWidget* client = w.findChild<QWidget*>("frmMainClient");
+        QWidget* moon = w.findChild<QWidget*>("imgMoon");
+        QVERIFY(client && moon);
+        const std::pair<QWidget*, QRect> drawn[] = {
+            {moon, moon->rect()}, {client, Px(w.model.Shape5.g)}, {client, Px(w.model.Shape2[0].g)}};
+        for (const auto& [shown, at] : drawn) {
+            const QString name = shown == moon ? QStringLiteral("imgMoon") : QStringLiteral("shape at %1,%2").arg(at.x()).arg(at.y());
+            QImage img(at.size() * 2, QImage::Format_ARGB32_Premultiplied);
             img.setDevicePixelRatio(2);
             img.fill(Qt::transparent);
-            shown->render(&img, QPoint(), QRegion(), QWidget::DrawChildren);
+            // The client area's own drawing only: its labels over the shapes are no part of them.
+            shown->render(&img, QPoint(), QRegion(at), shown == moon ? QWidget::DrawChildren : QWidget::RenderFlags());
             int fine = 0;
             for (int y = 0; y + 1 < img.height(); y += 2)
                 for (int x = 0; x + 1 < img.width(); x += 2) {
                     const QRgb p = img.pixel(x, y);
                     if (img.pixel(x + 1, y) != p || img.pixel(x, y + 1) != p || img.pixel(x + 1, y + 1) != p) ++fine;
                 }
-            QVERIFY2(fine >= shown->width() / 2, qPrintable(QString("%1: %2 blocks with detail").arg(name).arg(fine)));
+            QVERIFY2(fine >= at.width() / 2, qPrintable(QString("%1: %2 blocks with detail").arg(name).arg(fine)));
             // And on this screen, at its own ratio.
-            const QImage onScreen = shown->grab().toImage();
-            QCOMPARE(onScreen.size(), shown->size() * shown->devicePixelRatioF());
+            const QImage onScreen = shown->grab(at).toImage();
+            QCOMPARE(onScreen.size(), at.size() * shown->devicePixelRatioF());
         }
     }
 
