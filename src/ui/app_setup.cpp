@@ -4,6 +4,9 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
+#include <QIconEngine>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -41,10 +44,58 @@ private:
     mutable QTranslator catalogue;
 };
 
+// A standard icon made from the style's files when it is first drawn or measured.
+class DeferredIcon : public QIconEngine {
+public:
+    DeferredIcon(const QStyle* style, QStyle::StandardPixmap which) : style(style), which(which) {}
+    void paint(QPainter* p, const QRect& r, QIcon::Mode mode, QIcon::State state) override
+    {
+        Made().paint(p, r, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override { return Made().pixmap(size, mode, state); }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        return Made().pixmap(size, scale, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return Made().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override { return Made().availableSizes(mode, state); }
+    bool isNull() override { return Made().isNull(); }
+    QIconEngine* clone() const override { return new DeferredIcon(style, which); }
+
+private:
+    QIcon& Made()
+    {
+        if (!made && style) icon = style->standardIcon(which);
+        made = true;
+        return icon;
+    }
+    QPointer<const QStyle> style;
+    const QStyle::StandardPixmap which;
+    QIcon icon;
+    bool made = false;
+};
+
+// The desktop's style, but for the icon of the menu bar's button for entries that do not fit:
+// the bar makes it with itself, and reading its pictures was the first image the window's start
+// read (Qt's image readers are looked up then). The button shows only in a window too narrow for
+// the menus.
+class ProgramStyle : public QProxyStyle {
+public:
+    QIcon standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (which == SP_ToolBarHorizontalExtensionButton && !option) return QIcon(new DeferredIcon(baseStyle(), which));
+        return QProxyStyle::standardIcon(which, option, widget);
+    }
+};
+
 }  // namespace
 
 void SetUpApplication(QApplication& app)
 {
+    app.setStyle(new ProgramStyle);
     // The window is laid out for these faces; metric-compatible ones stand in for them.
     QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
     QFont::insertSubstitution("Arial", "Liberation Sans");
