@@ -688,6 +688,9 @@ void FrmMain::BuildControls()
 {
     central = backdrop = new Backdrop(this);
     central->setObjectName("frmMainClient");
+    // The controls' face, inherited as they are made: set on a box with its parts made, it
+    // would lay each of them out again.
+    central->setFont(Font(faces, "Arial", 8.25));
     central->installEventFilter(this);
     setCentralWidget(central);
 
@@ -713,7 +716,6 @@ void FrmMain::BuildControls()
     cboYear->setInsertPolicy(QComboBox::NoInsert);
     cboYear->setMaxVisibleItems(20);
     cboYear->installEventFilter(this);
-    cboYear->setFont(Font(faces, "Arial", 8.25));
     connect(cboYear, &QComboBox::activated, this, [this](int i) { Handle([this, i] { model.cboYear.select(i); }); });
     connect(cboYear, &QComboBox::editTextChanged, this, [this](const QString& t) {
         Handle([this, t] { model.cboYear.type(t); });
@@ -735,7 +737,6 @@ void FrmMain::BuildControls()
 
     auto* cboMonth = new QComboBox(central);
     cboMonth->setObjectName("cboMonth");
-    cboMonth->setFont(Font(faces, "Arial", 8.25));
     cboMonth->setMaxVisibleItems(12);
     connect(cboMonth, &QComboBox::activated, this, [this](int i) { Handle([this, i] { model.cboMonth.select(i); }); });
     mirrors.push_back([w = cboMonth, &c = model.cboMonth] {
@@ -915,7 +916,6 @@ void FrmMain::BuildControls()
     txtPrazdnik = box;
     txtPrazdnik->setObjectName("txtPrazdnik");
     txtPrazdnik->setFrameShape(QFrame::NoFrame);
-    txtPrazdnik->setFont(Font(faces, "Arial", 8.25));
     connect(txtPrazdnik, &QPlainTextEdit::textChanged, this, [this] {
         if (!mirroring) model.txtPrazdnik_Change(txtPrazdnik->toPlainText());
     });
@@ -950,7 +950,6 @@ void FrmMain::BuildControls()
     });
     auto* txtSearch = new QLineEdit(fraPravMain);
     txtSearch->setObjectName("txtSearch");
-    txtSearch->setFont(Font(faces, "Arial", 8.25));
     connect(txtSearch, &QLineEdit::textEdited, this, [this](const QString& t) { Handle([this, t] { model.txtSearch_Change(t); }); });
     // The window is no dialog: Enter presses its default button here.
     connect(txtSearch, &QLineEdit::returnPressed, this, [this] {
