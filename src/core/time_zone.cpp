@@ -11,10 +11,6 @@
 #include <unicode/timezone.h>
 #include <unicode/tznames.h>
 #include <unicode/unistr.h>
-#include <cerrno>
-#include <climits>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include "core/location_file.h"
 
@@ -30,53 +26,6 @@ bool ZoneIdWellFormed(const QByteArray& id)
     });
 }
 
-namespace {
-
-// An absolute path without "." and ".." and doubled slashes.
-QByteArray CleanAbsolutePath(const QByteArray& path)
-{
-    QList<QByteArray> parts;
-    for (const QByteArray& part : path.split('/')) {
-        if (part.isEmpty() || part == ".") continue;
-        if (part == "..") {
-            if (!parts.isEmpty()) parts.removeLast();
-            continue;
-        }
-        parts << part;
-    }
-    return '/' + parts.join('/');
-}
-
-// What the link at path points to, made absolute and clean; empty when path is no link.
-QByteArray LinkTarget(const QByteArray& path)
-{
-    char buf[PATH_MAX];
-    const ssize_t n = ::readlink(path.constData(), buf, sizeof buf);
-    if (n <= 0 || size_t(n) >= sizeof buf) return {};
-    QByteArray target(buf, n);
-    if (!target.startsWith('/')) target = path.left(path.lastIndexOf('/') + 1) + target;
-    return CleanAbsolutePath(target);
-}
-
-QByteArray TrimmedContent(const QByteArray& path)
-{
-    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) return {};
-    QByteArray text;
-    char buf[4096];
-    for (ssize_t n; (n = ::read(fd, buf, sizeof buf)) != 0;) {
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            break;
-        }
-        text.append(buf, n);
-    }
-    ::close(fd);
-    return text.trimmed();
-}
-
-}  // namespace
-
 QByteArray SystemZoneId(const SystemZoneFiles& files)
 {
     QByteArray tz = qgetenv("TZ");
@@ -88,15 +37,16 @@ QByteArray SystemZoneId(const SystemZoneFiles& files)
     if (!tz.isEmpty()) return tz;
     // A chain of links stops at its first path under a zoneinfo folder: that path names the
     // zone, even where it is itself a link to another zone's file.
-    QByteArray path = files.localtime;
+    QString path = QFile::decodeName(files.localtime);
     for (int links = 0; links < 40; ++links) {
-        path = LinkTarget(path);
+        path = QFile::symLinkTarget(path);
         if (path.isEmpty()) break;
-        const qsizetype at = path.indexOf("/zoneinfo/");
-        if (at >= 0) return path.mid(at + 10);
+        const qsizetype at = path.indexOf(QLatin1String("/zoneinfo/"));
+        if (at >= 0) return path.mid(at + 10).toUtf8();
     }
-    for (const QByteArray& file : {files.tz, files.timezone}) {
-        const QByteArray named = TrimmedContent(file);
+    for (const QByteArray& name : {files.tz, files.timezone}) {
+        QFile f(QFile::decodeName(name));
+        const QByteArray named = f.open(QIODevice::ReadOnly) ? f.readAll().trimmed() : QByteArray();
         if (!named.isEmpty()) return named;
     }
     return QTimeZone::systemTimeZoneId();

@@ -627,7 +627,7 @@ ClickLabel* FrmMain::MakeLabel(QWidget* parent, const char* name, const Label& m
 
 void FrmMain::MakeShape(const Shape& m)
 {
-    mirrors.push_back([b = backdrop, at = backdrop->AddShape(), &m] { b->Set(at, m); });
+    mirrors.push_back([b = central, at = central->AddShape(), &m] { b->Set(at, m); });
 }
 
 QPushButton* FrmMain::MakeButton(QWidget* parent, const char* name, const Button& m, std::function<void()> click)
@@ -686,7 +686,7 @@ QFrame* FrmMain::MakeFrame(QWidget* parent, const char* name, const Frame& m)
 // records in the order the controls were made, the order they lie in from back to front.
 void FrmMain::BuildControls()
 {
-    central = backdrop = new Backdrop(this);
+    central = new Backdrop(this);
     central->setObjectName("frmMainClient");
     // The controls' face, inherited as they are made: set on a box with its parts made, it
     // would lay each of them out again.
@@ -701,7 +701,7 @@ void FrmMain::BuildControls()
     MakeShape(model.Shape5);
     MakeShape(model.Shape7);
     for (int i = 0; i < 3; ++i) MakeShape(model.shaCal[i]);
-    mirrors.push_back([b = backdrop, at = backdrop->AddLine(), &l = model.Line1] { b->Set(at, l); });
+    mirrors.push_back([b = central, at = central->AddLine(), &l = model.Line1] { b->Set(at, l); });
     ListOnlyWhatSpeaks(central);
 
     cboYear = new QComboBox(central);
@@ -786,15 +786,12 @@ void FrmMain::BuildControls()
     };
     // The date panel beside the grid and the style under it, drawn by the grid as its cells.
     const QFont panel = Font(faces, "Arial", 8.25);
-    std::vector<std::pair<int, const Label*>> panelCells;
-    for (const auto& [name, label, font] : {std::tuple{"lblShowDay", &model.lblShowDay, Font(faces, "Times New Roman", 15.75, true)},
-                                           {"lblShowMonth", &model.lblShowMonth, panel},
-                                           {"lblShowWeekDay", &model.lblShowWeekDay, panel},
-                                           {"lblShowYear", &model.lblShowYear, panel},
-                                           {"lblStyle", &model.lblStyle, panel}}) {
-        panelCells.emplace_back(int(grid->Cells().size()), label);
-        grid->AddCell(name, -1, font, Qt::AlignCenter);
-    }
+    const PaintedCells panelCells =
+        AddPainted(grid, {{"lblShowDay", &model.lblShowDay, Font(faces, "Times New Roman", 15.75, true), -1, Qt::AlignCenter},
+                          {"lblShowMonth", &model.lblShowMonth, panel, -1, Qt::AlignCenter},
+                          {"lblShowWeekDay", &model.lblShowWeekDay, panel, -1, Qt::AlignCenter},
+                          {"lblShowYear", &model.lblShowYear, panel, -1, Qt::AlignCenter},
+                          {"lblStyle", &model.lblStyle, panel, -1, Qt::AlignCenter}});
     const int styleCell = panelCells.back().first;
     grid->Cells()[size_t(styleCell)]->pointing = true;
     connect(grid, &DayGrid::clicked, this, [this, styleCell](int cell) {
@@ -805,7 +802,7 @@ void FrmMain::BuildControls()
         for (int i = 0; i < kHeads; ++i) grid->Set(i, Look(model.Label1[i], std::nullopt));
         // A transparent cell shows the month's shape behind it.
         for (int i = 0; i < 37; ++i) grid->Set(kHeads + i, Look(model.lblDay[i], model.shaDurMonth.fillColor));
-        for (const auto& [cell, label] : panelCells) grid->Set(cell, Look(*label, std::nullopt));
+        SetPainted(grid, panelCells);
         grid->Place();
     });
 
@@ -991,17 +988,27 @@ void FrmMain::BuildControls()
                                   {"lblPaskhaCat", &model.lblPaskhaCat, panel}});
 }
 
+FrmMain::PaintedCells FrmMain::AddPainted(DayGrid* g, std::initializer_list<PaintedLabel> labels)
+{
+    PaintedCells cells;
+    for (const PaintedLabel& l : labels) {
+        cells.emplace_back(int(g->Cells().size()), l.label);
+        g->AddCell(l.name, l.index, l.font, l.align);
+    }
+    return cells;
+}
+
+void FrmMain::SetPainted(DayGrid* g, const PaintedCells& cells)
+{
+    for (const auto& [cell, label] : cells) g->Set(cell, Look(*label, std::nullopt));
+}
+
 void FrmMain::MakeLabelGrid(const char* name, std::initializer_list<PaintedLabel> labels)
 {
     auto* g = new DayGrid(central);
     g->setObjectName(QString::fromLatin1(name));
-    std::vector<const Label*> shown;
-    for (const PaintedLabel& l : labels) {
-        g->AddCell(l.name, l.index, l.font, Qt::AlignLeft | Qt::AlignVCenter);
-        shown.push_back(l.label);
-    }
-    mirrors.push_back([g, shown] {
-        for (size_t i = 0; i < shown.size(); ++i) g->Set(int(i), Look(*shown[i], std::nullopt));
+    mirrors.push_back([g, cells = AddPainted(g, labels)] {
+        SetPainted(g, cells);
         g->Place();
     });
 }

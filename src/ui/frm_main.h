@@ -9,6 +9,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "forms/form_host.h"
@@ -81,15 +82,19 @@ private:
         const Label* label;
         QFont font;
         int index = -1;
+        Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
     };
+    using PaintedCells = std::vector<std::pair<int, const Label*>>;
+    // Adds the labels to g as cells; each cell with the label it mirrors (SetPainted).
+    static PaintedCells AddPainted(DayGrid* g, std::initializer_list<PaintedLabel> labels);
+    static void SetPainted(DayGrid* g, const PaintedCells& cells);
     void MakeLabelGrid(const char* name, std::initializer_list<PaintedLabel> labels);
 
     DesignFaces faces;
     // Each control's mirror, in the order the controls were made.
     std::vector<std::function<void()>> mirrors;
     // The controls that the keyboard and the event filter reach.
-    QWidget* central = nullptr;
-    Backdrop* backdrop = nullptr;
+    Backdrop* central = nullptr;  // the client area, which also draws the shapes
     QComboBox* cboYear = nullptr;
     QPushButton *chkPrazConst = nullptr, *chkPrazVar = nullptr;
     // The weekday heads (cells 0-6) and the 37 days (cells 7-43), painted as one.
